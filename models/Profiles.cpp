@@ -1,0 +1,12 @@
+#include "models/Profiles.h"
+
+namespace kv::models {
+
+const core::ModelProfile* FindProfile(std::string_view name) {
+  for (const core::ModelProfile* p : {&Kv431Profile()}) {
+    if (p->name == name) return p;
+  }
+  return nullptr;
+}
+
+}  // namespace kv::models

@@ -1,0 +1,103 @@
+#include "TextNumbers.h"
+
+#include <locale.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace kv::core {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return i;
+}
+
+// The C locale, made once: strtod_l with it reads '.' whatever the user's locale is.
+locale_t CLocale() {
+  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return loc;
+}
+
+}  // namespace
+
+double ParseDecimal(std::string_view text) {
+  std::size_t i = SkipBlanks(text, 0);
+  const std::size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
+  }
+  if (digits == 0) return 0.0;
+  std::size_t end = i;
+  // An exponent counts only when at least one digit follows it.
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j])) ++j;
+      end = j;
+    }
+  }
+  // Only a plain decimal number reaches strtod_l: no hex floats, inf or nan.
+  const std::string number(text.substr(start, end - start));
+  return strtod_l(number.c_str(), nullptr, CLocale());
+}
+
+std::int32_t ParseInteger(std::string_view text) {
+  std::size_t i = SkipBlanks(text, 0);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  while (i < text.size() && IsDigit(text[i])) {
+    value = value * 10 + (text[i] - '0');
+    if (value > kLimit) value = kLimit;  // saturate, keep reading the digits
+    ++i;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::uint32_t> ScanHex(std::string_view text) {
+  std::size_t i = SkipBlanks(text, 0);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+      HexDigit(text[i + 2]) >= 0) {
+    i += 2;
+  }
+  std::uint32_t value = 0;
+  bool any = false;
+  for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) {
+    value = (value << 4) | static_cast<std::uint32_t>(HexDigit(text[i]));
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  return negative ? 0u - value : value;
+}
+
+std::optional<std::int64_t> TruncToInt64(double value) {
+  // 2^63 is exactly representable; anything at or beyond it does not fit.
+  constexpr double kBound = 9223372036854775808.0;
+  if (!std::isfinite(value) || value >= kBound || value < -kBound) return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+
+}  // namespace kv::core
