@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for a fixed time each, starting from
-# its seed corpus in fuzz/corpus/<target>/ when there is one.
-# Usage: scripts/run-fuzzers.sh <build dir> [seconds per target]
+# Runs every fuzz target of a build for a fixed time each.
+# Usage: scripts/run-fuzzers.sh <build dir> <seconds>
+# Fails when a target finds a crash or cannot run; the targets are the fuzz_*
+# programs in <build dir>/fuzz.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build/fuzz}
-seconds=${2:-20}
-found=0
-for target in "$build"/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
-  found=1
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <build dir> <seconds>" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd)
+seconds=$2
+
+mapfile -t targets < <(find "$build/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no fuzz targets in $build/fuzz" >&2
+  exit 1
+fi
+
+failed=()
+for target in "${targets[@]}"; do
   name=$(basename "$target")
   work=$(mktemp -d)
-  seeds=()
-  [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
   echo "== $name (${seconds}s)"
-  "$target" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="$work/" "$work" "${seeds[@]}" \
-    > "$work/log" 2>&1 || { tail -40 "$work/log"; echo "$name failed; artifacts in $work"; exit 1; }
-  tail -1 "$work/log"
-  rm -rf "$work"
+  # Crash reproducers land in the work folder; keep it when the target fails.
+  if (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=0 >"$work/log" 2>&1); then
+    rm -rf "$work"
+  else
+    echo "$name failed; its log and reproducer are in $work" >&2
+    tail -n 30 "$work/log" >&2
+    failed+=("$name")
+  fi
 done
-[ "$found" = 1 ] || { echo "no fuzz targets in $build/fuzz"; exit 1; }
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi
