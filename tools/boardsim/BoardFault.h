@@ -16,6 +16,7 @@ struct BoardFault {
     kLate,       // the reply after delay
     kDuplicate,  // the reply twice in one write
     kVanish,     // the port disappears (the pseudo-terminal is closed), no reply
+    kReplace,    // bytes instead of the reply (the request is acted on)
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when unset).
@@ -23,7 +24,8 @@ struct BoardFault {
   // How many matching requests it hits.
   int times = 1;
   std::uint8_t status = 0;
-  std::vector<std::uint8_t> garbage;
+  // Garbage sent before the reply, or the bytes that replace it.
+  std::vector<std::uint8_t> bytes;
   std::size_t partialBytes = 0;
   std::chrono::milliseconds delay{0};
 };

@@ -158,7 +158,7 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
         }
       }
       const std::vector<std::uint8_t> bytes = EncodeSimFrame(reply);
-      if (fault && fault->kind == Kind::kGarbage) exchange.reply = fault->garbage;
+      if (fault && fault->kind == Kind::kGarbage) exchange.reply = fault->bytes;
       exchange.reply.insert(exchange.reply.end(), bytes.begin(), bytes.end());
       if (fault && fault->kind == Kind::kPartial && fault->partialBytes < exchange.reply.size()) {
         exchange.reply.resize(fault->partialBytes);
@@ -166,6 +166,7 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
       if (fault && fault->kind == Kind::kDuplicate) {
         exchange.reply.insert(exchange.reply.end(), bytes.begin(), bytes.end());
       }
+      if (fault && fault->kind == Kind::kReplace) exchange.reply = fault->bytes;
     }
     log_.push_back(exchange);
   }
