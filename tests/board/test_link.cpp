@@ -61,8 +61,10 @@ TEST_F(LinkTest, ProbeRejectsAnswersThatAreNoBoard) {
 }
 
 TEST_F(LinkTest, SilentBoardTakesThreeAttemptsAndNoChipCode) {
-  AddFault(BoardFault::Kind::kSilence, std::nullopt);
-  sim.AddFault({BoardFault::Kind::kSilence, std::nullopt, 2, 0, {}, 0, {}});
+  BoardFault silence;
+  silence.kind = BoardFault::Kind::kSilence;
+  silence.times = 3;
+  sim.AddFault(silence);
   const auto start = Clock::now();
   EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeNoBoard);
   const auto took = Clock::now() - start;
