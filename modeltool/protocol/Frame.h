@@ -68,7 +68,7 @@ struct S_ProtocolDataDef {
   std::uint8_t flag = kRequestFlag;  // 0xFF in requests, the ReplyStatus in replies
   std::vector<std::uint8_t> data;    // length - 5 bytes
 
-  // The data byte at index, when the item carries one.
+  // True when the item carries at least one data byte.
   bool HasData() const { return length > kItemHeadSize && !data.empty(); }
 };
 

@@ -5,6 +5,7 @@
 
 #include "FrameLink.h"
 #include "OperationUi.h"
+#include "RegisterView.h"
 #include "modeltool/core/ModelProfile.h"
 #include "modeltool/core/RegisterStore.h"
 

@@ -59,7 +59,6 @@ TransactionResult RunTransaction(OperationContext& ctx, RegisterView* view,
   if (ctx.store.opOk.load() == 0) return TransactionResult::kFailed;
 
   S_ProtocolFrame response;
-  response.items.clear();
   if (ctx.link.ExchangeFrame(request, response) != ExchangeResult::kReply) {
     ShowReceiveFailure(ctx.ui);
     ctx.store.opOk.store(0);
