@@ -1,6 +1,10 @@
 // kv-boardsim: the simulated programming board on a pseudo-terminal, for
 // trying the tool without hardware. Prints the port's path, then answers
 // frames until interrupted.
+#include <pthread.h>
+#include <signal.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
