@@ -1,0 +1,12 @@
+#pragma once
+// What every model library's exported entry does: run the main dialog modally
+// on that library's own context.
+#include "modeltool/core/ModelContext.h"
+
+namespace kv::ui {
+
+// Builds the main dialog, runs it until it ends or the quit message arrives,
+// and destroys it.
+void RunMainDialog(core::ModelContext& context);
+
+}  // namespace kv::ui
