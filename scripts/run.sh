@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "${KV_JOBS:-3}"
-exec build/dev/host/tarnel "$PWD/build/dev/models/kv431/lib/libKV431.so" ShowDlg_431
+exec build/dev/bin/tarnel "$PWD/build/dev/bin/lib/KV431.so" ShowDlg_431

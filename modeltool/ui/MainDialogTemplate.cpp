@@ -186,14 +186,15 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   r.push_back(mode);
   r.push_back(Row(id::kCrc, K::Label, "CRC:", 228, 418, 70, 8));
   r.push_back(Row(id::kOperationGroup, K::GroupBox, "", 300, 402, 274, 34));
-  const std::pair<int, const char*> ops[] = {{id::kSet, "SET"},         {id::kRead, "READ"},
-                                             {id::kDownload, "DOWNLOAD"}, {id::kBurnOtp, "BURN OTP"},
-                                             {id::kReadOtp, "READ OTP"},  {id::kSendOnce, "SEND ONCE"}};
-  int bx = 305;
-  for (const auto& [opId, text] : ops) {
-    r.push_back(Row(opId, K::PushButton, text, bx, 415, 42, 14));
-    bx += 45;
-  }
+  // One working mode shows SET and SEND ONCE, another BURN OTP, another DOWNLOAD:
+  // the buttons of different modes share places.
+  const int slot[] = {306, 372, 438};
+  r.push_back(Row(id::kSet, K::PushButton, "SET", slot[0], 415, 62, 14));
+  r.push_back(Row(id::kSendOnce, K::PushButton, "SEND ONCE", slot[1], 415, 62, 14));
+  r.push_back(Row(id::kRead, K::PushButton, "READ", slot[2], 415, 62, 14));
+  r.push_back(Row(id::kBurnOtp, K::PushButton, "BURN OTP", slot[0], 415, 62, 14));
+  r.push_back(Row(id::kReadOtp, K::PushButton, "READ OTP", slot[1], 415, 62, 14));
+  r.push_back(Row(id::kDownload, K::PushButton, "DOWNLOAD", slot[0], 415, 62, 14));
   FillSettingListItems(r, profile);
   t.menu = MainMenuItems();
   return t;

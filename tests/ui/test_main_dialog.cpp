@@ -1,5 +1,6 @@
 // The main dialog driven as a user would: start state, the settings handlers,
 // the Packet/Direct switch, keys, the exit question and the catalogue command.
+#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -247,11 +248,13 @@ TEST_F(MainDialogTest, ClockPinReservesItsGpio) {
 
 TEST_F(MainDialogTest, PacketDirectSwitchReplacesThePanels) {
   ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
-  const platform::Dialog* firstPanel = dlg->directPanel();
+  // Each switch destroys the old window and builds a new one.
+  QPointer<platform::Dialog> firstPanel = dlg->directPanel();
   ASSERT_TRUE(driver.Click(*dlg, id::kDirect));
   EXPECT_EQ(dlg->packetMode(), 0);
   EXPECT_TRUE(dlg->ReadSettings().directMode);
-  EXPECT_NE(dlg->directPanel(), firstPanel);
+  EXPECT_TRUE(firstPanel.isNull());
+  ASSERT_NE(dlg->directPanel(), nullptr);
   EXPECT_TRUE(dlg->directPanel()->isVisible());
   EXPECT_FALSE(dlg->tabHost()->isVisible());
   for (int hidden : {id::kStripPreamble, id::kStripStopBit, id::kSumPreambleLength,
@@ -262,11 +265,12 @@ TEST_F(MainDialogTest, PacketDirectSwitchReplacesThePanels) {
   EXPECT_EQ(driver.CurSel(*dlg, id::kGpio0), 0);
   EXPECT_FALSE(driver.Visible(*dlg, id::kPower1));
 
-  const platform::Dialog* host = dlg->tabHost();
+  QPointer<platform::Dialog> host = dlg->tabHost();
   ASSERT_TRUE(driver.Click(*dlg, id::kPacket));
   EXPECT_EQ(dlg->packetMode(), 1);
   EXPECT_FALSE(dlg->ReadSettings().directMode);
-  EXPECT_NE(dlg->tabHost(), host);
+  EXPECT_TRUE(host.isNull());
+  ASSERT_NE(dlg->tabHost(), nullptr);
   EXPECT_TRUE(dlg->tabHost()->isVisible());
   EXPECT_FALSE(dlg->directPanel()->isVisible());
   EXPECT_TRUE(driver.Visible(*dlg, id::kStripPreamble));
@@ -276,7 +280,8 @@ TEST_F(MainDialogTest, PacketDirectSwitchReplacesThePanels) {
   // A click on the radio already checked still starts the packet pages anew.
   host = dlg->tabHost();
   ASSERT_TRUE(driver.Click(*dlg, id::kPacket));
-  EXPECT_NE(dlg->tabHost(), host);
+  EXPECT_TRUE(host.isNull());
+  EXPECT_NE(dlg->tabHost(), nullptr);
 }
 
 TEST_F(MainDialogTest, KeysNeverCloseTheDialog) {
