@@ -84,6 +84,7 @@ void CKV431Dlg::OnInitDialog() {
   SetScrollInfo(info);
   ShowScrollBar(false);
   scroll_ = {info.min, info.max, info.page, info.pos};
+  setMaximumSize(kMaxTrackWidth, kMaxTrackHeight);
   setWindowIcon(ToolIcon());
 
   AttachStripButtons();

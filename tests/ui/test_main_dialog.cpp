@@ -1,6 +1,7 @@
 // The main dialog driven as a user would: start state, the settings handlers,
 // the Packet/Direct switch, keys, the exit question and the catalogue command.
 #include <QPointer>
+#include <QScrollBar>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,30 @@ TEST_F(MainDialogTest, StartSettingsGiveTheExpectedImage) {
   // Packet mode with the Preamble page's set-up: length 16, enabled, each group.
   EXPECT_EQ(hex[0x04], "0x0F");
   EXPECT_FALSE(dlg->ReadSettings().directMode);
+}
+
+TEST_F(MainDialogTest, ScrollRangeFollowsTheWidthButNotTheDialogsOwn) {
+  // The template's own width leaves the hidden scroll bar as set up.
+  EXPECT_EQ(dlg->ClientSize().width(), 1026);
+  EXPECT_EQ(dlg->GetScrollInfo().max, 100);
+  EXPECT_EQ(dlg->GetScrollInfo().page, 10);
+  EXPECT_FALSE(dlg->ScrollBar()->isVisible());
+
+  dlg->resize(1200, 600);
+  TestDriver::Pump();
+  const int width = dlg->ClientSize().width();
+  EXPECT_EQ(dlg->GetScrollInfo().max, width * 90 / 684);
+  EXPECT_EQ(dlg->GetScrollInfo().page, width * 7 / 684);
+  ASSERT_TRUE(dlg->ScrollBar()->isVisible());
+
+  const int top = dlg->ControlRect(id::kFrequency).top();
+  dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(dlg->GetScrollInfo().pos, 1);
+  EXPECT_EQ(dlg->ControlRect(id::kFrequency).top(), top - 3);
+  dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);  // at the top: nothing
+  EXPECT_EQ(dlg->GetScrollInfo().pos, 0);
+  EXPECT_EQ(dlg->ControlRect(id::kFrequency).top(), top);
 }
 
 TEST_F(MainDialogTest, ModulationChoiceOverwritesRateAndDeviation) {
