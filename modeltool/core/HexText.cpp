@@ -13,9 +13,23 @@ std::string ByteToHexText(int value) {
 }
 
 std::string RegisterText(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%02X", static_cast<unsigned>(value));
-  return buffer;
+  // Values outside a byte keep all their digits, as "%02X" would show them.
+  if (value < 0 || value > 0xFF) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%02X", static_cast<unsigned>(value));
+    return buffer;
+  }
+  return "0x" + ByteToHexText(value);
+}
+
+void AssignRegisterText(std::string& out, int value) {
+  if (value < 0 || value > 0xFF) {
+    out = RegisterText(value);
+    return;
+  }
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const char text[4] = {'0', 'x', kDigits[value >> 4], kDigits[value & 0x0F]};
+  out.assign(text, sizeof text);
 }
 
 std::uint32_t HexTextToValue(std::string_view text) {

@@ -12,6 +12,8 @@ std::string ByteToHexText(int value);
 
 // "0x%02X": the register text form ("0x0A", "0xFF").
 std::string RegisterText(int value);
+// The same, written into an existing string (the refresh rebuilds 63 of them every 100 ms).
+void AssignRegisterText(std::string& out, int value);
 
 // Hex text of up to 8 digits (no "0x" prefix) to a 32-bit value, read in
 // two-character pieces from the right; only the last 8 digits count; "" -> 0.

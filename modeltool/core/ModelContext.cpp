@@ -15,7 +15,7 @@ void RefreshRegisters(ModelContext& context, const S_RadioSettings& settings) {
     store.regs = store.saved;
   }
   CalcRegisters(store, context.profile(), settings);
-  for (std::size_t i = 0; i < kRegisterCount; ++i) store.hexText[i] = RegisterText(store.regs[i]);
+  for (std::size_t i = 0; i < kRegisterCount; ++i) AssignRegisterText(store.hexText[i], store.regs[i]);
 }
 
 std::array<std::uint8_t, kRegisterCount> RegisterBytesFromTexts(

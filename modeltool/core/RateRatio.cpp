@@ -1,18 +1,16 @@
 #include "RateRatio.h"
 
+#include "HexText.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <numeric>
 
 namespace kv::core {
 namespace {
 
-std::string LowByteText(std::int64_t value) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%.2X", static_cast<unsigned>(value & 0xFF));
-  return buffer;
-}
+// "%.2X" of the low byte (two's complement for negative values).
+std::string LowByteText(std::int64_t value) { return ByteToHexText(static_cast<int>(value & 0xFF)); }
 
 }  // namespace
 

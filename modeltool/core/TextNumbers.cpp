@@ -2,6 +2,8 @@
 
 #include <locale.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -13,12 +15,16 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+  std::array<std::int8_t, 256> t{};
+  t.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+  return t;
+}();
+
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   while (i < text.size() && IsBlank(text[i])) ++i;
@@ -54,7 +60,13 @@ double ParseDecimal(std::string_view text) {
       end = j;
     }
   }
-  // Only a plain decimal number reaches strtod_l: no hex floats, inf or nan.
+  // Only a plain decimal number is converted: no hex floats, inf or nan.
+  // from_chars is locale-free; it takes no '+', and leaves overflow to strtod_l.
+  std::size_t first = start;
+  if (text[first] == '+') ++first;
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(text.data() + first, text.data() + end, value);
+  if (ec == std::errc() && ptr == text.data() + end) return value;
   const std::string number(text.substr(start, end - start));
   return strtod_l(number.c_str(), nullptr, CLocale());
 }

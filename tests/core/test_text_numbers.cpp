@@ -1,5 +1,105 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "modeltool/core/Crc16.h"
+#include "modeltool/core/HexText.h"
 #include "modeltool/core/TextNumbers.h"
 
-TEST(TextNumbers, Placeholder) { EXPECT_EQ(kv::core::ParseDecimal("NA"), 0.0); }
+using namespace kv::core;
+
+TEST(TextNumbers, DecimalReadingStopsAtFirstCharacterThatCannotContinue) {
+  const struct { const char* text; double value; } cases[] = {
+      {"433.92", 433.92}, {"  26", 26.0}, {"NA", 0.0}, {"", 0.0}, {"10.00 kbps", 10.0},
+      {"-3.5", -3.5}, {"+2", 2.0}, {".5", 0.5}, {"5.", 5.0}, {"1e3", 1000.0}, {"1e", 1.0},
+      {"1e+", 1.0}, {"0x10", 0.0}, {"inf", 0.0}, {"nan", 0.0}, {"-", 0.0}, {".", 0.0},
+      {"1,5", 1.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDecimal(c.text), c.value) << c.text;
+  EXPECT_EQ(ParseDecimal("1e999"), HUGE_VAL);
+}
+
+// Qt sets the C library's locale from the environment; a comma locale must not
+// turn "433.92" into 433.
+TEST(TextNumbers, DecimalReadingIgnoresTheProcessLocale) {
+  const auto dir = std::filesystem::temp_directory_path() / "kv_test_locale";
+  std::filesystem::create_directories(dir);
+  const std::string make = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() +
+                           "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0 && !std::filesystem::exists(dir / "de_DE.UTF-8")) {
+    GTEST_SKIP() << "cannot build a comma locale here";
+  }
+  setenv("LOCPATH", dir.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  EXPECT_EQ(std::strtod("433.92", nullptr), 433.0);  // the locale really reads a comma
+  EXPECT_DOUBLE_EQ(ParseDecimal("433.92"), 433.92);
+  std::setlocale(LC_ALL, "C");
+  unsetenv("LOCPATH");
+}
+
+TEST(TextNumbers, IntegerReading) {
+  const struct { const char* text; std::int32_t value; } cases[] = {
+      {"123", 123}, {" -7", -7}, {"+9", 9}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"3.9", 3},
+      {"99999999999", std::numeric_limits<std::int32_t>::max()},
+      {"-99999999999", std::numeric_limits<std::int32_t>::min()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
+}
+
+TEST(TextNumbers, HexScanAsPercentX) {
+  EXPECT_EQ(ScanHex("0x1F"), 0x1Fu);
+  EXPECT_EQ(ScanHex("1f"), 0x1Fu);
+  EXPECT_EQ(ScanHex(" ff"), 0xFFu);
+  EXPECT_EQ(ScanHex("5G"), 0x5u);
+  EXPECT_EQ(ScanHex("0x"), 0u);  // the 0 is a digit, the x ends the number
+  EXPECT_EQ(ScanHex("-1"), 0xFFFFFFFFu);
+  EXPECT_EQ(ScanHex("123456789"), 0x23456789u);
+  EXPECT_FALSE(ScanHex("G1").has_value());
+  EXPECT_FALSE(ScanHex("").has_value());
+  EXPECT_FALSE(ScanHex("NA").has_value());
+}
+
+TEST(TextNumbers, TruncationRefusesWhatDoesNotFit) {
+  EXPECT_EQ(TruncToInt64(-2.7), -2);
+  EXPECT_EQ(TruncToInt64(1e18), 1000000000000000000);
+  EXPECT_FALSE(TruncToInt64(1e19).has_value());
+  EXPECT_FALSE(TruncToInt64(HUGE_VAL).has_value());
+  EXPECT_FALSE(TruncToInt64(std::nan("")).has_value());
+}
+
+TEST(HexText, ByteToHexTextKeepsEightBits) {
+  EXPECT_EQ(ByteToHexText(0x0A), "0A");
+  EXPECT_EQ(ByteToHexText(-1), "FF");
+  EXPECT_EQ(ByteToHexText(256), "00");
+  EXPECT_EQ(RegisterText(0x0A), "0x0A");
+  EXPECT_EQ(RegisterText(0xFF), "0xFF");
+}
+
+TEST(HexText, HexTextToValueReadsPiecesFromTheRight) {
+  const struct { const char* text; std::uint32_t value; } cases[] = {
+      {"", 0}, {"A", 0x0A}, {"123", 0x0123}, {"1A2B", 0x1A2B}, {"ffffffff", 0xFFFFFFFF},
+      {"123456789A", 0x3456789A}, {"G1", 0}, {"1G", 0x01}, {"G123", 0x23},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HexTextToValue(c.text), c.value) << c.text;
+}
+
+TEST(HexText, SplitHexBytesLeastSignificantFirst) {
+  using B = std::array<std::uint8_t, 4>;
+  EXPECT_EQ(SplitHexBytes("ABC"), (B{0xBC, 0x0A, 0x00, 0x00}));
+  EXPECT_EQ(SplitHexBytes("12345678"), (B{0x78, 0x56, 0x34, 0x12}));
+  EXPECT_EQ(SplitHexBytes("1234567890"), (B{0x90, 0x78, 0x56, 0x34}));
+  EXPECT_EQ(SplitHexBytes(""), (B{0, 0, 0, 0}));
+  EXPECT_EQ(SplitHexBytes("ZZ01"), (B{0x01, 0x00, 0, 0}));
+}
+
+TEST(Crc16, KnownValues) {
+  const std::uint8_t digits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+  EXPECT_EQ(Crc16Registers(digits), 0x6F91);
+  const std::array<std::uint8_t, 63> zeros{};
+  EXPECT_EQ(Crc16Registers(zeros), 0xA6C9);
+}
