@@ -11,6 +11,7 @@
 #include "PageSetupValues.h"
 #include "ToolIcon.h"
 #include "modeltool/core/SettingLists.h"
+#include "modeltool/serial/PortList.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 
@@ -70,8 +71,10 @@ ScrollMove ToAction(platform::ScrollCode code, bool& known) {
 
 }  // namespace
 
-CKV431Dlg::CKV431Dlg(core::ModelContext& context, QWidget* owner)
-    : platform::Dialog(MainDialogTemplate(context.profile()), owner), context_(context) {}
+CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWidget* owner)
+    : platform::Dialog(MainDialogTemplate(context.profile()), owner),
+      context_(context),
+      link_(link) {}
 
 CKV431Dlg::~CKV431Dlg() = default;
 
@@ -112,7 +115,10 @@ void CKV431Dlg::OnInitDialog() {
   for (int op : kOperationButtons) Enable(op, false);
   for (const auto& row : kPowerRows) SetCurSel(row[0], 0);
 
-  // The serial port names join list 1054 with the serial link.
+  std::vector<std::string> ports;
+  serial::EnumSerialPorts(ports);
+  for (const std::string& port : ports) AddString(id::kPort, port);
+  if (!ports.empty()) SetCurSel(id::kPort, 0);
 
   SetText(id::kSumPreambleLength, "16 byte");
   directPanel_ = CreateDirectPanel();
@@ -367,7 +373,7 @@ void CKV431Dlg::AskExit() {
 
 void CKV431Dlg::OnMenuCatalogue() {
   hide();
-  // The serial link is closed here once it is part of this tool.
+  link_.DisconnectPort();
   if (RunCatalogue()) return;
   platform::MessageBoxRequest request;
   request.text = "DLL加载失败";

@@ -9,6 +9,7 @@
 #include "MainDialogRules.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/core/RadioSettings.h"
+#include "modeltool/serial/CSerialLink.h"
 #include "platform/Dialog.h"
 
 namespace kv::ui {
@@ -17,10 +18,11 @@ class COwerButton;
 
 class CKV431Dlg : public platform::Dialog {
  public:
-  explicit CKV431Dlg(core::ModelContext& context, QWidget* owner = nullptr);
+  CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWidget* owner = nullptr);
   ~CKV431Dlg() override;
 
   core::ModelContext& context() { return context_; }
+  serial::CSerialLink& link() { return link_; }
 
   // Every setting the register computation reads. The packet-page and
   // Direct-panel fields hold those windows' set-up values.
@@ -70,6 +72,7 @@ class CKV431Dlg : public platform::Dialog {
   void ShowAbout();
 
   core::ModelContext& context_;
+  serial::CSerialLink& link_;
   std::unique_ptr<platform::Dialog> tabHost_;
   std::unique_ptr<platform::Dialog> directPanel_;
   std::array<COwerButton*, 6> strip_{};

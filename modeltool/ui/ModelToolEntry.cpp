@@ -4,8 +4,8 @@
 
 namespace kv::ui {
 
-void RunMainDialog(core::ModelContext& context) {
-  CKV431Dlg dialog(context);
+void RunMainDialog(core::ModelContext& context, serial::CSerialLink& link) {
+  CKV431Dlg dialog(context, link);
   dialog.DoModal();
 }
 

@@ -26,7 +26,7 @@ class MainDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     App();
-    dlg = std::make_unique<CKV431Dlg>(context);
+    dlg = std::make_unique<CKV431Dlg>(context, link);
     dlg->Create();
     dlg->show();
     platform::TestDriver::Pump();
@@ -34,6 +34,7 @@ class MainDialogTest : public ::testing::Test {
   void TearDown() override { dlg.reset(); }
 
   core::ModelContext context{models::Kv431Profile()};
+  serial::CSerialLink link;
   platform::TestDriver driver;
   std::unique_ptr<CKV431Dlg> dlg;
 };

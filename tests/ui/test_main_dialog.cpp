@@ -1,5 +1,9 @@
 // The main dialog driven as a user would: start state, the settings handlers,
 // the Packet/Direct switch, keys, the exit question and the catalogue command.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QPointer>
 #include <QScrollBar>
 #include <string>
@@ -9,6 +13,7 @@
 #include "modeltool/ui/COwerButton.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
+#include "modeltool/serial/PortList.h"
 #include "platform/ModalLoop.h"
 
 namespace kv::ui::test {
@@ -361,8 +366,27 @@ TEST_F(MainDialogTest, ExitQuestionOkEndsTheModalRunAndQuits) {
   EXPECT_FALSE(dlg->isVisible());
 }
 
+TEST_F(MainDialogTest, PortListStartsWithThePortsPresent) {
+  ::setenv(serial::kExtraPortsVariable, "/dev/null", 1);
+  CKV431Dlg second(context, link);
+  second.Create();
+  ::unsetenv(serial::kExtraPortsVariable);
+  const Strings ports = driver.Items(second, id::kPort);
+  ASSERT_FALSE(ports.empty());
+  EXPECT_EQ(ports.back(), "/dev/null");
+  EXPECT_EQ(driver.CurSel(second, id::kPort), 0);
+}
+
 TEST_F(MainDialogTest, CatalogueWithoutItsLibraryShowsTheToolAgain) {
+  // A connected link is closed on the way to the catalogue.
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  ASSERT_TRUE(link.ConnectPort(::ptsname(master)));
   ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuCatalogue));
+  EXPECT_FALSE(link.IsConnected());
+  ::close(master);
   const auto box = driver.LastBox();
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->text, "DLL加载失败");
