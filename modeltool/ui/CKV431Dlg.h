@@ -15,6 +15,7 @@
 namespace kv::ui {
 
 class COwerButton;
+class ConnectionController;
 
 class CKV431Dlg : public platform::Dialog {
  public:
@@ -35,6 +36,8 @@ class CKV431Dlg : public platform::Dialog {
   platform::Dialog* tabHost() const { return tabHost_.get(); }
   platform::Dialog* directPanel() const { return directPanel_.get(); }
   int workingMode() const { return workingMode_; }
+  // The COM group, working mode and operation buttons.
+  ConnectionController& connection() { return *connection_; }
 
  protected:
   void OnInitDialog() override;
@@ -83,6 +86,8 @@ class CKV431Dlg : public platform::Dialog {
   int previousNetwork_ = 0;
   int packetMode_ = 1;
   int workingMode_ = 0;
+  // Last: its register views and workers end before the rest of the dialog.
+  std::unique_ptr<ConnectionController> connection_;
 };
 
 }  // namespace kv::ui
