@@ -115,6 +115,15 @@ Dialog::~Dialog() {
   auto& reg = Registry();
   reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
   for (auto& [id, qtId] : timers_) killTimer(qtId);
+  if (endModal_) endModal_(kModalEndedByQuit);
+  // Controls die while this dialog's members still live, and tell it nothing
+  // on the way (deleting a focused control moves the focus to a sibling).
+  destroying_ = true;
+  for (auto& [id, w] : controls_) {
+    if (w) w->disconnect(this);
+  }
+  delete client_;
+  client_ = nullptr;
 }
 
 std::vector<Dialog*> Dialog::All() { return Registry(); }
@@ -570,6 +579,7 @@ void Dialog::Command(int id) {
 }
 
 void Dialog::Fire(int id, Notify what) {
+  if (destroying_) return;
   auto it = handlers_.find({id, static_cast<int>(what)});
   if (it != handlers_.end() && it->second) {
     Handler h = it->second;  // the handler may replace itself
@@ -583,6 +593,7 @@ void Dialog::Fire(int id, Notify what) {
 void Dialog::OnMessage(unsigned msg, MessageHandler handler) { messages_[msg] = std::move(handler); }
 
 LResult Dialog::Dispatch(unsigned msg, WParam wParam, LParam lParam) {
+  if (destroying_) return 0;
   auto it = messages_.find(msg);
   if (it == messages_.end() || !it->second) return 0;
   MessageHandler h = it->second;
@@ -648,7 +659,9 @@ int Dialog::DoModal() {
     activateWindow();
   }
   modalRunning_ = true;
+  const QPointer<Dialog> self(this);
   RunModal(this, [&] { return ended; }, &wake);
+  if (!self) return kModalEndedByQuit;  // destroyed during its own run
   modalRunning_ = false;
   endModal_ = nullptr;
   hide();
