@@ -1,10 +1,14 @@
 // Private messages between windows and from workers, timers, modal runs and
 // the quit message.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <thread>
 
 #include "Fixture.h"
+#include "platform/DeviceWatch.h"
 #include "platform/ModalLoop.h"
 #include "platform/UiThread.h"
 #include "platform/WindowRef.h"
@@ -190,6 +194,26 @@ TEST_F(PlatformTest, BroadcastReachesEveryTopLevelDialog) {
   for (Dialog* d : {&a, &b, &page}) d->OnMessage(kWmProbe, [&](WParam, LParam) -> LResult { return ++calls; });
   BroadcastMessage(kWmProbe);
   EXPECT_EQ(calls, 2);
+}
+
+TEST_F(PlatformTest, DeviceChangesReachTopLevelDialogsOncePerBurst) {
+  QTemporaryDir dev;
+  ASSERT_TRUE(dev.isValid());
+  Dialog d(SampleTemplate());
+  int changes = 0;
+  d.OnMessage(kWmDeviceChange, [&](WParam, LParam) -> LResult { return ++changes; });
+  WatchDeviceChanges({dev.path().toStdString()});
+  for (const char* name : {"ttyUSB0", "ttyUSB1"}) {
+    QFile node(QDir(dev.path()).filePath(name));
+    ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+  }
+  EXPECT_TRUE(TestDriver::WaitFor([&] { return changes > 0; }, 3000));
+  TestDriver::Pump(300);
+  EXPECT_EQ(changes, 1);
+  StopWatchingDeviceChanges();
+  QFile::remove(QDir(dev.path()).filePath("ttyUSB0"));
+  TestDriver::Pump(300);
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
