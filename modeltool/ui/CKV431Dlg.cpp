@@ -82,7 +82,7 @@ CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWi
 CKV431Dlg::~CKV431Dlg() = default;
 
 void CKV431Dlg::OnInitDialog() {
-  // Caption, system menu and minimise box only: the template is not sizeable.
+  // The scroll range waits hidden until a size change sets its own.
   ShowScrollBar(false);
   ScrollInfo info = GetScrollInfo();
   info.max = 100;

@@ -2,6 +2,7 @@
 // lists, every text change for edits, re-clicks of checked radios, focus loss,
 // typing limits that spare text set by code, and key filtering.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <vector>
@@ -204,6 +205,18 @@ TEST_F(PlatformTest, KeyFilterRunsOncePerKeyFromPageUpToWindow) {
   // Typed characters still reach the edit after the filter.
   ASSERT_TRUE(driver.Type(page, kEdit2, "y"));
   EXPECT_EQ(page.Text(kEdit2), "xy");
+}
+
+TEST_F(PlatformTest, WindowsOwnedByADialogKeepTheirKeys) {
+  Counting d;
+  d.Create();
+  d.swallowAll = true;
+  QWidget owned(&d, Qt::Window);  // as a message box owned by the dialog
+  auto* edit = new QLineEdit(&owned);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QCoreApplication::sendEvent(edit, &press);
+  EXPECT_TRUE(d.keys.empty());
+  EXPECT_EQ(edit->text(), "a");
 }
 
 TEST_F(PlatformTest, MenuCommandsAndButtonsShareCommandIds) {

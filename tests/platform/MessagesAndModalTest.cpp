@@ -1,11 +1,16 @@
 // Private messages between windows and from workers, timers, modal runs and
 // the quit message.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <thread>
 
 #include "Fixture.h"
+#include "platform/DeviceWatch.h"
 #include "platform/ModalLoop.h"
+#include "platform/ReportListControl.h"
 #include "platform/UiThread.h"
 #include "platform/WindowRef.h"
 
@@ -48,11 +53,18 @@ TEST_F(PlatformTest, SendFromAWorkerWaitsUntilHandledOnTheUiThread) {
   std::atomic<bool> handledWhenReturned{false};
   std::string textSeenByWorker;
   std::atomic<bool> done{false};
+  std::string cellSeenByWorker;
+  auto* list = d.ControlAs<ReportListControl>(kList);
+  list->InsertColumn(0, " Reg ", 60, true);
+  list->InsertColumn(1, " Value ", 90, true);
+  list->InsertItem(0, "reg00");
   std::thread worker([&] {
     result = ref.Send(kWmProbe, 6, 0);
     handledWhenReturned = handled.load();
     textSeenByWorker = d.Text(kEdit2);  // a cross-thread read waits too
     d.Enable(kButton, false);
+    d.SetCellText(kList, 0, 1, "0x5A");
+    cellSeenByWorker = d.CellText(kList, 0, 1);
     done = true;
   });
   // The worker's calls wait for this thread: keep its events running.
@@ -63,6 +75,8 @@ TEST_F(PlatformTest, SendFromAWorkerWaitsUntilHandledOnTheUiThread) {
   EXPECT_EQ(handlerThread, QThread::currentThreadId());
   EXPECT_EQ(textSeenByWorker, "Disconnect");
   EXPECT_FALSE(d.IsEnabled(kButton));
+  EXPECT_EQ(cellSeenByWorker, "0x5A");
+  EXPECT_EQ(list->ItemText(0, 1), "0x5A");
 }
 
 TEST_F(PlatformTest, CallsToAWindowThatIsGoneDoNothing) {
@@ -190,6 +204,26 @@ TEST_F(PlatformTest, BroadcastReachesEveryTopLevelDialog) {
   for (Dialog* d : {&a, &b, &page}) d->OnMessage(kWmProbe, [&](WParam, LParam) -> LResult { return ++calls; });
   BroadcastMessage(kWmProbe);
   EXPECT_EQ(calls, 2);
+}
+
+TEST_F(PlatformTest, DeviceChangesReachTopLevelDialogsOncePerBurst) {
+  QTemporaryDir dev;
+  ASSERT_TRUE(dev.isValid());
+  Dialog d(SampleTemplate());
+  int changes = 0;
+  d.OnMessage(kWmDeviceChange, [&](WParam, LParam) -> LResult { return ++changes; });
+  WatchDeviceChanges({dev.path().toStdString()});
+  for (const char* name : {"ttyUSB0", "ttyUSB1"}) {
+    QFile node(QDir(dev.path()).filePath(name));
+    ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+  }
+  EXPECT_TRUE(TestDriver::WaitFor([&] { return changes > 0; }, 3000));
+  TestDriver::Pump(300);
+  EXPECT_EQ(changes, 1);
+  StopWatchingDeviceChanges();
+  QFile::remove(QDir(dev.path()).filePath("ttyUSB0"));
+  TestDriver::Pump(300);
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

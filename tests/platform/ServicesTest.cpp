@@ -1,12 +1,17 @@
 // Message boxes and file dialogs answered by tests, library loading, code
 // page 936 text and number formatting.
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "Fixture.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
+#include "platform/ModalLoop.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberText.h"
 #include "platform/SharedLibrary.h"
@@ -102,6 +107,38 @@ TEST_F(PlatformTest, FileDialogsAreAnsweredAndRecorded) {
   EXPECT_EQ(pairs[2].second, "*.*");
   EXPECT_TRUE(ParseFileFilter("").empty());
   EXPECT_EQ(ParseFileFilter("Only(*.h)").size(), 0u);  // a name without pattern
+}
+
+TEST_F(PlatformTest, RealBoxesAndFileDialogsRunModallyAndEndByQuit) {
+  // Without answerers the real windows come up; act on them inside their run.
+  SetMessageBoxAnswerer(nullptr);
+  SetFileDialogAnswerer(nullptr);
+  std::string shownText;
+  driver.WhenModal([&](QWidget& w) {
+    auto* box = qobject_cast<QMessageBox*>(&w);
+    ASSERT_NE(box, nullptr);
+    shownText = box->text().toStdString();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(ShowMessageBox("Are you sure to exit?", "Warning", BoxButtons::OkCancel, BoxIcon::Warning, true),
+            kIdCancel);
+  EXPECT_EQ(shownText, "Are you sure to exit?");
+  driver.WhenModal([&](QWidget&) { PostQuitMessage(0); });
+  EXPECT_EQ(ShowMessageBox("x", "Warning", BoxButtons::YesNo), kIdNo);  // the quit closes it as No
+  EXPECT_EQ(TakeQuit(), 0);
+  const std::string path = (std::filesystem::temp_directory_path() / "kv_platform_out.h").string();
+  driver.WhenModal([&](QWidget& w) {
+    auto* dialog = qobject_cast<QFileDialog*>(&w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  FileDialogRequest save;
+  save.mode = FileDialogMode::Save;
+  save.filter = "H(*.h)|*.h||";
+  EXPECT_EQ(ShowFileDialog(save), std::optional<std::string>(path));
+  driver.WhenModal([&](QWidget& w) { qobject_cast<QFileDialog*>(&w)->reject(); });
+  EXPECT_EQ(ShowFileDialog(save), std::nullopt);
 }
 
 TEST(SharedLibrary, LoadsFromAFolderByPlainNameAndFindsTheEntry) {
