@@ -1,9 +1,9 @@
 #include "ConnectionController.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "ConnectTexts.h"
+#include "OperationWorker.h"
 #include "WindowOperationUi.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/protocol/Operations.h"
@@ -12,6 +12,7 @@
 #include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/permission/PermissionIds.h"
 #include "modeltool/ui/permission/ViewBridge.h"
+#include "platform/DeviceWatch.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRef.h"
 
@@ -65,6 +66,12 @@ void ConnectionController::OnInitDialog() {
   main_.OnMessage(WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
   main_.OnMessage(WM_SELECT_PORT, [this](platform::WParam w, platform::LParam) { return OnSelectPort(w); });
   main_.OnMessage(WM_ID_PROGRESS, [this](platform::WParam w, platform::LParam) { return OnIdProgress(w); });
+  // A device change only says that something under /dev changed; the port
+  // list is looked at, and acted on only when its set of ports differs.
+  main_.OnMessage(platform::kWmDeviceChange, [this](platform::WParam, platform::LParam) -> platform::LResult {
+    PollPorts();
+    return 1;
+  });
 
   auto view = std::make_unique<CPermission>(session_, &main_);
   view->Create();
@@ -73,7 +80,10 @@ void ConnectionController::OnInitDialog() {
   knownPorts_ = PresentPorts(session_.portSources);
   portWatch_ = new QTimer(&main_);
   QObject::connect(portWatch_, &QTimer::timeout, portWatch_, [this] { PollPorts(); });
+  // Pseudo-terminals and ports the device notification misses are found by
+  // looking at the list now and then.
   portWatch_->start(kPortPollMs);
+  platform::WatchDeviceChanges();
 }
 
 void ConnectionController::SetPortPollInterval(int ms) {
@@ -115,10 +125,7 @@ void ConnectionController::OnBnClickedConnect() {
   platform::WindowRef self(&main_);
   const core::ModelProfile* profile = &session_.context.profile();
   serial::CSerialLink* linkPtr = &link;
-  workers_.Start([self, linkPtr, profile] {
-    const std::uint8_t result = protocol::ProbeBurner(*linkPtr, *profile);
-    self.Send(WM_PROBE_RESULT, result);
-  });
+  workers_.Start([self, linkPtr, profile] { ProbeThreadProc(self, *linkPtr, *profile); });
   main_.setFocus();
 }
 
@@ -268,28 +275,24 @@ void ConnectionController::StartWorker(const OperationRow& row) {
   main_.SetText(row.button, row.runningText);
 
   auto& store = session_.context.store();
-  auto bridge = std::make_shared<ViewBridge>(view, store.opOk);
   auto ui = std::make_shared<WindowOperationUi>(platform::WindowRef(&main_));
-  protocol::OperationContext ctx{store, session_.context.profile(), session_.link, *ui,
-                                 session_.timings.waits};
-  const auto leadIn = session_.timings.workerLeadIn;
-  const bool takeStep = row.kind == OperationKind::kDownloadWithIds;
-  std::function<void()> stepHook = idPage_.takeStepValue;
-  platform::WindowRef mainRef(&main_);
+  auto job = std::make_shared<OperationJob>(OperationJob{
+      row.kind,
+      protocol::OperationContext{store, session_.context.profile(), session_.link, *ui, session_.timings.waits},
+      std::make_shared<ViewBridge>(view, store.opOk), ui, session_.timings.workerLeadIn, {}});
+  if (row.kind == OperationKind::kDownloadWithIds && idPage_.takeStepValue) {
+    // The step edit is read as its losing the focus would, on the UI thread.
+    platform::WindowRef mainRef(&main_);
+    job->beforeRun = [mainRef, hook = idPage_.takeStepValue, &store] {
+      if (store.idMode == core::IDMODE_STEP) mainRef.Call([&](platform::Dialog&) { hook(); });
+    };
+  }
   platform::WindowRef viewRef(view);
-  const OperationKind kind = row.kind;
-  workers_.Start(
-      [bridge, ui, ctx, leadIn, takeStep, stepHook, mainRef, kind]() mutable {
-        std::this_thread::sleep_for(leadIn);
-        if (takeStep && ctx.store.idMode == core::IDMODE_STEP && stepHook) {
-          mainRef.Call([&](platform::Dialog&) { stepHook(); });
-        }
-        RunOperation(kind, ctx, *bridge);
-      },
-      [this, &row, viewRef] {
-        if (auto* ran = static_cast<CPermission*>(viewRef.Get())) --ran->busy;
-        EndWorker(row);
-      });
+  workers_.Start([job] { OperationWorker(*job); },
+                 [this, &row, viewRef] {
+                   if (auto* ran = static_cast<CPermission*>(viewRef.Get())) --ran->busy;
+                   EndWorker(row);
+                 });
 }
 
 void ConnectionController::EndWorker(const OperationRow& row) {

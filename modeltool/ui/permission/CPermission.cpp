@@ -13,6 +13,7 @@
 #include "modeltool/ui/ModelMessages.h"
 #include "modeltool/ui/ToolIcon.h"
 #include "modeltool/ui/connect/ConnectTexts.h"
+#include "modeltool/ui/connect/OperationWorker.h"
 #include "modeltool/ui/connect/WindowOperationUi.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
@@ -240,10 +241,7 @@ void CPermission::OnConnect() {
   platform::WindowRef self(this);
   serial::CSerialLink* link = &session_.link;
   const core::ModelProfile* profile = &session_.context.profile();
-  session_.workers.Start([self, link, profile] {
-    const std::uint8_t result = protocol::ProbeBurner(*link, *profile);
-    self.Send(WM_PROBE_RESULT, result);
-  });
+  session_.workers.Start([self, link, profile] { ProbeThreadProc(self, *link, *profile); });
 }
 
 platform::LResult CPermission::OnProbeResult(platform::WParam result) {
@@ -323,22 +321,22 @@ void CPermission::StartWorker(const OperationRow& row) {
   SetText(row.button, row.runningText);
 
   auto& store = session_.context.store();
-  auto bridge = std::make_shared<ViewBridge>(this, store.opOk);
   auto ui = std::make_shared<WindowOperationUi>(platform::WindowRef(&session_.mainDialog));
   platform::WindowRef self(this);
-  protocol::OperationContext ctx{store, session_.context.profile(), session_.link, *ui,
-                                 session_.timings.waits};
-  const OperationKind kind = row.kind;
-  session_.workers.Start(
-      [self, bridge, ui, ctx, kind]() mutable {
-        self.Call([](platform::Dialog& dlg) {
-          dlg.SetTimer(pid::kValuesCrcTimer, platform::Dialog::kShortestTimerPeriodMs);
-        });
-        RunOperation(kind, ctx, *bridge);
-      },
-      [self, &row] {
-        if (auto* view = static_cast<CPermission*>(self.Get())) view->EndWorker(row);
-      });
+  auto job = std::make_shared<OperationJob>(OperationJob{
+      row.kind,
+      protocol::OperationContext{store, session_.context.profile(), session_.link, *ui, session_.timings.waits},
+      std::make_shared<ViewBridge>(this, store.opOk), ui, std::chrono::milliseconds{0}, {}});
+  // The view's own presses add no wait; the CRC label follows the values at once.
+  job->beforeRun = [self] {
+    self.Call([](platform::Dialog& dlg) {
+      dlg.SetTimer(pid::kValuesCrcTimer, platform::Dialog::kShortestTimerPeriodMs);
+    });
+  };
+  session_.workers.Start([job] { OperationWorker(*job); },
+                         [self, &row] {
+                           if (auto* view = static_cast<CPermission*>(self.Get())) view->EndWorker(row);
+                         });
 }
 
 void CPermission::EndWorker(const OperationRow& row) {
