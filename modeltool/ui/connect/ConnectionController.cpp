@@ -56,6 +56,13 @@ ConnectionController::~ConnectionController() {
   workers_.WaitAll();
   retired_.clear();
   view_.reset();
+  // The main dialog outlives this controller by a little: its handlers here end now.
+  delete portWatch_;
+  for (unsigned msg : {WM_PROBE_RESULT, WM_SELECT_PORT, WM_ID_PROGRESS, platform::kWmDeviceChange}) {
+    main_.OnMessage(msg, nullptr);
+  }
+  main_.OnCommand(id::kConnect, nullptr);
+  for (int button : kOperationButtons) main_.OnCommand(button, nullptr);
 }
 
 void ConnectionController::OnInitDialog() {
