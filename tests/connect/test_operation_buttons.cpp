@@ -257,5 +257,19 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
 }
 
+TEST_F(OperationButtonTest, ClosingTheToolDuringAnOperationEndsItsWorker) {
+  serial::LinkTimings slow = FastLink();
+  slow.receiveLimit = 5s;
+  link.SetTimings(slow);
+  AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  const auto start = std::chrono::steady_clock::now();
+  dlg.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_EQ(sim.Requests().size(), 2u);
+  EXPECT_FALSE(link.IsConnected());
+}
+
 }  // namespace
 }  // namespace kv::ui::test

@@ -43,9 +43,11 @@ ConnectionController::ConnectionController(platform::Dialog& mainDialog, core::M
 ConnectionController::~ConnectionController() {
   closing_ = true;
   if (portWatch_ != nullptr) portWatch_->stop();
-  // Whatever an operation still has to send is skipped; its worker only
-  // finishes what it is waiting for.
+  // A worker still running ends now: what its operation still has to send
+  // is skipped, and the exchange it waits for is cut short (no window is
+  // left to show the board's answer).
   session_.context.store().opOk.store(0);
+  if (workers_.Running() > 0) session_.link.DisconnectPort();
   auto quiet = [](CPermission* view) {
     if (view == nullptr) return;
     view->KillTimer(permission_id::kSettingsCrcTimer);
