@@ -1,0 +1,31 @@
+#include "platform/ComboControl.h"
+
+#include <QFocusEvent>
+
+namespace kv::platform {
+
+ComboControl::ComboControl(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  // activated, not currentIndexChanged: the user's choice only, also of the
+  // entry already selected.
+  connect(this, &QComboBox::activated, this, &ComboControl::Chosen);
+}
+
+bool ComboControl::UserSelect(int index) {
+  if (index < 0 || index >= count() || !isEnabled() || !isVisibleTo(window())) return false;
+  setCurrentIndex(index);
+  emit Chosen(index);
+  return true;
+}
+
+void ComboControl::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (event->reason() != Qt::PopupFocusReason) emit FocusLost();
+}
+
+void ComboControl::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (event->reason() != Qt::PopupFocusReason) emit FocusGained();
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,232 @@
+#pragma once
+// A dialog built from a DialogTemplate: its controls carry the template's ids
+// and are found by id; their notifications keep the meaning the dialogs rely
+// on (see Notify in Types.h). Top-level dialogs run modally (DoModal) or
+// modeless; child dialogs (pages, panels) are embedded in a parent's client
+// area or in a tab control.
+//
+// Control accessors may be called from any thread: from a worker they run on
+// the user-interface thread and wait until done. A worker that may outlive the
+// dialog should hold a WindowRef (WindowRef.h) instead of a Dialog pointer.
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/DialogUnits.h"
+#include "platform/Export.h"
+#include "platform/Types.h"
+
+class QMenuBar;
+class QPainter;
+class QScrollBar;
+
+namespace kv::platform {
+
+class DialogClient;
+
+class KV_PLATFORM_API Dialog : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<void()>;
+  using MessageHandler = std::function<LResult(WParam, LParam)>;
+
+  struct ScrollInfo {
+    int min = 0;
+    int max = 100;
+    int page = 0;
+    int pos = 0;
+  };
+
+  // For a child template, parent is the widget the dialog lives in (another
+  // dialog's Client() or a tab control). For a top-level template, parent is
+  // the owner window (may be null); the dialog stays a window of its own.
+  explicit Dialog(DialogTemplate tpl, QWidget* parent = nullptr);
+  ~Dialog() override;
+
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  // Builds the controls and the menu, then runs OnInitDialog once.
+  void Create();
+  bool IsCreated() const { return created_; }
+
+  // Creates if needed, shows and runs until EndDialog or the quit message.
+  // Hiding the dialog does not end the run. Returns the EndDialog result, or
+  // kModalEndedByQuit.
+  int DoModal();
+  // Ends the modal run with the result and hides the dialog (a modeless
+  // dialog is only hidden).
+  void EndDialog(int result);
+  bool IsModalRunning() const { return modalRunning_; }
+
+  const DialogTemplate& Template() const { return tpl_; }
+  BaseUnits Units() const { return units_; }
+  int DluX(int dlu) const;
+  int DluY(int dlu) const;
+  QRect DluRect(int x, int y, int cx, int cy) const;
+
+  // Client area: the parent of the controls and of embedded child dialogs.
+  // Excludes the menu bar and the vertical scroll bar.
+  QWidget* Client() const;
+  QSize ClientSize() const;
+  // Control rectangle in client coordinates (empty when there is no such control).
+  QRect ControlRect(int id) const;
+  void MoveControl(int id, const QRect& clientRect);
+  // Moves this dialog within its parent (child dialogs: parent client coordinates).
+  void PlaceAt(const QRect& rect);
+  // Scrolls the client content (controls and child dialogs) by dx, dy pixels.
+  void ScrollClient(int dx, int dy);
+  // Repaints the whole dialog now.
+  void Redraw();
+
+  // Controls by id. Control() is nullptr when there is none.
+  QWidget* Control(int id) const;
+  template <class T>
+  T* ControlAs(int id) const {
+    return qobject_cast<T*>(Control(id));
+  }
+  // Puts a widget of one's own class in place of control id (subclassing):
+  // it takes the old control's place, text, visibility, enabled state and
+  // notifications; the old control is deleted. The replacement must be of
+  // the same family (ButtonControl for buttons, EditControl for edits, ...).
+  void ReplaceControl(int id, QWidget* replacement);
+
+  // Texts: edit, label, button, group; for a list the selected entry's text.
+  std::string Text(int id) const;
+  // Sets the text. An edit keeps the whole text whatever its typing limit and
+  // fires Notify::Change (also when the text is the same).
+  void SetText(int id, std::string_view text);
+  void Enable(int id, bool enable);
+  bool IsEnabled(int id) const;  // the control's own state
+  void Show(int id, bool show);
+  bool IsShown(int id) const;  // the control's own state (the dialog may be hidden)
+  void SetFocusTo(int id);
+
+  // Edits: typing limit in characters (0 = none); text set by code is kept whole.
+  void SetLimitText(int id, int maxChars);
+  int LimitText(int id) const;
+
+  // Lists (drop-down). Code changes never fire Notify::SelChange.
+  int CurSel(int id) const;  // -1: no selection
+  void SetCurSel(int id, int index);  // -1 clears the selection
+  int Count(int id) const;
+  std::string ItemText(int id, int index) const;
+  std::vector<std::string> Items(int id) const;
+  void ResetContent(int id);
+  int AddString(int id, std::string_view text);  // returns the new index
+  int FindExact(int id, std::string_view text, bool ignoreCase = false) const;  // -1: none
+
+  // Radios and check boxes. Code changes fire nothing.
+  bool IsChecked(int id) const;
+  void SetCheck(int id, bool checked);
+
+  // Progress bars.
+  void SetRange(int id, int low, int high);
+  void SetPos(int id, int pos);
+  int Pos(int id) const;
+
+  // Notifications. One handler per (id, kind); a later call replaces it.
+  void On(int id, Notify what, Handler handler);
+  // Button clicks and menu commands share the command ids.
+  void OnCommand(int id, Handler handler) { On(id, Notify::Clicked, std::move(handler)); }
+  // Runs command id as the user's menu choice or button click would.
+  void Command(int id);
+  // Fires a notification as if the control had sent it (used by controls).
+  void Fire(int id, Notify what);
+
+  // Private messages (kWmUser + n). Send: on the user-interface thread a
+  // direct call; from another thread it waits until handled. Post: queued.
+  // A message without a handler returns 0.
+  void OnMessage(unsigned msg, MessageHandler handler);
+  LResult SendMessage(unsigned msg, WParam wParam = 0, LParam lParam = 0);
+  void PostMessage(unsigned msg, WParam wParam = 0, LParam lParam = 0);
+  LResult Dispatch(unsigned msg, WParam wParam, LParam lParam);  // UI thread only
+
+  // Timers, from any thread; setting an existing id restarts it with the new period.
+  static constexpr int kShortestTimerPeriodMs = 10;
+  void SetTimer(int timerId, int periodMs);
+  void KillTimer(int timerId);
+
+  // Vertical scroll bar beside the client area (shown while max - min + 1 > page).
+  void SetScrollInfo(const ScrollInfo& info);
+  ScrollInfo GetScrollInfo() const;
+  void SetScrollPos(int pos);
+  void ShowScrollBar(bool show);
+  QScrollBar* ScrollBar() const { return scrollBar_; }
+
+  // The default key filter consumes Enter and Esc (no key closes the dialog).
+  void SwallowEnterEsc(bool swallow) { swallowEnterEsc_ = swallow; }
+
+  QMenuBar* MenuBar() const { return menuBar_; }
+  bool HasMenuCommand(int id) const;
+
+  // Key filter entry used by the application-wide filter: walks PreTranslateKey
+  // from this dialog up through its parent dialogs. True = consumed.
+  bool TranslateKey(int key, Qt::KeyboardModifiers mods);
+
+  // Every live dialog, in creation order (UI thread).
+  static std::vector<Dialog*> All();
+
+ protected:
+  // After the controls exist.
+  virtual void OnInitDialog() {}
+  // Key-down before the control sees it; true consumes it. Default: Enter and
+  // Esc consumed when SwallowEnterEsc(true) was set.
+  virtual bool PreTranslateKey(int key, Qt::KeyboardModifiers mods);
+  // Command 1 (Enter, OK button) and 2 (Esc, Cancel) without own handlers.
+  virtual void OnOK() { EndDialog(kIdOk); }
+  virtual void OnCancel() { EndDialog(kIdCancel); }
+  // The close box. Default: command 2.
+  virtual void OnClose();
+  // Client painting, under the controls.
+  virtual void OnPaint(QPainter& painter);
+  virtual void OnSize(int width, int height);
+  virtual void OnTimer(int timerId);
+  virtual void OnVScroll(ScrollCode code, int thumbPos);
+
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  friend class DialogClient;
+  struct ControlEntry;
+  void BuildControls();
+  void BuildMenu();
+  QWidget* MakeControl(const ControlTemplate& ct, int radioGroup);
+  void Wire(int id, QWidget* w);
+  void LayoutFrame();
+  void ClientPainted(QPainter& painter);
+  void ClientResized();
+  void ScrollAction(int action);
+  template <class Fn>
+  auto OnUi(Fn&& fn) const -> decltype(fn());
+
+  DialogTemplate tpl_;
+  BaseUnits units_;
+  bool created_ = false;
+  bool swallowEnterEsc_ = false;
+  DialogClient* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QScrollBar* scrollBar_ = nullptr;
+  ScrollInfo scroll_;
+  bool scrollShown_ = false;
+  std::map<int, QPointer<QWidget>> controls_;
+  std::map<std::pair<int, int>, Handler> handlers_;
+  std::map<unsigned, MessageHandler> messages_;
+  std::map<int, int> timers_;  // timer id -> Qt timer id
+  std::map<int, QAction*> menuCommands_;
+  bool modalRunning_ = false;
+  std::function<void(int)> endModal_;
+  int modalResult_ = kModalEndedByQuit;
+};
+
+}  // namespace kv::platform

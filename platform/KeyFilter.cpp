@@ -1,0 +1,68 @@
+#include "platform/KeyFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "platform/Dialog.h"
+
+namespace kv::platform {
+
+namespace {
+
+Dialog* DialogOf(QWidget* w) {
+  for (; w != nullptr; w = w->parentWidget()) {
+    if (auto* d = qobject_cast<Dialog*>(w)) return d;
+  }
+  return nullptr;
+}
+
+class KeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target == nullptr || QApplication::activePopupWidget() != nullptr) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A key the target ignores travels on to its parents; it is translated once.
+    const Seen seen{event, key->timestamp(), key->key(), key->modifiers()};
+    if (seen == last_) return false;
+    last_ = seen;
+    Dialog* dialog = DialogOf(target);
+    if (dialog == nullptr) return false;
+    if (dialog->TranslateKey(key->key(), key->modifiers())) return true;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool esc = key->key() == Qt::Key_Escape;
+    if (!enter && !esc) return false;
+    auto* window = qobject_cast<Dialog*>(dialog->window());
+    if (window == nullptr) return false;
+    window->Fire(enter ? kIdOk : kIdCancel, Notify::Clicked);
+    return true;
+  }
+
+ private:
+  struct Seen {
+    const QEvent* event = nullptr;
+    quint64 timestamp = 0;
+    int key = 0;
+    Qt::KeyboardModifiers mods;
+    bool operator==(const Seen& o) const {
+      return event == o.event && timestamp == o.timestamp && key == o.key && mods == o.mods;
+    }
+  };
+  Seen last_;
+};
+
+}  // namespace
+
+void InstallKeyFilter() {
+  static QPointer<KeyFilter> filter;
+  if (filter != nullptr || qApp == nullptr) return;
+  filter = new KeyFilter(qApp);
+  qApp->installEventFilter(filter);
+}
+
+}  // namespace kv::platform

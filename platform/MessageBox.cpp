@@ -1,0 +1,130 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ModalLoop.h"
+#include "platform/Types.h"
+#include "platform/UiThread.h"
+
+namespace kv::platform {
+
+namespace {
+
+MessageBoxAnswerer& Answerer() {
+  static MessageBoxAnswerer answerer;
+  return answerer;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::Icon ToQt(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+int ShowReal(const MessageBoxRecord& rec) {
+  QMessageBox box(ToQt(rec.icon), Q(rec.caption), Q(rec.text), QMessageBox::NoButton, rec.owner.data());
+  QPushButton* first = nullptr;
+  QPushButton* second = nullptr;
+  int firstId = kIdOk;
+  int secondId = kIdCancel;
+  switch (rec.buttons) {
+    case BoxButtons::Ok:
+      first = box.addButton(QMessageBox::Ok);
+      box.setEscapeButton(first);
+      break;
+    case BoxButtons::OkCancel:
+      first = box.addButton(QMessageBox::Ok);
+      second = box.addButton(QMessageBox::Cancel);
+      box.setEscapeButton(second);
+      break;
+    case BoxButtons::YesNo:
+      first = box.addButton(QMessageBox::Yes);
+      second = box.addButton(QMessageBox::No);
+      firstId = kIdYes;
+      secondId = kIdNo;
+      break;
+  }
+  box.setDefaultButton(first);
+  if (rec.systemModal) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  } else {
+    box.setWindowModality(rec.owner ? Qt::WindowModal : Qt::ApplicationModal);
+  }
+  bool finished = false;
+  QObject::connect(&box, &QMessageBox::finished, &box, [&finished] { finished = true; });
+  std::function<void()> wake;
+  QObject::connect(&box, &QMessageBox::finished, &box, [&wake] {
+    if (wake) wake();
+  });
+  box.show();
+  if (!RunModal(&box, [&] { return finished; }, &wake)) {
+    box.hide();
+    return rec.buttons == BoxButtons::Ok ? kIdOk : secondId;
+  }
+  if (box.clickedButton() == first) return firstId;
+  if (box.clickedButton() == second && second != nullptr) return secondId;
+  return rec.buttons == BoxButtons::Ok ? kIdOk : secondId;
+}
+
+}  // namespace
+
+QWidget* WindowUnderCursor() {
+  if (QWidget* w = QApplication::widgetAt(QCursor::pos())) return w->window();
+  return QApplication::activeWindow();
+}
+
+std::string DefaultCaption() {
+  QString name = QGuiApplication::applicationDisplayName();
+  return name.toStdString();
+}
+
+int ShowMessageBox(const MessageBoxRequest& request) {
+  int result = kIdCancel;
+  RunOnUiThread([&] {
+    MessageBoxRecord rec;
+    rec.text = request.text;
+    rec.caption = request.caption.value_or(DefaultCaption());
+    rec.buttons = request.buttons;
+    rec.icon = request.icon;
+    rec.systemModal = request.systemModal;
+    switch (request.ownerChoice) {
+      case BoxOwner::UnderCursor: rec.owner = WindowUnderCursor(); break;
+      case BoxOwner::Given: rec.owner = request.owner; break;
+      case BoxOwner::None: break;
+    }
+    if (MessageBoxAnswerer answerer = Answerer()) {
+      result = answerer(rec);
+    } else {
+      result = ShowReal(rec);
+    }
+  });
+  return result;
+}
+
+int ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons, BoxIcon icon,
+                   bool systemModal) {
+  MessageBoxRequest request;
+  request.text = text;
+  request.caption = caption;
+  request.buttons = buttons;
+  request.icon = icon;
+  request.systemModal = systemModal;
+  return ShowMessageBox(request);
+}
+
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
+  RunOnUiThread([&] { Answerer() = std::move(answerer); });
+}
+
+}  // namespace kv::platform

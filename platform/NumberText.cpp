@@ -1,0 +1,37 @@
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace kv::platform {
+
+std::string FormatFixed(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 30);
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  std::array<char, 400> buffer{};
+  const auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                 std::chars_format::fixed, decimals);
+  return std::string(buffer.data(), res.ptr);
+}
+
+std::string FormatHex(std::uint32_t value, int minDigits) {
+  std::array<char, 16> buffer{};
+  const auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, 16);
+  std::string digits(buffer.data(), res.ptr);
+  for (char& c : digits) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const auto width = static_cast<std::size_t>(std::clamp(minDigits, 0, 8));
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
+
+std::string FormatInt(long long value) {
+  std::array<char, 24> buffer{};
+  const auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), res.ptr);
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,81 @@
+#include "platform/ReportListControl.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace kv::platform {
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+constexpr int kCentredRole = Qt::UserRole + 1;
+}  // namespace
+
+ReportListControl::ReportListControl(QWidget* parent) : QTableWidget(parent) {
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(true);
+  verticalHeader()->hide();
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setWordWrap(false);
+}
+
+void ReportListControl::InsertColumn(int column, std::string_view header, int widthPixels, bool centred) {
+  insertColumn(column);
+  auto* item = new QTableWidgetItem(Q(header));
+  item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+  item->setData(kCentredRole, centred);
+  setHorizontalHeaderItem(column, item);
+  setColumnWidth(column, widthPixels);
+}
+
+int ReportListControl::InsertItem(int row, std::string_view text) {
+  if (row < 0 || row > rowCount()) row = rowCount();
+  insertRow(row);
+  SetItemText(row, 0, text);
+  return row;
+}
+
+void ReportListControl::SetItemText(int row, int column, std::string_view text) {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+  QTableWidgetItem* cell = item(row, column);
+  if (cell == nullptr) {
+    cell = new QTableWidgetItem;
+    const QTableWidgetItem* head = horizontalHeaderItem(column);
+    const bool centred = head != nullptr && head->data(kCentredRole).toBool();
+    cell->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    setItem(row, column, cell);
+  }
+  cell->setText(Q(text));
+}
+
+std::string ReportListControl::ItemText(int row, int column) const {
+  const QTableWidgetItem* cell = item(row, column);
+  return cell != nullptr ? cell->text().toStdString() : std::string();
+}
+
+void ReportListControl::DeleteAllItems() { setRowCount(0); }
+
+ReportListControl::Cell ReportListControl::HitTest(const QPoint& viewportPoint) const {
+  const QModelIndex index = indexAt(viewportPoint);
+  if (!index.isValid()) return {};
+  return {index.row(), index.column()};
+}
+
+QRect ReportListControl::CellRect(int row, int column) const {
+  return visualRect(model()->index(row, column));
+}
+
+void ReportListControl::UserDoubleClick(const QPoint& viewportPoint) {
+  lastHit_ = HitTest(viewportPoint);
+  emit DoubleClicked();
+}
+
+void ReportListControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  lastHit_ = HitTest(event->position().toPoint());
+  QTableWidget::mouseDoubleClickEvent(event);
+  emit DoubleClicked();
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,98 @@
+#pragma once
+// Test driver: acts on dialogs as a user would (firing the same notifications)
+// and reads their state. While a driver lives, message boxes and file dialogs
+// are answered from its queues and recorded, and no real box blocks.
+// Actions return false when the user could not do them (no such control,
+// hidden or disabled, no such entry).
+#include <QPoint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Export.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+
+namespace kv::platform {
+
+class KV_PLATFORM_API TestDriver {
+ public:
+  TestDriver();   // installs the answerers, drops a pending quit message
+  ~TestDriver();  // removes them, drops a pending quit message
+  TestDriver(const TestDriver&) = delete;
+  TestDriver& operator=(const TestDriver&) = delete;
+
+  // --- acting ---
+  QWidget* Find(const Dialog& dialog, int id) const;
+  // Types text at the end of an edit key by key (the typing limit applies).
+  bool Type(Dialog& dialog, int id, std::string_view text);
+  // Selects all and types text in place of it (as a user replacing the text).
+  bool Retype(Dialog& dialog, int id, std::string_view text);
+  // Chooses a list entry by index or by its exact text (fires SelChange).
+  bool Select(Dialog& dialog, int id, int index);
+  bool Select(Dialog& dialog, int id, std::string_view itemText);
+  // Clicks a button, radio or check box (fires Clicked).
+  bool Click(Dialog& dialog, int id);
+  // Gives a control the focus / takes it away (fires SetFocus / KillFocus).
+  bool Focus(Dialog& dialog, int id);
+  bool Leave(Dialog& dialog, int id);
+  // Presses a key with modifiers on a control (id) or on the dialog (id 0),
+  // through the dialogs' key filters as a real key press.
+  bool Key(Dialog& dialog, int id, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+  // Runs a menu command (false when the menu has no such command).
+  bool MenuCommand(Dialog& dialog, int commandId);
+  // Closes the dialog by its close box.
+  void CloseBox(Dialog& dialog);
+  // Report list: double click on a cell; tab control: choose a tab.
+  bool DoubleClickCell(Dialog& dialog, int listId, int row, int column);
+  bool SelectTab(Dialog& dialog, int tabId, int index);
+  // Puts the mouse cursor over a window (its centre), or at a screen point.
+  void MoveMouseTo(QWidget& window);
+  void MoveMouseTo(QPoint screenPoint);
+
+  // --- reading ---
+  std::string Text(const Dialog& dialog, int id) const;
+  bool Enabled(const Dialog& dialog, int id) const;
+  bool Visible(const Dialog& dialog, int id) const;  // shown itself
+  bool Checked(const Dialog& dialog, int id) const;
+  int CurSel(const Dialog& dialog, int id) const;
+  std::vector<std::string> Items(const Dialog& dialog, int id) const;
+  std::string CellText(const Dialog& dialog, int listId, int row, int column) const;
+  int Pos(const Dialog& dialog, int id) const;
+
+  // --- message boxes: answers queued in order; without one the first button ---
+  void AnswerBox(int answer);
+  const std::vector<MessageBoxRecord>& Boxes() const { return boxes_; }
+  std::optional<MessageBoxRecord> LastBox() const;
+  void ClearBoxes() { boxes_.clear(); }
+  int UnansweredBoxes() const { return unanswered_; }
+
+  // --- file dialogs: answers queued in order; without one: cancelled ---
+  void AnswerFile(std::optional<std::string> path);
+  const std::vector<FileDialogRequest>& FileDialogs() const { return files_; }
+
+  // --- modal runs: each action runs inside the next modal run that starts ---
+  void WhenModal(std::function<void(QWidget&)> action);
+
+  // --- events and pictures ---
+  // Processes pending events for ms milliseconds (0: once).
+  static void Pump(int ms = 0);
+  // Processes events until cond() or the timeout; returns cond().
+  static bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 2000);
+  // Saves a PNG picture of the widget as it would be drawn.
+  static bool SavePng(QWidget& widget, const std::string& path);
+
+ private:
+  std::deque<int> boxAnswers_;
+  std::vector<MessageBoxRecord> boxes_;
+  int unanswered_ = 0;
+  std::deque<std::optional<std::string>> fileAnswers_;
+  std::vector<FileDialogRequest> files_;
+  std::deque<std::function<void(QWidget&)>> modalActions_;
+};
+
+}  // namespace kv::platform
