@@ -70,3 +70,16 @@ TEST(PageRules, HexWidthCheckLimitsAndRefuses) {
 
 }  // namespace
 }  // namespace kv::ui::pages
+
+namespace kv::ui::pages {
+namespace {
+
+TEST(PageRules, TabPageRectMargins) {
+  // Narrower than 1120 and lower than 366: no side or bottom margin.
+  EXPECT_EQ(TabPageRect({0, 0, 915, 353}, 980, 312), (PixelRect{0, 19, 915, 334}));
+  EXPECT_EQ(TabPageRect({0, 0, 915, 353}, 980, 360), (PixelRect{0, 22, 915, 331}));
+  EXPECT_EQ(TabPageRect({0, 0, 2000, 800}, 2240, 732), (PixelRect{2, 46, 1996, 752}));
+}
+
+}  // namespace
+}  // namespace kv::ui::pages

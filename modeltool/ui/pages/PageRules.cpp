@@ -97,4 +97,12 @@ void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
   }
 }
 
+PixelRect TabPageRect(const PixelRect& tabClient, int hostWidth, int hostHeight) {
+  const int side = hostWidth / 1120;
+  const int top = hostHeight * 23 / 366;
+  const int bottom = hostHeight / 366;
+  return {tabClient.x + side, tabClient.y + top, tabClient.width - 2 * side,
+          tabClient.height - top - bottom};
+}
+
 }  // namespace kv::ui::pages

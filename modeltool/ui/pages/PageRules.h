@@ -52,4 +52,9 @@ void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
                         std::string_view lengthText, std::string_view valueText,
                         std::string_view message);
 
+// The tab host's page area: the tab control's client rectangle less a side
+// margin of hostWidth/1120, a top margin of hostHeight*23/366 (the tabs) and
+// a bottom margin of hostHeight/366 (integer divisions).
+PixelRect TabPageRect(const PixelRect& tabClient, int hostWidth, int hostHeight);
+
 }  // namespace kv::ui::pages
