@@ -81,19 +81,22 @@ void DrawScanKeyboard(QPainter& p, const QRect& target) {
     p.drawText(QRectF(chip.right() + 4, y - 18, 40, 16), Qt::AlignLeft,
                QString("K%1").arg(i + 1));
   }
+  // Each key hangs below its row wire and joins the wire of its column.
+  const double keyDrop = 15;
   for (int c = 0; c < 5; ++c) {
     const double x = colX0 + c * colStep;
+    const double top = rowY0 + keyDrop;
     p.setPen(QPen(ink, 1.5));
+    p.setBrush(ink);
     if (c < 4) {
       // Column c is line K(c+2), joined to its own row.
       const double junction = rowY0 + (c + 1) * rowStep;
-      p.drawLine(QPointF(x, rowY0), QPointF(x, junction));
-      p.setBrush(ink);
+      p.drawLine(QPointF(x, top), QPointF(x, junction));
       p.drawEllipse(QPointF(x, junction), 3, 3);
       p.drawText(QRectF(x + 4, junction + 2, 40, 16), Qt::AlignLeft, QString("K%1").arg(c + 2));
     } else {
       // The last column is ground.
-      p.drawLine(QPointF(x, rowY0), QPointF(x, 225));
+      p.drawLine(QPointF(x, top), QPointF(x, 225));
       for (int g = 0; g < 3; ++g) {
         p.drawLine(QPointF(x - 12 + 4 * g, 225 + 4 * g), QPointF(x + 12 - 4 * g, 225 + 4 * g));
       }
@@ -102,16 +105,23 @@ void DrawScanKeyboard(QPainter& p, const QRect& target) {
   }
   int key = 1;
   for (int i = 0; i < 5; ++i) {
+    const double rowY = rowY0 + i * rowStep;
     for (int c = i; c < 5; ++c) {
-      const QPointF at(colX0 + c * colStep - colStep / 2, rowY0 + i * rowStep);
-      const QPointF colPoint(colX0 + c * colStep, rowY0 + i * rowStep);
+      const double columnX = colX0 + c * colStep;
+      const QRectF button(columnX - 48, rowY + keyDrop - 10, 32, 20);
+      const double tap = button.left() - 8;
+      p.setPen(QPen(ink, 1.5));
+      p.setBrush(ink);
+      p.drawEllipse(QPointF(tap, rowY), 2.5, 2.5);
+      p.drawEllipse(QPointF(columnX, button.center().y()), 2.5, 2.5);
+      p.drawLine(QPointF(tap, rowY), QPointF(tap, button.center().y()));
+      p.drawLine(QPointF(tap, button.center().y()), QPointF(button.left(), button.center().y()));
+      p.drawLine(QPointF(button.right(), button.center().y()), QPointF(columnX, button.center().y()));
       p.setPen(QPen(QColor(0, 70, 160), 1.5));
       p.setBrush(QColor(157, 187, 97));
-      p.drawRoundedRect(QRectF(at.x() - 16, at.y() - 11, 32, 22), 4, 4);
-      p.drawLine(QPointF(at.x() + 16, at.y()), colPoint);
+      p.drawRoundedRect(button, 4, 4);
       p.setPen(Qt::black);
-      p.drawText(QRectF(at.x() - 16, at.y() - 11, 32, 22), Qt::AlignCenter,
-                 QString("S%1").arg(key++));
+      p.drawText(button, Qt::AlignCenter, QString("S%1").arg(key++));
     }
   }
   p.restore();
