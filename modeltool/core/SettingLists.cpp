@@ -300,6 +300,13 @@ std::string SelectedText(SettingList list, const S_RadioSettings& settings,
   return entries[static_cast<std::size_t>(index)];
 }
 
+void SelectListIndex(SettingList list, int index, S_RadioSettings& settings,
+                     const ModelProfile& profile) {
+  const std::size_t count = ListEntries(list, settings, profile).size();
+  const bool inside = index >= 0 && static_cast<std::size_t>(index) < count;
+  SelectedIndexField(list, settings) = inside ? index : kNoSelection;
+}
+
 std::span<const std::string_view> WorkingModeEntries() { return Span(kWorkingMode); }
 
 }  // namespace kv::core

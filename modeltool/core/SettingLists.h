@@ -100,6 +100,11 @@ int& SelectedIndexField(SettingList list, S_RadioSettings& settings);
 std::string SelectedText(SettingList list, const S_RadioSettings& settings,
                          const ModelProfile& profile);
 
+// Selects entry `index` as a list does: an index outside the list's current
+// entries leaves the list without selection (kNoSelection).
+void SelectListIndex(SettingList list, int index, S_RadioSettings& settings,
+                     const ModelProfile& profile);
+
 // Working mode list 1168 of the main dialog (not part of the settings record).
 inline constexpr int kWorkingModeOnline = 0, kWorkingModeBurn = 1, kWorkingModeOffline = 2;
 std::span<const std::string_view> WorkingModeEntries();

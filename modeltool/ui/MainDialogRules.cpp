@@ -45,35 +45,35 @@ std::optional<ScrollState> ScrollStateForWidth(int clientWidth) {
   return ScrollState{0, clientWidth * 90 / 684, clientWidth * 7 / 684, 0};
 }
 
-int ApplyScroll(ScrollState& state, ScrollAction action, int trackPosition) {
+int ApplyScroll(ScrollState& state, ScrollMove action, int trackPosition) {
   int position = state.position;
   switch (action) {
-    case ScrollAction::LineUp:
+    case ScrollMove::LineUp:
       position -= 1;
       if (position < state.minimum) return 0;
       state.position = position;
       return kScrollUnitPixels;
-    case ScrollAction::LineDown:
+    case ScrollMove::LineDown:
       position += 1;
       if (state.page + position > state.maximum) return 0;
       state.position = position;
       return -kScrollUnitPixels;
-    case ScrollAction::PageUp:
+    case ScrollMove::PageUp:
       position -= kPageStep;
       if (position <= state.minimum) return 0;
       state.position = position;
       return kPageStep * kScrollUnitPixels;
-    case ScrollAction::PageDown:
+    case ScrollMove::PageDown:
       position += kPageStep;
       if (state.page + position >= state.maximum) return 0;
       state.position = position;
       return -kPageStep * kScrollUnitPixels;
-    case ScrollAction::ThumbTrack: {
+    case ScrollMove::ThumbTrack: {
       const int delta = (state.position - trackPosition) * kScrollUnitPixels;
       state.position = trackPosition;
       return delta;
     }
-    case ScrollAction::ThumbPosition:
+    case ScrollMove::ThumbPosition:
       return 0;
   }
   return 0;

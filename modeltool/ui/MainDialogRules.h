@@ -56,10 +56,10 @@ struct ScrollState {
 // leave the scroll information as it is.
 std::optional<ScrollState> ScrollStateForWidth(int clientWidth);
 
-enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition };
+enum class ScrollMove { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition };
 
 // Applies one scroll request: updates the position in state and returns the
 // pixels the content moves (positive = down); 0 when nothing scrolls.
-int ApplyScroll(ScrollState& state, ScrollAction action, int trackPosition = 0);
+int ApplyScroll(ScrollState& state, ScrollMove action, int trackPosition = 0);
 
 }  // namespace kv::ui

@@ -7,27 +7,27 @@ namespace kv::ui {
 
 namespace {
 
-using K = ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+using platform::MenuItemTemplate;
+using K = platform::ControlKind;
 
-ControlRow Row(int controlId, K kind, std::string text, int x, int y, int w, int h) {
-  ControlRow row;
+ControlTemplate Row(int controlId, K kind, std::string text, int x, int y, int w, int h,
+                    std::uint32_t styles = platform::style::kNone) {
+  ControlTemplate row;
   row.id = controlId;
   row.kind = kind;
   row.text = std::move(text);
   row.x = x;
   row.y = y;
-  row.w = w;
-  row.h = h;
-  return row;
-}
-
-ControlRow Hidden(ControlRow row) {
-  row.visible = false;
+  row.cx = w;
+  row.cy = h;
+  row.styles = styles;
   return row;
 }
 
 // Label, control and optional unit on one row of a settings group.
-void AddField(std::vector<ControlRow>& rows, int labelId, const char* label, int controlId,
+void AddField(std::vector<ControlTemplate>& rows, int labelId, const char* label, int controlId,
               K kind, int unitId, const char* unit, int y, int labelX, int labelW, int controlX,
               int controlW) {
   rows.push_back(Row(labelId, K::Label, label, labelX, y + 2, labelW, 8));
@@ -47,7 +47,7 @@ struct StripBlock {
 };
 
 // List entries of the settings lists, taken from the one table of them.
-void FillSettingListItems(std::vector<ControlRow>& rows, const core::ModelProfile& profile) {
+void FillSettingListItems(std::vector<ControlTemplate>& rows, const core::ModelProfile& profile) {
   using core::SettingList;
   const SettingList lists[] = {
       SettingList::Modulation,          SettingList::PaRamp,         SettingList::PaCompensation,
@@ -59,74 +59,87 @@ void FillSettingListItems(std::vector<ControlRow>& rows, const core::ModelProfil
   const core::S_RadioSettings startSettings{};  // network "+13 ", TX power "+13 ", GPIOs "NA"
   for (SettingList list : lists) {
     const int controlId = core::SettingListControlId(list);
-    for (ControlRow& row : rows) {
-      if (row.id == controlId && row.kind == K::List) {
+    for (ControlTemplate& row : rows) {
+      if (row.id == controlId && row.kind == K::ComboList) {
         row.items = core::ListEntries(list, startSettings, profile);
       }
     }
   }
 }
 
-TemplateData BuildMain(const core::ModelProfile& profile) {
-  TemplateData t;
+std::vector<MenuItemTemplate> MainMenuItems() {
+  return {
+      {0, "Select", {{id::kMenuCatalogue, "Catalogue", {}}, {id::kMenuClose, "Close", {}}}},
+      {0,
+       "Operation",
+       {{id::kMenuExport, "Export", {}},
+        {id::kMenuImport, "Import", {}},
+        {id::kMenuCustomBurn, "Custom Burn", {}}}},
+      {0, "Help", {{id::kMenuAbout, "About", {}}}},
+  };
+}
+
+DialogTemplate BuildMain(const core::ModelProfile& profile) {
+  DialogTemplate t;
   t.id = id::kMainTemplate;
   t.caption = " KV431";
-  t.width = 586;
-  t.height = 443;
-  t.fontFace = "Microsoft Sans Serif";
-  t.fontPoints = 9;
+  t.cx = 586;
+  t.cy = 443;
+  t.fontName = "Microsoft Sans Serif";
+  t.fontPointSize = 9;
+  t.minimizeBox = true;
   auto& r = t.controls;
 
   // Basic settings: two columns of five rows.
-  r.push_back(Row(id::kBasicGroup, K::Group, "Basic Settings", 7, 4, 340, 142));
+  r.push_back(Row(id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 4, 340, 142));
   const int rows[] = {18, 44, 70, 96, 122};
   AddField(r, id::kFrequencyLabel, "Frequency (200-960MHz)", id::kFrequency, K::Edit,
            id::kFrequencyUnit, "MHz", rows[0], 14, 92, 108, 52);
   AddField(r, id::kXtalLabel, "XTAL Frequency", id::kXtal, K::Edit, id::kXtalUnit, "MHz", rows[1],
            14, 92, 108, 52);
-  AddField(r, id::kModulationLabel, "Modulation", id::kModulation, K::List, 0, "", rows[2], 14, 92,
+  AddField(r, id::kModulationLabel, "Modulation", id::kModulation, K::ComboList, 0, "", rows[2], 14, 92,
            108, 52);
   AddField(r, id::kDataRateLabel, "Data Rate (0.5-300Kbps)", id::kDataRate, K::Edit,
            id::kDataRateUnit, "Kbps", rows[3], 14, 92, 108, 52);
   AddField(r, id::kDeviationLabel, "Deviation", id::kDeviation, K::Edit, id::kDeviationUnit, "KHz",
            rows[4], 14, 92, 108, 52);
-  AddField(r, id::kPaRampLabel, "PA RAMP", id::kPaRamp, K::List, 0, "", rows[0], 188, 86, 278, 46);
-  AddField(r, id::kPaCompensationLabel, "PA Compensation", id::kPaCompensation, K::List, 0, "",
+  AddField(r, id::kPaRampLabel, "PA RAMP", id::kPaRamp, K::ComboList, 0, "", rows[0], 188, 86, 278, 46);
+  AddField(r, id::kPaCompensationLabel, "PA Compensation", id::kPaCompensation, K::ComboList, 0, "",
            rows[1], 188, 86, 278, 46);
-  AddField(r, id::kNetworkLabel, "TRx Matching Network ", id::kNetwork, K::List, id::kNetworkUnit,
+  AddField(r, id::kNetworkLabel, "TRx Matching Network ", id::kNetwork, K::ComboList, id::kNetworkUnit,
            "dBm", rows[2], 188, 86, 278, 46);
-  AddField(r, id::kTxPowerLabel, "TX Power", id::kTxPower, K::List, id::kTxPowerUnit, "dBm",
+  AddField(r, id::kTxPowerLabel, "TX Power", id::kTxPower, K::ComboList, id::kTxPowerUnit, "dBm",
            rows[3], 188, 86, 278, 46);
   AddField(r, id::kChannelStepLabel, "Channel Step", id::kChannelStep, K::Edit,
            id::kChannelStepUnit, "MHz", rows[4], 188, 86, 278, 46);
 
   // LBD, LED and GPIO groups on the right.
-  r.push_back(Row(id::kLbdGroup, K::Group, "LBD Setting", 352, 4, 227, 32));
-  AddField(r, id::kLbdVoltLabel, "Volt", id::kLbdVolt, K::List, id::kLbdVoltUnit, "V", 17, 357, 62,
+  r.push_back(Row(id::kLbdGroup, K::GroupBox, "LBD Setting", 352, 4, 227, 32));
+  AddField(r, id::kLbdVoltLabel, "Volt", id::kLbdVolt, K::ComboList, id::kLbdVoltUnit, "V", 17, 357, 62,
            420, 40);
 
-  r.push_back(Row(id::kLedGroup, K::Group, "LED Settings", 352, 38, 227, 50));
-  AddField(r, id::kLedEnableLabel, "LED Enable", id::kLedEnable, K::List, 0, "", 51, 357, 62, 420,
+  r.push_back(Row(id::kLedGroup, K::GroupBox, "LED Settings", 352, 38, 227, 50));
+  AddField(r, id::kLedEnableLabel, "LED Enable", id::kLedEnable, K::ComboList, 0, "", 51, 357, 62, 420,
            40);
-  AddField(r, id::kLedOutputLevelLabel, "Output Level", id::kLedOutputLevel, K::List, 0, "", 51,
+  AddField(r, id::kLedOutputLevelLabel, "Output Level", id::kLedOutputLevel, K::ComboList, 0, "", 51,
            464, 60, 526, 34);
-  AddField(r, id::kLedFlickerLabel, "Flicker Frequency", id::kLedFlicker, K::List, 0, "", 69, 357,
+  AddField(r, id::kLedFlickerLabel, "Flicker Frequency", id::kLedFlicker, K::ComboList, 0, "", 69, 357,
            62, 420, 40);
-  AddField(r, id::kLedCurrentLabel, "Current Selection", id::kLedCurrent, K::List,
+  AddField(r, id::kLedCurrentLabel, "Current Selection", id::kLedCurrent, K::ComboList,
            id::kLedCurrentUnit, "mA", 69, 464, 60, 526, 34);
 
-  r.push_back(Row(id::kGpioGroup, K::Group, "GPIO Settings", 352, 90, 227, 56));
-  AddField(r, id::kGpio0Label, "GPIO 0", id::kGpio0, K::List, 0, "", 103, 357, 28, 387, 60);
-  AddField(r, id::kGpio1Label, "GPIO 1", id::kGpio1, K::List, 0, "", 103, 464, 28, 494, 60);
-  AddField(r, id::kPower1Label, "Power1", id::kPower1, K::List, id::kPower1Unit, "dBm", 124, 357,
+  r.push_back(Row(id::kGpioGroup, K::GroupBox, "GPIO Settings", 352, 90, 227, 56));
+  AddField(r, id::kGpio0Label, "GPIO 0", id::kGpio0, K::ComboList, 0, "", 103, 357, 28, 387, 60);
+  AddField(r, id::kGpio1Label, "GPIO 1", id::kGpio1, K::ComboList, 0, "", 103, 464, 28, 494, 60);
+  AddField(r, id::kPower1Label, "Power1", id::kPower1, K::ComboList, id::kPower1Unit, "dBm", 124, 357,
            24, 383, 28);
-  AddField(r, id::kPower2Label, "Power2", id::kPower2, K::List, id::kPower2Unit, "dBm", 124, 431,
+  AddField(r, id::kPower2Label, "Power2", id::kPower2, K::ComboList, id::kPower2Unit, "dBm", 124, 431,
            24, 457, 28);
-  AddField(r, id::kPower3Label, "Power3", id::kPower3, K::List, id::kPower3Unit, "dBm", 124, 505,
+  AddField(r, id::kPower3Label, "Power3", id::kPower3, K::ComboList, id::kPower3Unit, "dBm", 124, 505,
            24, 531, 28);
 
   // Mode radios and the packet strip.
-  r.push_back(Row(id::kPacket, K::Radio, "Packet", 12, 158, 42, 10));
+  r.push_back(Row(id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));
   r.push_back(Row(id::kDirect, K::Radio, "Direct", 12, 178, 42, 10));
   const StripBlock strip[] = {
       {id::kStripPreamble, "Preamble", 1194, id::kSumPreambleValue, "0x55", 1208,
@@ -145,7 +158,7 @@ TemplateData BuildMain(const core::ModelProfile& profile) {
   int x = 58;
   for (const StripBlock& b : strip) {
     r.push_back(Row(b.frame, K::Frame, "", x, 150, 84, 48));
-    r.push_back(Row(b.button, K::OwnerButton, b.text, x + 3, 153, 78, 14));
+    r.push_back(Row(b.button, K::PushButton, b.text, x + 3, 153, 78, 14, platform::style::kOwnerDraw));
     r.push_back(Row(b.upper, K::Label, b.upperText, x + 3, 170, 78, 9));
     r.push_back(Row(b.lowerFrame, K::Frame, "", x + 3, 182, 78, 13));
     if (b.button == id::kStripStopBit) {
@@ -159,73 +172,69 @@ TemplateData BuildMain(const core::ModelProfile& profile) {
   }
 
   // Places of the tab host and the Direct panel (their windows are laid over them).
-  r.push_back(Hidden(Row(id::kTabHostPlace, K::Frame, "", 7, 202, 560, 192)));
-  r.push_back(Hidden(Row(id::kDirectPlace, K::Frame, "", 7, 202, 521, 172)));
+  r.push_back(Row(id::kTabHostPlace, K::Frame, "", 7, 202, 560, 192, platform::style::kHidden));
+  r.push_back(Row(id::kDirectPlace, K::Frame, "", 7, 202, 521, 172, platform::style::kHidden));
   r.push_back(Row(id::kPaintHiddenFrame, K::Frame, "", 568, 202, 11, 192));
 
   // Lower area: COM group, working mode, CRC and the operation buttons.
-  r.push_back(Row(id::kLowerGroup, K::Group, "", 7, 396, 572, 44));
-  r.push_back(Row(id::kComGroup, K::Group, "COM Setting", 12, 402, 152, 34));
-  r.push_back(Row(id::kPort, K::List, "", 18, 416, 72, 12));
-  r.push_back(Row(id::kConnect, K::Button, "Connect", 96, 415, 62, 14));
-  ControlRow mode = Row(id::kWorkingMode, K::List, "", 170, 416, 52, 12);
+  r.push_back(Row(id::kLowerGroup, K::GroupBox, "", 7, 396, 572, 44, platform::style::kGroup));
+  r.push_back(Row(id::kComGroup, K::GroupBox, "COM Setting", 12, 402, 152, 34));
+  r.push_back(Row(id::kPort, K::ComboList, "", 18, 416, 72, 12));
+  r.push_back(Row(id::kConnect, K::PushButton, "Connect", 96, 415, 62, 14));
+  ControlTemplate mode = Row(id::kWorkingMode, K::ComboList, "", 170, 416, 52, 12);
   for (std::string_view entry : core::WorkingModeEntries()) mode.items.emplace_back(entry);
   r.push_back(mode);
   r.push_back(Row(id::kCrc, K::Label, "CRC:", 228, 418, 70, 8));
-  r.push_back(Row(id::kOperationGroup, K::Group, "", 300, 402, 274, 34));
-  const std::pair<int, const char*> ops[] = {{id::kSet, "SET"},         {id::kRead, "READ"},
-                                             {id::kDownload, "DOWNLOAD"}, {id::kBurnOtp, "BURN OTP"},
-                                             {id::kReadOtp, "READ OTP"},  {id::kSendOnce, "SEND ONCE"}};
-  int bx = 305;
-  for (const auto& [opId, text] : ops) {
-    r.push_back(Row(opId, K::Button, text, bx, 415, 42, 14));
-    bx += 45;
-  }
+  r.push_back(Row(id::kOperationGroup, K::GroupBox, "", 300, 402, 274, 34));
+  // One working mode shows SET and SEND ONCE, another BURN OTP, another DOWNLOAD:
+  // the buttons of different modes share places.
+  const int slot[] = {306, 372, 438};
+  r.push_back(Row(id::kSet, K::PushButton, "SET", slot[0], 415, 62, 14));
+  r.push_back(Row(id::kSendOnce, K::PushButton, "SEND ONCE", slot[1], 415, 62, 14));
+  r.push_back(Row(id::kRead, K::PushButton, "READ", slot[2], 415, 62, 14));
+  r.push_back(Row(id::kBurnOtp, K::PushButton, "BURN OTP", slot[0], 415, 62, 14));
+  r.push_back(Row(id::kReadOtp, K::PushButton, "READ OTP", slot[1], 415, 62, 14));
+  r.push_back(Row(id::kDownload, K::PushButton, "DOWNLOAD", slot[0], 415, 62, 14));
   FillSettingListItems(r, profile);
-  return t;
-}
-
-MenuData BuildMenu() {
-  MenuData m;
-  m.id = id::kMainMenu;
-  m.popups = {
-      {"Select", {{id::kMenuCatalogue, "Catalogue"}, {id::kMenuClose, "Close"}}},
-      {"Operation",
-       {{id::kMenuExport, "Export"}, {id::kMenuImport, "Import"}, {id::kMenuCustomBurn, "Custom Burn"}}},
-      {"Help", {{id::kMenuAbout, "About"}}},
-  };
-  return m;
-}
-
-TemplateData BuildAbout() {
-  TemplateData t;
-  t.id = id::kAboutTemplate;
-  t.caption = "About";
-  t.width = 190;
-  t.height = 70;
-  t.fontFace = "Microsoft Sans Serif";
-  t.fontPoints = 9;
-  t.controls = {
-      Row(id::kIcon, K::Frame, "", 12, 12, 21, 20),  // the icon is painted here
-      Row(1301, K::Label, "Tarnel_V2.4", 42, 12, 140, 9),
-      Row(1302, K::Label, "版权所有 (C) 2018-2026 Calvenor", 42, 25, 140, 9),
-      Row(1303, K::Label, "Calvenor 微电子有限公司", 42, 38, 140, 9),
-      Row(id::kAboutOk, K::Button, "确定", 133, 50, 50, 14),
-  };
+  t.menu = MainMenuItems();
   return t;
 }
 
 }  // namespace
 
-TemplateData MainDialogTemplate(const core::ModelProfile& profile) { return BuildMain(profile); }
-
-const MenuData& MainMenu() {
-  static const MenuData m = BuildMenu();
-  return m;
+DialogTemplate AboutTemplate() {
+  DialogTemplate t;
+  t.id = id::kAboutTemplate;
+  t.caption = "About";
+  t.cx = 190;
+  t.cy = 70;
+  t.controls = {
+      Row(id::kIcon, K::Picture, "", 12, 12, 21, 20),
+      Row(-1, K::Label, "Tarnel_V2.4", 42, 12, 140, 9),
+      Row(-1, K::Label, "版权所有 (C) 2018-2026 Calvenor", 42, 25, 140, 9),
+      Row(-1, K::Label, "Calvenor 微电子有限公司", 42, 38, 140, 9),
+      Row(id::kAboutOk, K::PushButton, "确定", 133, 50, 50, 14, platform::style::kDefault),
+  };
+  return t;
 }
 
-const TemplateData& AboutTemplate() {
-  static const TemplateData t = BuildAbout();
+DialogTemplate MainDialogTemplate(const core::ModelProfile& profile) { return BuildMain(profile); }
+
+DialogTemplate TabHostPlaceholderTemplate() {
+  DialogTemplate t;
+  t.id = 137;
+  t.cx = 560;
+  t.cy = 192;
+  t.child = true;
+  return t;
+}
+
+DialogTemplate DirectPanelPlaceholderTemplate() {
+  DialogTemplate t;
+  t.id = 152;
+  t.cx = 521;
+  t.cy = 172;
+  t.child = true;
   return t;
 }
 

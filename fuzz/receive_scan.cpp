@@ -1,0 +1,34 @@
+// Any byte stream arriving in any pieces: the receive ring must never read or
+// write outside itself, and every frame it delivers must be a whole frame
+// (0xBB, its announced length, 0x55) that the decoder accepts.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "modeltool/protocol/Frame.h"
+#include "modeltool/serial/ReceiveRing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using kv::serial::ReceiveRing;
+  ReceiveRing ring;
+  std::array<std::uint8_t, ReceiveRing::kSize> frame{};
+  std::size_t pos = 0;
+  while (pos < size) {
+    // The first byte of each piece says how long the piece is.
+    const std::size_t piece = std::min<std::size_t>(size - pos - 1, data[pos] + 1u);
+    ++pos;
+    ring.Append({data + pos, piece});
+    pos += piece;
+    while (const auto n = ring.ScanFrame(frame)) {
+      if (*n < 5 || *n > ReceiveRing::kSize) std::abort();
+      if (frame[0] != 0xBB || frame[*n - 1] != 0x55) std::abort();
+      if ((static_cast<std::size_t>(frame[2]) << 8) + frame[3] + 5 != *n) std::abort();
+      kv::protocol::S_ProtocolFrame response;
+      kv::protocol::DecodeFrame({frame.data(), *n}, response);
+    }
+    if (ring.Count() > ReceiveRing::kSize) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include "BoardSteps.h"
+
+#include "modeltool/core/Crc16.h"
+
+namespace kv::protocol {
+
+namespace {
+
+std::uint8_t SelectMode(OperationContext& ctx, OperationMode mode) {
+  RunTransaction(ctx, nullptr, ModeFrame(ctx.profile.chipCode, mode));
+  return mode;
+}
+
+std::uint16_t ViewCrc(RegisterView& view) {
+  const RegisterBytes bytes = ValueTextBytes(view.Values());
+  return core::Crc16Registers(bytes);
+}
+
+}  // namespace
+
+std::uint8_t SelectOnlineMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_ONLINE); }
+std::uint8_t SelectOfflineMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_OFFLINE); }
+std::uint8_t SelectBurnMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_BURN); }
+
+TransactionResult WriteAllRegisters(OperationContext& ctx, RegisterView& view) {
+  const TransactionResult result =
+      RunTransaction(ctx, &view, RegisterWriteFrame(ValueTextBytes(view.Values())));
+  if (result == TransactionResult::kDone && IsInBurn(view)) SendApply(ctx, &view);
+  return result;
+}
+
+TransactionResult ReadAllRegisters(OperationContext& ctx, RegisterView& view) {
+  return RunTransaction(ctx, &view, RegisterReadFrame());
+}
+
+void ShowRegisterCrc(OperationContext& ctx, RegisterView& view) {
+  const std::string text = CrcText(ViewCrc(view));
+  view.ShowCrc(text);
+  ctx.ui.SetMainCrcLabel(text);
+}
+
+TransactionResult SendRegisterCrc(OperationContext& ctx, RegisterView& view) {
+  ShowRegisterCrc(ctx, view);
+  return RunTransaction(ctx, &view, CrcFrame(ViewCrc(view)));
+}
+
+TransactionResult SendApply(OperationContext& ctx, RegisterView* view) {
+  const WindowToken owner = ctx.ui.WindowUnderCursor();
+  const TransactionResult result = RunTransaction(ctx, view, ActionFrame(ACTION_APPLY));
+  if (result == TransactionResult::kDone && view != nullptr && view->ModeListShowsBurn()) {
+    MessageBoxRequest box;
+    box.text = std::string(kSuccessText);
+    box.caption = std::string(kNoteCaption);
+    box.owner = owner;
+    ctx.ui.ShowMessageBox(box);
+  }
+  return result;
+}
+
+TransactionResult SendDownloadDone(OperationContext& ctx) {
+  const WindowToken owner = ctx.ui.WindowUnderCursor();
+  const TransactionResult result = RunTransaction(ctx, nullptr, ActionFrame(ACTION_DOWNLOAD_DONE));
+  if (result == TransactionResult::kDone) {
+    MessageBoxRequest box;
+    box.text = std::string(kDownloadSuccessText);
+    box.caption = std::string(kNoteCaption);
+    box.icon = BoxIcon::kNone;
+    box.systemModal = false;
+    box.owner = owner;
+    ctx.ui.ShowMessageBox(box);
+  }
+  return result;
+}
+
+TransactionResult SendIdNoChange(OperationContext& ctx) {
+  return RunTransaction(ctx, nullptr, IdModeFrame(core::IDMODE_NO_CHANGE));
+}
+
+TransactionResult SendIdStep(OperationContext& ctx, RegisterView& view) {
+  RunTransaction(ctx, nullptr, IdModeFrame(core::IDMODE_STEP));
+  return RunTransaction(ctx, &view, IdStepFrame(ctx.store.idStepValue));
+}
+
+}  // namespace kv::protocol

@@ -1,0 +1,36 @@
+#pragma once
+// The board operations behind the SET, READ, BURN OTP, READ OTP, DOWNLOAD and
+// SEND ONCE buttons, and the probe of a newly connected board. Each operation
+// waits ctx.waits.beforeOperation, sets the store's opOk to 1 and sends its
+// frames in a fixed order; after the first failure the rest is skipped
+// silently (steps that send nothing still run).
+#include <cstdint>
+
+#include "FrameLink.h"
+#include "OperationContext.h"
+#include "modeltool/core/ModelProfile.h"
+
+namespace kv::protocol {
+
+enum class DownloadVariant {
+  kRegisterView = 0,  // unchanged IDs
+  kWithIdMode = 1,    // the store's idMode decides the ID handling
+  kCustomBurn = 2,    // the store's customText instead of the view's values
+};
+
+void DoSet(OperationContext& ctx, RegisterView& view);
+void DoRead(OperationContext& ctx, RegisterView& view);
+void DoBurnOtp(OperationContext& ctx, RegisterView& view);
+void DoReadOtp(OperationContext& ctx, RegisterView& view);
+void DoDownload(OperationContext& ctx, RegisterView& view, DownloadVariant variant);
+void DoSendOnce(OperationContext& ctx, RegisterView& view);
+
+inline constexpr std::uint8_t kProbeBoardFound = 6;
+inline constexpr std::uint8_t kProbeNoBoard = 0xFF;
+
+// Asks the link whether a programming board answers and, when it does, tells
+// it the profile's chip code (once). Returns kProbeBoardFound or
+// kProbeNoBoard; shows nothing and leaves the abort flag alone.
+std::uint8_t ProbeBurner(FrameLink& link, const core::ModelProfile& profile);
+
+}  // namespace kv::protocol

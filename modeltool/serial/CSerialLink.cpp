@@ -1,0 +1,180 @@
+#include "CSerialLink.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace kv::serial {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Time left until deadline in whole milliseconds, rounded up, never below 0.
+std::chrono::milliseconds RemainingMs(Clock::time_point deadline) {
+  const auto left = deadline - Clock::now();
+  if (left <= Clock::duration::zero()) return std::chrono::milliseconds{0};
+  return std::chrono::ceil<std::chrono::milliseconds>(left);
+}
+
+bool IsPortGoneError(int error) {
+  return error == EIO || error == ENXIO || error == ENODEV || error == EBADF || error == EPIPE;
+}
+
+}  // namespace
+
+CSerialLink::CSerialLink(LinkTimings timings) : timings_(timings) {}
+
+CSerialLink::~CSerialLink() { DisconnectPort(); }
+
+bool CSerialLink::ConnectPort(const std::string& name) {
+  {
+    std::lock_guard lock(stateMutex_);
+    portName_ = name;
+  }
+  S_PortSettings settings;
+  settings.name = name;
+  return OpenPort(settings);
+}
+
+bool CSerialLink::OpenPort(const S_PortSettings& settings) {
+  DisconnectPort();
+  std::shared_ptr<PortHandle> port = PortHandle::Open(settings);
+  std::lock_guard lock(stateMutex_);
+  port_ = std::move(port);
+  connected_ = port_ != nullptr;
+  return connected_;
+}
+
+void CSerialLink::DisconnectPort() {
+  std::shared_ptr<PortHandle> old;
+  {
+    std::lock_guard lock(stateMutex_);
+    connected_ = false;
+    old = std::move(port_);
+    port_.reset();
+  }
+  if (old) old->Cancel();
+}
+
+bool CSerialLink::IsConnected() const {
+  std::lock_guard lock(stateMutex_);
+  return connected_;
+}
+
+std::string CSerialLink::PortName() const {
+  std::lock_guard lock(stateMutex_);
+  return portName_;
+}
+
+void CSerialLink::SetTimings(const LinkTimings& timings) {
+  std::lock_guard lock(stateMutex_);
+  timings_ = timings;
+}
+
+LinkTimings CSerialLink::Timings() const {
+  std::lock_guard lock(stateMutex_);
+  return timings_;
+}
+
+protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFrame& request,
+                                                    protocol::S_ProtocolFrame& response) {
+  std::lock_guard exchangeLock(exchangeMutex_);
+  std::shared_ptr<PortHandle> port;
+  LinkTimings timings;
+  {
+    std::lock_guard lock(stateMutex_);
+    if (!connected_ || !port_) return protocol::ExchangeResult::kNotConnected;
+    port = port_;
+    timings = timings_;
+  }
+
+  // Whatever arrived before this request (a late or surplus reply to an
+  // earlier one) must not be taken for its reply. Not repeated between the
+  // attempts: a late reply to the first attempt is a good reply.
+  ring_.Clear();
+  (void)tcflush(port->Fd(), TCIFLUSH);
+
+  std::array<std::uint8_t, protocol::kEncodeBufferSize> encoded{};
+  const std::size_t size = protocol::EncodeFrame(request, encoded);
+  if (size == 0) return protocol::ExchangeResult::kNoReply;
+
+  std::array<std::uint8_t, ReceiveRing::kSize> frame{};
+  for (int attempt = 0; attempt < timings.attempts; ++attempt) {
+    const WriteResult written = WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
+    if (written == WriteResult::kPortLost || written == WriteResult::kCancelled) {
+      return protocol::ExchangeResult::kPortLost;
+    }
+    if (written != WriteResult::kDone) continue;
+
+    std::size_t frameBytes = 0;
+    const ReceiveResult received = ReceiveFrame(*port, frame, frameBytes, timings.receiveLimit);
+    if (received == ReceiveResult::kFrame) {
+      protocol::DecodeFrame({frame.data(), frameBytes}, response);
+      return protocol::ExchangeResult::kReply;
+    }
+    if (received != ReceiveResult::kTimeout) return protocol::ExchangeResult::kPortLost;
+  }
+  return protocol::ExchangeResult::kNoReply;
+}
+
+WriteResult CSerialLink::WriteAll(const PortHandle& port, std::span<const std::uint8_t> bytes,
+                                  std::chrono::milliseconds limitMs) {
+  const auto deadline = Clock::now() + limitMs;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    if (port.Cancelled()) return WriteResult::kCancelled;
+    const ssize_t n = ::write(port.Fd(), bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      return IsPortGoneError(errno) ? WriteResult::kPortLost : WriteResult::kFailed;
+    }
+    const std::chrono::milliseconds left = RemainingMs(deadline);
+    const WaitResult waited = left.count() == 0 ? WaitResult::kTimeout : port.WaitWritable(left);
+    if (waited == WaitResult::kCancelled) return WriteResult::kCancelled;
+    if (waited == WaitResult::kError) return WriteResult::kPortLost;
+    if (waited == WaitResult::kTimeout && RemainingMs(deadline).count() == 0) {
+      (void)tcflush(port.Fd(), TCOFLUSH);
+      return WriteResult::kTimeout;
+    }
+  }
+  return WriteResult::kDone;
+}
+
+ReceiveResult CSerialLink::ReceiveFrame(const PortHandle& port,
+                                        std::span<std::uint8_t, ReceiveRing::kSize> out,
+                                        std::size_t& frameBytes, std::chrono::milliseconds limitMs) {
+  const auto deadline = Clock::now() + limitMs;
+  std::array<std::uint8_t, ReceiveRing::kSize> chunk{};
+  for (;;) {
+    // Judged as soon as a complete frame is in the ring.
+    if (const auto found = ring_.ScanFrame(out)) {
+      frameBytes = *found;
+      return ReceiveResult::kFrame;
+    }
+    const std::chrono::milliseconds left = RemainingMs(deadline);
+    if (left.count() == 0) return ReceiveResult::kTimeout;
+    const WaitResult waited = port.WaitReadable(left);
+    if (waited == WaitResult::kCancelled) return ReceiveResult::kCancelled;
+    if (waited == WaitResult::kError) return ReceiveResult::kPortLost;
+    if (waited == WaitResult::kTimeout) continue;
+
+    // Only as much as the ring has room for; the rest waits in the driver.
+    const ssize_t n = ::read(port.Fd(), chunk.data(), ring_.FreeSpace());
+    if (n > 0) {
+      ring_.Append({chunk.data(), static_cast<std::size_t>(n)});
+    } else if (n == 0) {
+      return ReceiveResult::kPortLost;  // readable but nothing to read: hung up
+    } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+      return ReceiveResult::kPortLost;
+    }
+  }
+}
+
+}  // namespace kv::serial

@@ -1,0 +1,421 @@
+#include "CKV431Dlg.h"
+
+#include <QPainter>
+
+#include "AboutDlg.h"
+#include "COwerButton.h"
+#include "CatalogueLauncher.h"
+#include "MainDialogIds.h"
+#include "MainDialogTemplate.h"
+#include "ModelMessages.h"
+#include "PageSetupValues.h"
+#include "ToolIcon.h"
+#include "modeltool/core/SettingLists.h"
+#include "modeltool/serial/PortList.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalLoop.h"
+
+namespace kv::ui {
+
+namespace {
+
+constexpr ColourRef kStripPressed = 0xFFFFFF;
+
+struct StripColour {
+  int id;
+  ColourRef normal;
+};
+// Fills of the packet strip while not pressed.
+constexpr std::array<StripColour, 6> kStripColours = {{
+    {id::kStripPreamble, 0xFAED76},
+    {id::kStripHeadSync, 0xC6F4FB},
+    {id::kStripIdAddr, 0xC09AAB},
+    {id::kStripKeyValue, 0x61BB9D},
+    {id::kStripLbd, 0xDADCF2},
+    {id::kStripStopBit, 0x79A5EC},
+}};
+
+constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
+                                     id::kBurnOtp, id::kReadOtp, id::kDownload};
+constexpr int kPowerRows[3][3] = {
+    {id::kPower1, id::kPower1Label, id::kPower1Unit},
+    {id::kPower2, id::kPower2Label, id::kPower2Unit},
+    {id::kPower3, id::kPower3Label, id::kPower3Unit},
+};
+constexpr int kSummaryControls[] = {
+    id::kSumPreambleLength, id::kSumPreambleValue, id::kSumSyncLength, id::kSumSyncValue,
+    id::kSumIdLength,       id::kSumIdValue,       id::kSumLbdBits,    id::kSumButtonMode,
+    id::kSumDataSize,       id::kSumStopDisable,   id::kSumStopLength, id::kSumStopValue,
+    1194, 1195, 1197, 1198, 1199, 1200, 1207, 1208, 1209, 1210, 1211, 1212,
+};
+
+void SetItems(platform::Dialog& dlg, int listId, const std::vector<std::string>& items) {
+  dlg.ResetContent(listId);
+  for (const std::string& item : items) dlg.AddString(listId, item);
+}
+
+ScrollMove ToAction(platform::ScrollCode code, bool& known) {
+  known = true;
+  switch (code) {
+    case platform::ScrollCode::LineUp: return ScrollMove::LineUp;
+    case platform::ScrollCode::LineDown: return ScrollMove::LineDown;
+    case platform::ScrollCode::PageUp: return ScrollMove::PageUp;
+    case platform::ScrollCode::PageDown: return ScrollMove::PageDown;
+    case platform::ScrollCode::ThumbTrack: return ScrollMove::ThumbTrack;
+    case platform::ScrollCode::ThumbPosition: return ScrollMove::ThumbPosition;
+    case platform::ScrollCode::EndScroll: break;
+  }
+  known = false;
+  return ScrollMove::ThumbPosition;
+}
+
+}  // namespace
+
+CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWidget* owner)
+    : platform::Dialog(MainDialogTemplate(context.profile()), owner),
+      context_(context),
+      link_(link) {}
+
+CKV431Dlg::~CKV431Dlg() = default;
+
+void CKV431Dlg::OnInitDialog() {
+  // Caption, system menu and minimise box only: the template is not sizeable.
+  ShowScrollBar(false);
+  ScrollInfo info = GetScrollInfo();
+  info.max = 100;
+  info.page = 10;
+  SetScrollInfo(info);
+  ShowScrollBar(false);
+  scroll_ = {info.min, info.max, info.page, info.pos};
+  setMaximumSize(kMaxTrackWidth, kMaxTrackHeight);
+  setWindowIcon(ToolIcon());
+
+  AttachStripButtons();
+  WireHandlers();
+
+  // The register view is created here once it is part of this tool.
+  if (!tabHost_) tabHost_ = CreateTabHost();
+
+  SetStartValues();
+
+  Show(id::kPower2, false);
+  Show(id::kPower3, false);
+  for (const auto& row : kPowerRows) SetCurSel(row[0], -1);
+  for (int i = 1; i < 3; ++i) {
+    Show(kPowerRows[i][1], false);
+    Show(kPowerRows[i][2], false);
+  }
+
+  packetMode_ = 1;
+  SetCheck(id::kPacket, true);
+  SetCheck(id::kDirect, false);
+  SetCurSel(id::kWorkingMode, core::kWorkingModeOnline);
+  OnCbnSelchangeOpMode();
+
+  for (int op : kOperationButtons) Enable(op, false);
+  for (const auto& row : kPowerRows) SetCurSel(row[0], 0);
+
+  std::vector<std::string> ports;
+  serial::EnumSerialPorts(ports);
+  for (const std::string& port : ports) AddString(id::kPort, port);
+  if (!ports.empty()) SetCurSel(id::kPort, 0);
+
+  SetText(id::kSumPreambleLength, "16 byte");
+  directPanel_ = CreateDirectPanel();
+  network_ = 0;
+  previousNetwork_ = 0;
+}
+
+void CKV431Dlg::AttachStripButtons() {
+  for (std::size_t i = 0; i < kStripColours.size(); ++i) {
+    auto* button = new COwerButton();
+    ReplaceControl(kStripColours[i].id, button);
+    button->SetColours(kStripPressed, kStripColours[i].normal);
+    strip_[i] = button;
+  }
+}
+
+void CKV431Dlg::WireHandlers() {
+  using platform::Notify;
+  On(id::kModulation, Notify::SelChange, [this] { OnCbnSelchangeModulation(); });
+  On(id::kLedEnable, Notify::SelChange, [this] { OnCbnSelchangeLedEnable(); });
+  On(id::kNetwork, Notify::SelChange, [this] { OnCbnSelchangeMatchingNetwork(); });
+  On(id::kTxPower, Notify::SelChange, [this] { OnCbnSelchangeTxPower(); });
+  On(id::kGpio0, Notify::SelChange, [this] { UpdatePaPowerControls(); });
+  On(id::kGpio1, Notify::SelChange, [this] { UpdatePaPowerControls(); });
+  On(id::kWorkingMode, Notify::SelChange, [this] { OnCbnSelchangeOpMode(); });
+  On(id::kDataRate, Notify::KillFocus, [this] { OnDataRateKillFocus(); });
+  OnCommand(id::kPacket, [this] { OnBnClickedPacket(); });
+  OnCommand(id::kDirect, [this] { OnBnClickedDirect(); });
+  OnCommand(id::kMenuClose, [this] { AskExit(); });
+  OnCommand(id::kMenuCatalogue, [this] { OnMenuCatalogue(); });
+  OnCommand(id::kMenuAbout, [this] { ShowAbout(); });
+  OnMessage(WM_CLOCK_PIN, [this](platform::WParam w, platform::LParam l) { return OnClockPin(w, l); });
+}
+
+void CKV431Dlg::SetStartValues() {
+  SetText(id::kFrequency, "433.92");
+  SetText(id::kXtal, "26");
+  SetText(id::kDataRate, "10.00");
+  SetText(id::kDeviation, "20.00");
+  SetText(id::kChannelStep, "0.2");
+  SetCurSel(id::kModulation, core::sel::kGfsk);
+  SetCurSel(id::kPaRamp, core::sel::kEnableFirst);
+  SetCurSel(id::kPaCompensation, core::sel::kDisableFirst);
+  SetCurSel(id::kNetwork, core::kNetworkPlus13);
+  SetCurSel(id::kTxPower, 0);
+  SetCurSel(id::kLbdVolt, 0);
+  SetCurSel(id::kLedCurrent, 0);
+  SetCurSel(id::kLedEnable, core::sel::kEnableSecond);
+  OnCbnSelchangeLedEnable();
+  SetCurSel(id::kLedOutputLevel, 0);
+  SetCurSel(id::kLedFlicker, 0);
+  SetCurSel(id::kGpio0, core::sel::kGpioNa);
+  SetCurSel(id::kGpio1, core::sel::kGpioNa);
+  UpdatePaPowerControls();
+}
+
+core::S_RadioSettings CKV431Dlg::ReadSettings() const {
+  core::S_RadioSettings s;
+  ApplyPageSetupValues(s);
+  s.frequency = Text(id::kFrequency);
+  s.xtalFrequency = Text(id::kXtal);
+  s.modulation = CurSel(id::kModulation);
+  s.dataRate = Text(id::kDataRate);
+  s.deviation = Text(id::kDeviation);
+  s.paRamp = CurSel(id::kPaRamp);
+  s.paCompensation = CurSel(id::kPaCompensation);
+  s.trxMatchingNetwork = CurSel(id::kNetwork);
+  s.txPower = CurSel(id::kTxPower);
+  s.lbdVolt = CurSel(id::kLbdVolt);
+  s.ledEnable = CurSel(id::kLedEnable);
+  s.ledOutputLevel = CurSel(id::kLedOutputLevel);
+  s.ledFlickerFrequency = CurSel(id::kLedFlicker);
+  s.ledCurrentSelection = CurSel(id::kLedCurrent);
+  s.gpio0 = CurSel(id::kGpio0);
+  s.gpio1 = CurSel(id::kGpio1);
+  s.power1 = CurSel(id::kPower1);
+  s.power2 = CurSel(id::kPower2);
+  s.power3 = CurSel(id::kPower3);
+  s.channelStep = Text(id::kChannelStep);
+  s.directMode = IsChecked(id::kDirect);
+  return s;
+}
+
+void CKV431Dlg::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
+
+void CKV431Dlg::UpdatePaPowerControls() {
+  const PowerRowsShown shown = PowerRowsFor(CurSel(id::kGpio0), CurSel(id::kGpio1));
+  for (int part : kPowerRows[0]) Show(part, shown.power1);
+  for (int row = 1; row < 3; ++row) {
+    for (int part : kPowerRows[row]) Show(part, shown.power2and3);
+  }
+}
+
+void CKV431Dlg::OnCbnSelchangeModulation() {
+  const ModulationPreset preset = ModulationPresetFor(CurSel(id::kModulation));
+  SetText(id::kDataRateLabel, preset.dataRateLabel);
+  SetText(id::kDataRate, preset.dataRate);
+  SetText(id::kDeviation, preset.deviation);
+  Enable(id::kDeviation, preset.deviationEnabled);
+}
+
+void CKV431Dlg::OnCbnSelchangeLedEnable() {
+  const bool enable = CurSel(id::kLedEnable) == core::sel::kEnableSecond;
+  for (int control : {id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent,
+                      id::kLedOutputLevelLabel, id::kLedCurrentLabel, id::kLedFlickerLabel,
+                      id::kLedCurrentUnit}) {
+    Enable(control, enable);
+  }
+}
+
+void CKV431Dlg::OnCbnSelchangeMatchingNetwork() {
+  network_ = CurSel(id::kNetwork);
+  if (network_ != previousNetwork_) {
+    const int oldTxPower = CurSel(id::kTxPower);
+    SetItems(*this, id::kTxPower, core::TxPowerEntries(network_));
+    SetCurSel(id::kTxPower, TxPowerIndexAfterNetworkChange(oldTxPower, network_));
+  }
+  previousNetwork_ = network_;
+  FillPaLevelLists(network_, CurSel(id::kTxPower));
+}
+
+void CKV431Dlg::OnCbnSelchangeTxPower() { FillPaLevelLists(network_, CurSel(id::kTxPower)); }
+
+void CKV431Dlg::FillPaLevelLists(int network, int txPower) {
+  const auto entries = core::PaLevelListEntries(context_.profile().paLevelTexts, network, txPower);
+  if (!entries) return;
+  for (const auto& row : kPowerRows) {
+    SetItems(*this, row[0], *entries);
+    SetCurSel(row[0], 0);
+  }
+}
+
+void CKV431Dlg::OnCbnSelchangeOpMode() {
+  const int mode = CurSel(id::kWorkingMode);
+  if (mode < 0) return;
+  workingMode_ = mode;
+  // READ and READ OTP are never shown here; reading is done from the register view.
+  Show(id::kSet, mode == core::kWorkingModeOnline);
+  Show(id::kSendOnce, mode == core::kWorkingModeOnline);
+  Show(id::kBurnOtp, mode == core::kWorkingModeBurn);
+  Show(id::kDownload, mode == core::kWorkingModeOffline);
+  Show(id::kRead, false);
+  Show(id::kReadOtp, false);
+}
+
+void CKV431Dlg::SetGpioList(int listId, bool clockOnly) {
+  SetItems(*this, listId, core::GpioEntries(clockOnly));
+  SetCurSel(listId, 0);
+  Enable(listId, !clockOnly);
+}
+
+platform::LResult CKV431Dlg::OnClockPin(platform::WParam wParam, platform::LParam lParam) {
+  const auto change =
+      ClockPinChangeFor(static_cast<long>(wParam), static_cast<long>(lParam));
+  if (change) {
+    SetGpioList(id::kGpio0, change->gpio0.clockOnly);
+    SetGpioList(id::kGpio1, change->gpio1.clockOnly);
+  }
+  UpdatePaPowerControls();
+  return 0;
+}
+
+void CKV431Dlg::OnDataRateKillFocus() {
+  if (directPanel_) directPanel_->SendMessage(WM_UPDATE_SLEEP_TIME);
+}
+
+std::unique_ptr<platform::Dialog> CKV431Dlg::CreateTabHost() {
+  auto host = std::make_unique<platform::Dialog>(TabHostPlaceholderTemplate(), Client());
+  host->Create();
+  host->PlaceAt(ControlRect(id::kTabHostPlace));
+  host->show();
+  return host;
+}
+
+std::unique_ptr<platform::Dialog> CKV431Dlg::CreateDirectPanel() {
+  auto panel = std::make_unique<platform::Dialog>(DirectPanelPlaceholderTemplate(), Client());
+  panel->Create();
+  panel->PlaceAt(ControlRect(id::kDirectPlace));
+  panel->hide();
+  return panel;
+}
+
+void CKV431Dlg::OnBnClickedPacket() {
+  tabHost_.reset();
+  ShowPacketSummary(true);
+  tabHost_ = CreateTabHost();
+  if (directPanel_) directPanel_->hide();
+  packetMode_ = 1;
+  SendMessage(WM_CLOCK_PIN, 0, 0);
+  Redraw();
+}
+
+void CKV431Dlg::OnBnClickedDirect() {
+  directPanel_.reset();
+  ShowPacketSummary(false);
+  directPanel_ = CreateDirectPanel();
+  directPanel_->show();
+  if (tabHost_) tabHost_->hide();
+  packetMode_ = 0;
+  SendMessage(WM_CLOCK_PIN, 0, 0);
+  Redraw();
+}
+
+void CKV431Dlg::ShowPacketSummary(bool show) {
+  for (const StripColour& strip : kStripColours) Show(strip.id, show);
+  for (int control : kSummaryControls) Show(control, show);
+  if (show) {
+    for (std::size_t i = 0; i < strip_.size(); ++i) {
+      strip_[i]->SetOwnerDraw(true);
+      strip_[i]->SetColours(kStripPressed, kStripColours[i].normal);
+    }
+  }
+}
+
+bool CKV431Dlg::PreTranslateKey(int key, Qt::KeyboardModifiers mods) {
+  switch (key) {
+    case Qt::Key_Escape:
+      // Esc never closes the tool: it only takes the focus back to the dialog.
+      setFocus();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    case Qt::Key_F8:
+      if ((mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier)) OnRegisterViewKey();
+      return true;
+    default:
+      return platform::Dialog::PreTranslateKey(key, mods);
+  }
+}
+
+void CKV431Dlg::OnRegisterViewKey() {
+  RefreshRegisters();
+  // The register view that opens here in place of this dialog is not part
+  // of this tool yet; the refreshed image waits for it in the store.
+}
+
+void CKV431Dlg::OnClose() { AskExit(); }
+
+void CKV431Dlg::AskExit() {
+  platform::MessageBoxRequest request;
+  request.text = "Are you sure to exit?";
+  request.caption = "Warning";
+  request.buttons = platform::BoxButtons::OkCancel;
+  request.icon = platform::BoxIcon::Warning;
+  request.ownerChoice = platform::BoxOwner::UnderCursor;
+  request.systemModal = true;
+  if (platform::ShowMessageBox(request) != platform::kIdOk) return;
+  EndDialog(platform::kIdCancel);
+  platform::PostQuitMessage(0);
+}
+
+void CKV431Dlg::OnMenuCatalogue() {
+  hide();
+  link_.DisconnectPort();
+  if (RunCatalogue()) return;
+  platform::MessageBoxRequest request;
+  request.text = "DLL加载失败";
+  request.ownerChoice = platform::BoxOwner::Given;
+  request.owner = this;
+  platform::ShowMessageBox(request);
+  // Without the catalogue the hidden dialog would leave no way out.
+  show();
+}
+
+void CKV431Dlg::ShowAbout() {
+  CAboutDlg about(this);
+  about.DoModal();
+}
+
+void CKV431Dlg::OnPaint(QPainter& painter) {
+  platform::Dialog::OnPaint(painter);
+  Show(id::kPaintHiddenFrame, false);
+}
+
+void CKV431Dlg::OnSize(int width, int height) {
+  platform::Dialog::OnSize(width, height);
+  if (isMinimized()) return;
+  clientWidth_ = width;
+  clientHeight_ = height;
+  const auto state = ScrollStateForWidth(width);
+  if (!state) return;
+  scroll_ = *state;
+  SetScrollInfo({scroll_.minimum, scroll_.maximum, scroll_.page, scroll_.position});
+}
+
+void CKV431Dlg::OnVScroll(platform::ScrollCode code, int thumbPos) {
+  bool known = false;
+  const ScrollMove action = ToAction(code, known);
+  if (known) {
+    const ScrollInfo info = GetScrollInfo();
+    scroll_ = {info.min, info.max, info.page, info.pos};
+    const int delta = ApplyScroll(scroll_, action, thumbPos);
+    if (scroll_.position != info.pos) SetScrollPos(scroll_.position);
+    if (delta != 0) ScrollClient(0, delta);
+  }
+  platform::Dialog::OnVScroll(code, thumbPos);
+}
+
+}  // namespace kv::ui

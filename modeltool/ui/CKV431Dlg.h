@@ -1,0 +1,88 @@
+#pragma once
+// The model tool's main dialog (template 102): the radio settings, the
+// Packet/Direct switch with the packet strip, the COM and operation area and
+// the menu. It reads its controls into the settings record and leaves the
+// register computation to the core.
+#include <array>
+#include <memory>
+
+#include "MainDialogRules.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/core/RadioSettings.h"
+#include "modeltool/serial/CSerialLink.h"
+#include "platform/Dialog.h"
+
+namespace kv::ui {
+
+class COwerButton;
+
+class CKV431Dlg : public platform::Dialog {
+ public:
+  CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWidget* owner = nullptr);
+  ~CKV431Dlg() override;
+
+  core::ModelContext& context() { return context_; }
+  serial::CSerialLink& link() { return link_; }
+
+  // Every setting the register computation reads. The packet-page and
+  // Direct-panel fields hold those windows' set-up values.
+  core::S_RadioSettings ReadSettings() const;
+  // Rebuilds the register image and its texts from the current settings.
+  void RefreshRegisters();
+
+  // 1 while the packet strip and the tab host are shown, 0 in Direct mode.
+  int packetMode() const { return packetMode_; }
+  platform::Dialog* tabHost() const { return tabHost_.get(); }
+  platform::Dialog* directPanel() const { return directPanel_.get(); }
+  int workingMode() const { return workingMode_; }
+
+ protected:
+  void OnInitDialog() override;
+  bool PreTranslateKey(int key, Qt::KeyboardModifiers mods) override;
+  void OnClose() override;
+  void OnPaint(QPainter& painter) override;
+  void OnSize(int width, int height) override;
+  void OnVScroll(platform::ScrollCode code, int thumbPos) override;
+
+ private:
+  void WireHandlers();
+  void SetStartValues();
+  void AttachStripButtons();
+
+  void UpdatePaPowerControls();
+  void OnCbnSelchangeModulation();
+  void OnCbnSelchangeLedEnable();
+  void OnCbnSelchangeMatchingNetwork();
+  void OnCbnSelchangeTxPower();
+  void OnCbnSelchangeOpMode();
+  void FillPaLevelLists(int network, int txPower);
+  platform::LResult OnClockPin(platform::WParam wParam, platform::LParam lParam);
+  void SetGpioList(int listId, bool clockOnly);
+  void OnDataRateKillFocus();
+
+  void OnBnClickedPacket();
+  void OnBnClickedDirect();
+  void ShowPacketSummary(bool show);
+  std::unique_ptr<platform::Dialog> CreateTabHost();
+  std::unique_ptr<platform::Dialog> CreateDirectPanel();
+
+  void OnRegisterViewKey();
+  void AskExit();
+  void OnMenuCatalogue();
+  void ShowAbout();
+
+  core::ModelContext& context_;
+  serial::CSerialLink& link_;
+  std::unique_ptr<platform::Dialog> tabHost_;
+  std::unique_ptr<platform::Dialog> directPanel_;
+  std::array<COwerButton*, 6> strip_{};
+  ScrollState scroll_;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int network_ = 0;
+  int previousNetwork_ = 0;
+  int packetMode_ = 1;
+  int workingMode_ = 0;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "BoardTestKit.h"
+#include "modeltool/protocol/FrameBuilders.h"
+#include "modeltool/protocol/Operations.h"
+
+namespace kv::testkit {
+namespace {
+
+using boardsim::BoardFault;
+using protocol::ExchangeResult;
+using Clock = std::chrono::steady_clock;
+
+class LinkTest : public BoardTest {
+ protected:
+  ExchangeResult Exchange(const protocol::S_ProtocolFrame& request, protocol::S_ProtocolFrame& response) {
+    return link.ExchangeFrame(request, response);
+  }
+};
+
+TEST_F(LinkTest, ProbeFindsTheBoardAndSendsTheChipCodeOnce) {
+  EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
+  const auto requests = sim.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0], Hex("BB 01 00 05 00 05 00 01 FF 55"));
+  EXPECT_EQ(requests[1], Hex("BB 02 00 06 00 06 00 14 FF 23 55"));
+  EXPECT_EQ(sim.Model().chipCodeReceived, 0x23);
+}
+
+TEST_F(LinkTest, ProbeWithTwoBoardAnswersStillSendsOneChipCodeFrame) {
+  BoardFault twoAnswers;
+  twoAnswers.kind = BoardFault::Kind::kReplace;
+  twoAnswers.itemId = protocol::ITEM_PROBE;
+  twoAnswers.bytes = Hex("BB 01 00 0C 00 06 00 01 00 06 00 06 00 01 00 06 55");
+  sim.AddFault(twoAnswers);
+  EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "02 0014=23"}));
+}
+
+TEST_F(LinkTest, ProbeRejectsAnswersThatAreNoBoard) {
+  const std::vector<Bytes> replies = {
+      Hex("BB 01 00 05 00 05 00 01 00 55"),     // status 0 but no data byte
+      Hex("BB 01 00 06 00 06 00 01 00 07 55"),  // data byte not 6
+      Hex("BB 01 00 06 00 06 00 01 01 06 55"),  // status not 0
+      Hex("BB 01 00 00 55"),                    // no items
+  };
+  for (const Bytes& reply : replies) {
+    sim.ClearLog();
+    BoardFault fault;
+    fault.kind = BoardFault::Kind::kReplace;
+    fault.bytes = reply;
+    sim.AddFault(fault);
+    EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeNoBoard);
+    EXPECT_EQ(Seen(), std::vector<std::string>{"01 0001"});
+  }
+}
+
+TEST_F(LinkTest, SilentBoardTakesThreeAttemptsAndNoChipCode) {
+  BoardFault silence;
+  silence.kind = BoardFault::Kind::kSilence;
+  silence.times = 3;
+  sim.AddFault(silence);
+  const auto start = Clock::now();
+  EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeNoBoard);
+  const auto took = Clock::now() - start;
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "01 0001", "01 0001"}));
+  EXPECT_GE(took, 3 * 150ms);
+  EXPECT_LT(took, 3 * 150ms + 400ms);
+}
+
+TEST_F(LinkTest, GarbageBeforeTheReplyIsSkipped) {
+  BoardFault fault;
+  fault.kind = BoardFault::Kind::kGarbage;
+  fault.bytes = Hex("00 7F BB 13 00 01 BB FF FF 55 0D 0A");
+  sim.AddFault(fault);
+  protocol::S_ProtocolFrame response;
+  ASSERT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kReply);
+  ASSERT_EQ(response.items.size(), 1u);
+  EXPECT_EQ(response.items[0].data, Bytes{6});
+  EXPECT_EQ(sim.Requests().size(), 1u);
+}
+
+TEST_F(LinkTest, PartialReplyThenTheWholeOneOnTheRetry) {
+  BoardFault fault;
+  fault.kind = BoardFault::Kind::kPartial;
+  fault.partialBytes = 7;
+  sim.AddFault(fault);
+  protocol::S_ProtocolFrame response;
+  ASSERT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kReply);
+  ASSERT_EQ(response.items.size(), 1u);
+  EXPECT_EQ(response.items[0].id, protocol::ITEM_PROBE);
+  EXPECT_EQ(sim.Requests().size(), 2u);
+}
+
+TEST_F(LinkTest, LateReplyToTheFirstAttemptIsTakenAndItsEchoIsNotJudgedNext) {
+  BoardFault late;
+  late.kind = BoardFault::Kind::kLate;
+  late.delay = 220ms;  // past the first receive, inside the second
+  sim.AddFault(late);
+  protocol::S_ProtocolFrame response;
+  ASSERT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kReply);
+  EXPECT_EQ(response.items.at(0).id, protocol::ITEM_PROBE);
+  // The board answers the second attempt too; that surplus reply arrives
+  // after the exchange ended and must not be the next request's reply.
+  ASSERT_TRUE(sim.WaitForRequests(2, 1s));
+  std::this_thread::sleep_for(30ms);
+  protocol::S_ProtocolFrame next;
+  ASSERT_EQ(Exchange(protocol::RegisterReadFrame(), next), ExchangeResult::kReply);
+  ASSERT_EQ(next.items.size(), 63u);
+  EXPECT_EQ(next.items[0].id, 0x1000);
+}
+
+TEST_F(LinkTest, RawBytesTravelUnchangedBothWays) {
+  // Line ends, flow-control and signal characters that a cooked terminal
+  // would translate, swallow or act on.
+  const Bytes special = Hex("03 04 0A 0D 11 13 1A 1C 7F FF 00 15 17 12 16 0F");
+  protocol::RegisterBytes values{};
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = special[i % special.size()];
+  protocol::S_ProtocolFrame ignored;
+  ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, protocol::OPMODE_ONLINE), ignored), ExchangeResult::kReply);
+  ASSERT_EQ(Exchange(protocol::RegisterWriteFrame(values), ignored), ExchangeResult::kReply);
+  const boardsim::BoardModel model = sim.Model();
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(model.chip[i], values[i]) << i;
+
+  protocol::S_ProtocolFrame read;
+  ASSERT_EQ(Exchange(protocol::RegisterReadFrame(), read), ExchangeResult::kReply);
+  ASSERT_EQ(read.items.size(), 63u);
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(read.items[i].data.at(0), values[i]) << i;
+}
+
+TEST_F(LinkTest, NotConnectedSendsNothing) {
+  link.DisconnectPort();
+  protocol::S_ProtocolFrame response;
+  EXPECT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kNotConnected);
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_EQ(link.PortName(), sim.PortPath());
+  std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(sim.Requests().empty());
+}
+
+TEST_F(LinkTest, ConnectToAMissingPortFails) {
+  serial::CSerialLink other(FastTimings());
+  EXPECT_FALSE(other.ConnectPort("/dev/kv-no-such-port"));
+  EXPECT_FALSE(other.IsConnected());
+  EXPECT_EQ(other.PortName(), "/dev/kv-no-such-port");
+  EXPECT_FALSE(other.ConnectPort("/dev/null"));  // not a terminal
+}
+
+TEST_F(LinkTest, DisconnectAndConnectAgain) {
+  link.DisconnectPort();
+  ASSERT_TRUE(link.ConnectPort(sim.PortPath()));
+  EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
+}
+
+TEST_F(LinkTest, SecondOpenOfAConnectedPortIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may open an exclusive terminal anyway";
+  serial::CSerialLink other(FastTimings());
+  EXPECT_FALSE(other.ConnectPort(sim.PortPath()));
+}
+
+TEST_F(LinkTest, DisconnectFromAnotherThreadEndsARunningExchange) {
+  serial::LinkTimings slow = FastTimings();
+  slow.receiveLimit = 5s;
+  link.SetTimings(slow);
+  AddFault(BoardFault::Kind::kSilence, std::nullopt);
+  auto exchange = std::async(std::launch::async, [&] {
+    protocol::S_ProtocolFrame response;
+    return link.ExchangeFrame(protocol::ProbeFrame(), response);
+  });
+  ASSERT_TRUE(sim.WaitForRequests(1, 1s));
+  const auto start = Clock::now();
+  link.DisconnectPort();
+  ASSERT_EQ(exchange.wait_for(1s), std::future_status::ready);
+  EXPECT_EQ(exchange.get(), ExchangeResult::kPortLost);
+  EXPECT_LT(Clock::now() - start, 1s);
+  EXPECT_FALSE(link.IsConnected());
+}
+
+TEST_F(LinkTest, PortVanishingEndsTheExchangeAtOnce) {
+  AddFault(BoardFault::Kind::kVanish, protocol::ITEM_PROBE);
+  const auto start = Clock::now();
+  protocol::S_ProtocolFrame response;
+  EXPECT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kPortLost);
+  EXPECT_LT(Clock::now() - start, 150ms);
+  EXPECT_TRUE(sim.Vanished());
+  EXPECT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kPortLost);
+  link.DisconnectPort();
+  EXPECT_FALSE(link.ConnectPort(sim.PortPath()));
+}
+
+}  // namespace
+}  // namespace kv::testkit

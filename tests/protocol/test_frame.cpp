@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "modeltool/protocol/Frame.h"
+#include "modeltool/protocol/FrameBuilders.h"
+
+namespace kv::protocol {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Encode(const S_ProtocolFrame& frame) {
+  std::array<std::uint8_t, kEncodeBufferSize> buffer{};
+  const std::size_t n = EncodeFrame(frame, buffer);
+  return Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+TEST(EncodeFrame, RequestsEncodeByteForByte) {
+  struct Case {
+    const char* name;
+    S_ProtocolFrame frame;
+    Bytes expected;
+  };
+  const std::vector<Case> cases = {
+      {"probe", ProbeFrame(), {0xBB, 0x01, 0x00, 0x05, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x55}},
+      {"online mode of chip 0x23",
+       ModeFrame(0x23, OPMODE_ONLINE),
+       {0xBB, 0x02, 0x00, 0x0C, 0x00, 0x06, 0x00, 0x14, 0xFF, 0x23, 0x00, 0x06, 0x00, 0x03, 0xFF,
+        0x03, 0x55}},
+      {"continue", ActionFrame(ACTION_CONTINUE),
+       {0xBB, 0x02, 0x00, 0x06, 0x00, 0x06, 0x00, 0x04, 0xFF, 0x03, 0x55}},
+      {"crc high byte first", CrcFrame(0xA1B2),
+       {0xBB, 0x02, 0x00, 0x07, 0x00, 0x07, 0x00, 0x05, 0xFF, 0xA1, 0xB2, 0x55}},
+      {"step least significant first", IdStepFrame({0x02, 0x01, 0x00, 0x00}),
+       {0xBB, 0x02, 0x00, 0x09, 0x00, 0x09, 0x00, 0x2F, 0xFF, 0x02, 0x01, 0x00, 0x00, 0x55}},
+      {"send once", SendOnceFrame(), {0xBB, 0x02, 0x00, 0x06, 0x00, 0x06, 0x00, 0x2D, 0xFF, 0x01, 0x55}},
+      {"empty id chunk", IdListChunkFrame(2, {}),
+       {0xBB, 0x03, 0x00, 0x05, 0x00, 0x05, 0x00, 0x02, 0xFF, 0x55}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Encode(c.frame), c.expected) << c.name;
+}
+
+TEST(EncodeFrame, RegisterFramesHaveTheirSizes) {
+  RegisterBytes values{};
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::uint8_t>(i * 3);
+  const Bytes write = Encode(RegisterWriteFrame(values));
+  ASSERT_EQ(write.size(), 383u);
+  EXPECT_EQ(write[2], 0x01);
+  EXPECT_EQ(write[3], 0x7A);
+  // Last item: register 0x3E, value 0x3E * 3.
+  EXPECT_EQ(Bytes(write.end() - 7, write.end()), (Bytes{0x00, 0x06, 0x10, 0x3E, 0xFF, 0xBA, 0x55}));
+
+  const Bytes read = Encode(RegisterReadFrame());
+  EXPECT_EQ(read.size(), 4u + 63u * 5u + 1u);
+  EXPECT_EQ(read[1], CMD_READ);
+
+  std::vector<std::uint8_t> ids(900, 0xAB);
+  const Bytes chunk = Encode(IdListChunkFrame(1, ids));
+  EXPECT_EQ(chunk.size(), 910u);
+  EXPECT_EQ(chunk[4], 0x03);  // item length 905
+  EXPECT_EQ(chunk[5], 0x89);
+}
+
+TEST(EncodeFrame, RefusesFramesThatBreakTheRules) {
+  S_ProtocolFrame shortItem = MakeFrame(CMD_WRITE, {MakeItem(ITEM_ACTION)});
+  shortItem.items[0].length = 4;
+  shortItem.length = 4;
+  S_ProtocolFrame missingData = MakeFrame(CMD_WRITE, {MakeItem(ITEM_ACTION)});
+  missingData.items[0].length = 6;
+  missingData.length = 6;
+  S_ProtocolFrame wrongSum = ProbeFrame();
+  wrongSum.length = 9;
+  std::array<std::uint8_t, kEncodeBufferSize> buffer{};
+  EXPECT_EQ(EncodeFrame(shortItem, buffer), 0u);
+  EXPECT_EQ(EncodeFrame(missingData, buffer), 0u);
+  EXPECT_EQ(EncodeFrame(wrongSum, buffer), 0u);
+  std::array<std::uint8_t, 9> small{};
+  EXPECT_EQ(EncodeFrame(ProbeFrame(), small), 0u);
+}
+
+struct DecodeCase {
+  const char* name;
+  Bytes bytes;
+  std::vector<std::int32_t> ids;  // ids of the items kept
+};
+
+TEST(DecodeFrame, KeepsTheItemsBeforeTheFirstBadOne) {
+  const std::vector<DecodeCase> cases = {
+      {"no items", {0xBB, 0x01, 0x00, 0x00, 0x55}, {}},
+      {"read reply of register 0x02",
+       {0xBB, 0x01, 0x00, 0x06, 0x00, 0x06, 0x10, 0x02, 0x00, 0x7F, 0x55},
+       {0x1002}},
+      {"second item of length 0",
+       {0xBB, 0x02, 0x00, 0x0A, 0x00, 0x05, 0x00, 0x14, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x55},
+       {0x0014}},
+      {"second item runs past the tail",
+       {0xBB, 0x02, 0x00, 0x0A, 0x00, 0x05, 0x00, 0x14, 0x00, 0x00, 0x09, 0x00, 0x03, 0x00, 0x55},
+       {0x0014}},
+      {"item runs into the tail", {0xBB, 0x02, 0x00, 0x05, 0x00, 0x06, 0x00, 0x14, 0x00, 0x55}, {}},
+      {"fewer than 5 bytes before the tail", {0xBB, 0x02, 0x00, 0x04, 0x00, 0x05, 0x00, 0x14, 0x55}, {}},
+      {"0xBB and 0x55 inside data",
+       {0xBB, 0x01, 0x00, 0x06, 0x00, 0x06, 0x10, 0x00, 0x00, 0x55, 0x55},
+       {0x1000}},
+  };
+  for (const DecodeCase& c : cases) {
+    S_ProtocolFrame response;
+    DecodeFrame(c.bytes, response);
+    std::vector<std::int32_t> ids;
+    for (const S_ProtocolDataDef& item : response.items) ids.push_back(item.id);
+    EXPECT_EQ(ids, c.ids) << c.name;
+    EXPECT_EQ(response.head, 0xBB) << c.name;
+    EXPECT_EQ(response.tail, 0x55) << c.name;
+  }
+}
+
+TEST(DecodeFrame, AppendsToItemsAlreadyThereAndKeepsData) {
+  S_ProtocolFrame response;
+  DecodeFrame(Bytes{0xBB, 0x01, 0x00, 0x06, 0x00, 0x06, 0x00, 0x01, 0x00, 0x06, 0x55}, response);
+  DecodeFrame(Bytes{0xBB, 0x02, 0x00, 0x05, 0x00, 0x05, 0x00, 0x14, 0x06, 0x55}, response);
+  ASSERT_EQ(response.items.size(), 2u);
+  EXPECT_EQ(response.cmd, CMD_WRITE);
+  EXPECT_EQ(response.items[0].data, Bytes{0x06});
+  EXPECT_TRUE(response.items[0].HasData());
+  EXPECT_EQ(response.items[1].flag, STATUS_CHIP_MISMATCH);
+  EXPECT_FALSE(response.items[1].HasData());
+}
+
+TEST(DecodeFrame, RoundTripsWhatEncodeWrites) {
+  RegisterBytes values{};
+  values.fill(0x55);
+  const S_ProtocolFrame sent = RegisterWriteFrame(values);
+  S_ProtocolFrame back;
+  DecodeFrame(Encode(sent), back);
+  ASSERT_EQ(back.items.size(), sent.items.size());
+  EXPECT_EQ(back.length, sent.length);
+  for (std::size_t i = 0; i < sent.items.size(); ++i) {
+    EXPECT_EQ(back.items[i].id, sent.items[i].id);
+    EXPECT_EQ(back.items[i].data, sent.items[i].data);
+  }
+}
+
+TEST(FrameBuilders, ValueTextsAndCrcText) {
+  EXPECT_EQ(ValueTextByte("5A"), 0x5A);
+  EXPECT_EQ(ValueTextByte("15A"), 0x5A);
+  EXPECT_EQ(ValueTextByte("zz"), 0x00);
+  EXPECT_EQ(ValueTextByte(""), 0x00);
+  EXPECT_EQ(ValueTextByte(" 0x7f"), 0x7F);
+  EXPECT_EQ(CrcText(0x0A3F), "CRC: 0x0A3F");
+}
+
+}  // namespace
+}  // namespace kv::protocol

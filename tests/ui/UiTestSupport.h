@@ -1,0 +1,42 @@
+#pragma once
+// Shared set-up of the dialog tests: one application per test program and a
+// main dialog on a fresh library context.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "models/Profiles.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/ui/CKV431Dlg.h"
+#include "platform/TestDriver.h"
+
+namespace kv::ui::test {
+
+inline QApplication& App() {
+  static int argc = 1;
+  static char name[] = "kv-ui-test";
+  static char* argv[] = {name, nullptr};
+  // Lives for the whole test program; windows of every test hang off it.
+  static auto* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class MainDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    dlg = std::make_unique<CKV431Dlg>(context, link);
+    dlg->Create();
+    dlg->show();
+    platform::TestDriver::Pump();
+  }
+  void TearDown() override { dlg.reset(); }
+
+  core::ModelContext context{models::Kv431Profile()};
+  serial::CSerialLink link;
+  platform::TestDriver driver;
+  std::unique_ptr<CKV431Dlg> dlg;
+};
+
+}  // namespace kv::ui::test

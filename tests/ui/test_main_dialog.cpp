@@ -1,0 +1,422 @@
+// The main dialog driven as a user would: start state, the settings handlers,
+// the Packet/Direct switch, keys, the exit question and the catalogue command.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QPointer>
+#include <QScrollBar>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "modeltool/ui/COwerButton.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/serial/PortList.h"
+#include "platform/ModalLoop.h"
+
+namespace kv::ui::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+using platform::TestDriver;
+
+const Strings kGpioItems = {"NA", "Frequency", "PA"};
+
+TEST_F(MainDialogTest, StartTextsSelectionsAndItems) {
+  EXPECT_EQ(dlg->windowTitle().toStdString(), " KV431");
+  struct EditCase { int id; const char* text; };
+  for (const EditCase& c : {EditCase{id::kFrequency, "433.92"}, {id::kXtal, "26"},
+                            {id::kDataRate, "10.00"}, {id::kDeviation, "20.00"},
+                            {id::kChannelStep, "0.2"}, {id::kDataRateLabel, "Data Rate (0.5-300Kbps)"},
+                            {id::kSumPreambleLength, "16 byte"}, {id::kSumPreambleValue, "0x55"},
+                            {id::kSumButtonMode, "Normal"}, {id::kSumDataSize, "7 bit"},
+                            {id::kSumStopLength, "32 bit"}, {id::kSumStopDisable, "Disable"},
+                            {id::kCrc, "CRC:"}, {id::kConnect, "Connect"}}) {
+    EXPECT_EQ(driver.Text(*dlg, c.id), c.text) << "control " << c.id;
+  }
+  struct ListCase { int id; int sel; Strings items; };
+  const std::vector<ListCase> lists = {
+      {id::kModulation, 0, {"GFSK", "FSK", "OOK"}},
+      {id::kPaRamp, 0, {"Enable ", "Disable "}},
+      {id::kPaCompensation, 0, {"Disable ", "Enable "}},
+      {id::kNetwork, 0, {"+13 ", "+18 "}},
+      {id::kTxPower, 0, {"+13 ", "+12 ", "+11 ", "+10 ", "+9 ", "+8 ", "+7 ", "+6 ", "+5 ",
+                         "+4 ", "+3 ", "+2 ", "+1 ", "0 "}},
+      {id::kLbdVolt, 0, {"2.0 ", "2.1 ", "2.2 ", "2.3 ", "2.4 ", "2.5 ", "2.6 ", "2.7 ", "2.8 ",
+                         "2.9 ", "3.0 ", "3.1"}},
+      {id::kLedEnable, 1, {"Disable", "Enable"}},
+      {id::kLedOutputLevel, 0, {"Low", "High"}},
+      {id::kLedFlicker, 0, {"80ms", "40ms", "20ms", "Keep On"}},
+      {id::kLedCurrent, 0, {"5 ", "10 ", "15 ", "20 "}},
+      {id::kGpio0, 0, kGpioItems},
+      {id::kGpio1, 0, kGpioItems},
+      {id::kPower1, 0, {"10", "7", "3"}},
+      {id::kPower2, 0, {"10", "7", "3"}},
+      {id::kPower3, 0, {"10", "7", "3"}},
+      {id::kWorkingMode, 0, {"Online ", "Burn ", "Offline "}},
+  };
+  for (const ListCase& c : lists) {
+    EXPECT_EQ(driver.CurSel(*dlg, c.id), c.sel) << "list " << c.id;
+    EXPECT_EQ(driver.Items(*dlg, c.id), c.items) << "list " << c.id;
+  }
+  EXPECT_TRUE(driver.Checked(*dlg, id::kPacket));
+  EXPECT_FALSE(driver.Checked(*dlg, id::kDirect));
+  EXPECT_EQ(dlg->packetMode(), 1);
+}
+
+TEST_F(MainDialogTest, StartVisibilityAndEnabledState) {
+  struct Case { int id; bool visible; bool enabled; };
+  const std::vector<Case> cases = {
+      // Both GPIOs "NA": no power-level row.
+      {id::kPower1, false, true}, {id::kPower1Label, false, true}, {id::kPower1Unit, false, true},
+      {id::kPower2, false, true}, {id::kPower3Label, false, true}, {id::kPower3Unit, false, true},
+      // LED enabled: its settings are enabled.
+      {id::kLedOutputLevel, true, true}, {id::kLedFlicker, true, true},
+      {id::kLedCurrent, true, true}, {id::kLedCurrentUnit, true, true},
+      {id::kDeviation, true, true},
+      // Online: SET and SEND ONCE shown, all operations disabled until a board answers.
+      {id::kSet, true, false}, {id::kSendOnce, true, false}, {id::kRead, false, false},
+      {id::kDownload, false, false}, {id::kBurnOtp, false, false}, {id::kReadOtp, false, false},
+      {id::kStripPreamble, true, true}, {id::kSumIdLength, true, true},
+      {id::kTabHostPlace, false, true}, {id::kDirectPlace, false, true},
+      {id::kPaintHiddenFrame, false, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(driver.Visible(*dlg, c.id), c.visible) << "control " << c.id;
+    EXPECT_EQ(driver.Enabled(*dlg, c.id), c.enabled) << "control " << c.id;
+  }
+  for (int command : {id::kMenuCatalogue, id::kMenuClose, id::kMenuExport, id::kMenuImport,
+                      id::kMenuCustomBurn, id::kMenuAbout}) {
+    EXPECT_TRUE(dlg->HasMenuCommand(command)) << command;
+  }
+}
+
+TEST_F(MainDialogTest, StripButtonsCarryTheirColours) {
+  struct Case { int id; ColourRef normal; };
+  for (const Case& c : {Case{id::kStripPreamble, 0xFAED76}, {id::kStripHeadSync, 0xC6F4FB},
+                        {id::kStripIdAddr, 0xC09AAB}, {id::kStripKeyValue, 0x61BB9D},
+                        {id::kStripLbd, 0xDADCF2}, {id::kStripStopBit, 0x79A5EC}}) {
+    auto* button = dynamic_cast<COwerButton*>(driver.Find(*dlg, c.id));
+    ASSERT_NE(button, nullptr) << c.id;
+    EXPECT_EQ(button->normalColour(), c.normal) << c.id;
+    EXPECT_EQ(button->pressedColour(), 0xFFFFFFu) << c.id;
+    EXPECT_TRUE(button->IsOwnerDraw());
+  }
+}
+
+TEST_F(MainDialogTest, PanelsSitOverTheirFrames) {
+  ASSERT_NE(dlg->tabHost(), nullptr);
+  ASSERT_NE(dlg->directPanel(), nullptr);
+  EXPECT_EQ(dlg->tabHost()->geometry(), dlg->ControlRect(id::kTabHostPlace));
+  EXPECT_TRUE(dlg->tabHost()->isVisible());
+  EXPECT_EQ(dlg->directPanel()->geometry(), dlg->ControlRect(id::kDirectPlace));
+  EXPECT_EQ(dlg->directPanel()->size(), QSize(912, 323));
+  EXPECT_FALSE(dlg->directPanel()->isVisible());
+}
+
+TEST_F(MainDialogTest, StartSettingsGiveTheExpectedImage) {
+  dlg->RefreshRegisters();
+  const auto& hex = context.store().hexText;
+  const Strings expected = {"0x5B", "0x1C", "0x2C", "0x44", "0x81", "0x1F", "0x26", "0x03",
+                            "0x02"};
+  EXPECT_EQ(Strings(hex.begin() + 0x12, hex.begin() + 0x1B), expected);
+  EXPECT_EQ(hex[0x1C], "0x43");
+  EXPECT_EQ(hex[0x1D], "0x01");
+  // Packet mode with the Preamble page's set-up: length 16, enabled, each group.
+  EXPECT_EQ(hex[0x04], "0x0F");
+  EXPECT_FALSE(dlg->ReadSettings().directMode);
+}
+
+TEST_F(MainDialogTest, ScrollRangeFollowsTheWidthButNotTheDialogsOwn) {
+  // The template's own width leaves the hidden scroll bar as set up.
+  EXPECT_EQ(dlg->ClientSize().width(), 1026);
+  EXPECT_EQ(dlg->GetScrollInfo().max, 100);
+  EXPECT_EQ(dlg->GetScrollInfo().page, 10);
+  EXPECT_FALSE(dlg->ScrollBar()->isVisible());
+
+  dlg->resize(1200, 600);
+  TestDriver::Pump();
+  const int width = dlg->ClientSize().width();
+  EXPECT_EQ(dlg->GetScrollInfo().max, width * 90 / 684);
+  EXPECT_EQ(dlg->GetScrollInfo().page, width * 7 / 684);
+  ASSERT_TRUE(dlg->ScrollBar()->isVisible());
+
+  const int top = dlg->ControlRect(id::kFrequency).top();
+  dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(dlg->GetScrollInfo().pos, 1);
+  EXPECT_EQ(dlg->ControlRect(id::kFrequency).top(), top - 3);
+  dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);  // at the top: nothing
+  EXPECT_EQ(dlg->GetScrollInfo().pos, 0);
+  EXPECT_EQ(dlg->ControlRect(id::kFrequency).top(), top);
+}
+
+TEST_F(MainDialogTest, ModulationChoiceOverwritesRateAndDeviation) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kModulation, "OOK"));
+  EXPECT_EQ(driver.Text(*dlg, id::kDataRateLabel), "Data Rate (0.5-40Kbps)");
+  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), "1.00");
+  EXPECT_EQ(driver.Text(*dlg, id::kDeviation), "NA");
+  EXPECT_FALSE(driver.Enabled(*dlg, id::kDeviation));
+
+  ASSERT_TRUE(driver.Retype(*dlg, id::kDataRate, "33"));
+  ASSERT_TRUE(driver.Select(*dlg, id::kModulation, "GFSK"));
+  EXPECT_EQ(driver.Text(*dlg, id::kDataRateLabel), "Data Rate (0.5-300Kbps)");
+  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), "10.00");
+  EXPECT_EQ(driver.Text(*dlg, id::kDeviation), "20.00");
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kDeviation));
+
+  // Choosing the entry already selected resets the typed values too.
+  ASSERT_TRUE(driver.Retype(*dlg, id::kDataRate, "77"));
+  ASSERT_TRUE(driver.Retype(*dlg, id::kDeviation, "5"));
+  ASSERT_TRUE(driver.Select(*dlg, id::kModulation, "GFSK"));
+  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), "10.00");
+  EXPECT_EQ(driver.Text(*dlg, id::kDeviation), "20.00");
+}
+
+TEST_F(MainDialogTest, LedDisableGreysItsSettings) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Disable"));
+  for (int control : {id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent,
+                      id::kLedOutputLevelLabel, id::kLedFlickerLabel, id::kLedCurrentLabel,
+                      id::kLedCurrentUnit}) {
+    EXPECT_FALSE(driver.Enabled(*dlg, control)) << control;
+  }
+  ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Enable"));
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kLedCurrent));
+}
+
+TEST_F(MainDialogTest, NetworkChangeKeepsTheDbmValue) {
+  struct Case { int fromNetwork; int txPower; int toNetwork; int expected; std::size_t count; };
+  const std::vector<Case> cases = {
+      {1, 3, 0, 0, 14},    // "+15 " does not exist under "+13 ": the highest power
+      {0, 3, 1, 8, 19},    // "+10 " stays "+10 "
+      {1, 10, 0, 5, 14},   // "+8 " stays "+8 "
+      {1, 5, 0, 0, 14},    // "+13 " stays "+13 "
+      {0, 13, 1, 18, 19},  // "0 " stays "0 "
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fromNetwork << "/" << c.txPower << " -> " << c.toNetwork);
+    ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, c.fromNetwork));
+    ASSERT_TRUE(driver.Select(*dlg, id::kTxPower, c.txPower));
+    const std::string dbm = driver.Text(*dlg, id::kTxPower);
+    ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, c.toNetwork));
+    EXPECT_EQ(driver.Items(*dlg, id::kTxPower).size(), c.count);
+    EXPECT_EQ(driver.CurSel(*dlg, id::kTxPower), c.expected);
+    if (c.expected != 0) {
+      EXPECT_EQ(driver.Text(*dlg, id::kTxPower), dbm);
+    }
+  }
+}
+
+TEST_F(MainDialogTest, PowerListsFollowNetworkAndTxPower) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
+  ASSERT_TRUE(driver.Select(*dlg, id::kTxPower, 7));
+  EXPECT_EQ(driver.Items(*dlg, id::kPower1), (Strings{"12", "9", "4", "1"}));
+  EXPECT_EQ(driver.Text(*dlg, id::kPower1), "12");
+
+  // The network already chosen: TX power untouched, power lists refilled at entry 0.
+  ASSERT_TRUE(driver.Select(*dlg, id::kPower1, 2));
+  ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, "+13 "));
+  EXPECT_EQ(driver.CurSel(*dlg, id::kTxPower), 7);
+  EXPECT_EQ(driver.Items(*dlg, id::kTxPower).size(), 14u);
+  EXPECT_EQ(driver.CurSel(*dlg, id::kPower1), 0);
+  EXPECT_EQ(driver.CurSel(*dlg, id::kPower3), 0);
+
+  ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, "+18 "));  // TX power "+6 " -> index 12
+  EXPECT_EQ(driver.Items(*dlg, id::kPower2), (Strings{"15", "12", "9", "1"}));
+}
+
+TEST_F(MainDialogTest, GpioChoicesShowThePowerRows) {
+  struct Case { const char* gpio0; const char* gpio1; bool power1; bool power23; };
+  for (const Case& c : {Case{"PA", "NA", true, false}, {"PA", "PA", true, true},
+                        {"Frequency", "PA", true, false}, {"NA", "Frequency", false, false},
+                        {"NA", "NA", false, false}}) {
+    SCOPED_TRACE(std::string(c.gpio0) + "/" + c.gpio1);
+    ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, c.gpio0));
+    ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, c.gpio1));
+    for (int part : {id::kPower1, id::kPower1Label, id::kPower1Unit}) {
+      EXPECT_EQ(driver.Visible(*dlg, part), c.power1) << part;
+    }
+    for (int part : {id::kPower2, id::kPower2Label, id::kPower2Unit, id::kPower3,
+                     id::kPower3Label, id::kPower3Unit}) {
+      EXPECT_EQ(driver.Visible(*dlg, part), c.power23) << part;
+    }
+  }
+}
+
+TEST_F(MainDialogTest, ClockPinReservesItsGpio) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, "PA"));
+  dlg->SendMessage(WM_CLOCK_PIN, 0, 1);
+  EXPECT_EQ(driver.Items(*dlg, id::kGpio0), Strings{"clock"});
+  EXPECT_EQ(driver.CurSel(*dlg, id::kGpio0), 0);
+  EXPECT_FALSE(driver.Enabled(*dlg, id::kGpio0));
+  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), kGpioItems);
+  EXPECT_EQ(driver.CurSel(*dlg, id::kGpio1), 0);
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio1));
+  EXPECT_FALSE(driver.Visible(*dlg, id::kPower1));
+
+  ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, "PA"));
+  EXPECT_TRUE(driver.Visible(*dlg, id::kPower1));
+  dlg->SendMessage(WM_CLOCK_PIN, 1, 1);
+  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), Strings{"clock"});
+  EXPECT_FALSE(driver.Enabled(*dlg, id::kGpio1));
+  EXPECT_EQ(driver.Items(*dlg, id::kGpio0), kGpioItems);
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio0));
+  EXPECT_FALSE(driver.Visible(*dlg, id::kPower1));
+
+  // Values other than 0/1 change no list.
+  dlg->SendMessage(WM_CLOCK_PIN, 3, 7);
+  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), Strings{"clock"});
+
+  dlg->SendMessage(WM_CLOCK_PIN, 0, 0);
+  EXPECT_EQ(driver.Items(*dlg, id::kGpio0), kGpioItems);
+  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), kGpioItems);
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio0));
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio1));
+}
+
+TEST_F(MainDialogTest, PacketDirectSwitchReplacesThePanels) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
+  // Each switch destroys the old window and builds a new one.
+  QPointer<platform::Dialog> firstPanel = dlg->directPanel();
+  ASSERT_TRUE(driver.Click(*dlg, id::kDirect));
+  EXPECT_EQ(dlg->packetMode(), 0);
+  EXPECT_TRUE(dlg->ReadSettings().directMode);
+  EXPECT_TRUE(firstPanel.isNull());
+  ASSERT_NE(dlg->directPanel(), nullptr);
+  EXPECT_TRUE(dlg->directPanel()->isVisible());
+  EXPECT_FALSE(dlg->tabHost()->isVisible());
+  for (int hidden : {id::kStripPreamble, id::kStripStopBit, id::kSumPreambleLength,
+                     id::kSumIdLength, id::kSumStopDisable, 1194, 1212}) {
+    EXPECT_FALSE(driver.Visible(*dlg, hidden)) << hidden;
+  }
+  // The switch resets the GPIO selections to "NA".
+  EXPECT_EQ(driver.CurSel(*dlg, id::kGpio0), 0);
+  EXPECT_FALSE(driver.Visible(*dlg, id::kPower1));
+
+  QPointer<platform::Dialog> host = dlg->tabHost();
+  ASSERT_TRUE(driver.Click(*dlg, id::kPacket));
+  EXPECT_EQ(dlg->packetMode(), 1);
+  EXPECT_FALSE(dlg->ReadSettings().directMode);
+  EXPECT_TRUE(host.isNull());
+  ASSERT_NE(dlg->tabHost(), nullptr);
+  EXPECT_TRUE(dlg->tabHost()->isVisible());
+  EXPECT_FALSE(dlg->directPanel()->isVisible());
+  EXPECT_TRUE(driver.Visible(*dlg, id::kStripPreamble));
+  EXPECT_TRUE(driver.Visible(*dlg, 1212));
+  EXPECT_TRUE(dynamic_cast<COwerButton*>(driver.Find(*dlg, id::kStripLbd))->IsOwnerDraw());
+
+  // A click on the radio already checked still starts the packet pages anew.
+  host = dlg->tabHost();
+  ASSERT_TRUE(driver.Click(*dlg, id::kPacket));
+  EXPECT_TRUE(host.isNull());
+  EXPECT_NE(dlg->tabHost(), nullptr);
+}
+
+TEST_F(MainDialogTest, KeysNeverCloseTheDialog) {
+  for (int control : {0, id::kFrequency, id::kModulation}) {
+    EXPECT_TRUE(driver.Key(*dlg, control, Qt::Key_Escape)) << control;
+    EXPECT_TRUE(driver.Key(*dlg, control, Qt::Key_Return)) << control;
+    TestDriver::Pump();
+    EXPECT_TRUE(dlg->isVisible()) << control;
+  }
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_FALSE(platform::QuitPending());
+}
+
+TEST_F(MainDialogTest, CtrlShiftF8RefreshesTheRegisters) {
+  ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8));
+  EXPECT_TRUE(context.store().hexText[0].empty()) << "F8 alone does nothing";
+  ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier));
+  EXPECT_TRUE(context.store().hexText[0].empty());
+  ASSERT_TRUE(driver.Key(*dlg, id::kFrequency, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+  EXPECT_EQ(context.store().hexText[0x00], "0x8E");
+  EXPECT_EQ(context.store().hexText[0x12], "0x5B");
+}
+
+TEST_F(MainDialogTest, ExitQuestionCancelKeepsTheTool) {
+  driver.AnswerBox(platform::kIdCancel);
+  driver.CloseBox(*dlg);
+  const auto box = driver.LastBox();
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->text, "Are you sure to exit?");
+  EXPECT_EQ(box->caption, "Warning");
+  EXPECT_EQ(box->buttons, platform::BoxButtons::OkCancel);
+  EXPECT_EQ(box->icon, platform::BoxIcon::Warning);
+  EXPECT_TRUE(box->systemModal);
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_FALSE(platform::QuitPending());
+
+  driver.AnswerBox(platform::kIdCancel);
+  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuClose));
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+  EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(MainDialogTest, ExitQuestionOkEndsTheModalRunAndQuits) {
+  dlg->hide();
+  driver.WhenModal([this](QWidget&) {
+    driver.AnswerBox(platform::kIdOk);
+    ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuClose));
+  });
+  EXPECT_EQ(dlg->DoModal(), platform::kIdCancel);
+  EXPECT_TRUE(platform::QuitPending());
+  EXPECT_EQ(platform::TakeQuit(), 0);
+  EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(MainDialogTest, PortListStartsWithThePortsPresent) {
+  ::setenv(serial::kExtraPortsVariable, "/dev/null", 1);
+  CKV431Dlg second(context, link);
+  second.Create();
+  ::unsetenv(serial::kExtraPortsVariable);
+  const Strings ports = driver.Items(second, id::kPort);
+  ASSERT_FALSE(ports.empty());
+  EXPECT_EQ(ports.back(), "/dev/null");
+  EXPECT_EQ(driver.CurSel(second, id::kPort), 0);
+}
+
+TEST_F(MainDialogTest, CatalogueWithoutItsLibraryShowsTheToolAgain) {
+  // A connected link is closed on the way to the catalogue.
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  ASSERT_TRUE(link.ConnectPort(::ptsname(master)));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuCatalogue));
+  EXPECT_FALSE(link.IsConnected());
+  ::close(master);
+  const auto box = driver.LastBox();
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->text, "DLL加载失败");
+  EXPECT_EQ(box->caption, platform::DefaultCaption());
+  EXPECT_EQ(box->buttons, platform::BoxButtons::Ok);
+  EXPECT_EQ(box->owner.data(), dlg.get());
+  EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(MainDialogTest, AboutBoxShowsProductAndMaker) {
+  bool shown = false;
+  driver.WhenModal([&](QWidget& window) {
+    auto* about = qobject_cast<platform::Dialog*>(&window);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle().toStdString(), "About");
+    EXPECT_EQ(driver.Text(*about, 1), "确定");
+    shown = true;
+    driver.Click(*about, 1);
+  });
+  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuAbout));
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(MainDialogTest, PictureOfTheMainDialog) {
+  const std::string path = std::string(KV_TEST_OUTPUT_DIR) + "/main-dialog.png";
+  ASSERT_TRUE(TestDriver::SavePng(*dlg, path));
+  QImage image(QString::fromStdString(path));
+  EXPECT_EQ(image.width(), dlg->width());
+  EXPECT_GT(image.height(), 800);
+}
+
+}  // namespace
+}  // namespace kv::ui::test

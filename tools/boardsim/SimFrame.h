@@ -1,0 +1,35 @@
+#pragma once
+// The board's own view of a frame. Written apart from the tool's encoder and
+// decoder so that tests against the simulated board check the tool's bytes
+// against an independent reading of the wire format.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace kv::boardsim {
+
+struct SimItem {
+  std::uint16_t id = 0;
+  std::uint8_t flag = 0;
+  std::vector<std::uint8_t> data;
+};
+
+struct SimFrame {
+  std::uint8_t cmd = 0;
+  std::vector<SimItem> items;
+};
+
+std::vector<std::uint8_t> EncodeSimFrame(const SimFrame& frame);
+
+// Reads one complete frame; nullopt when the bytes are not exactly one frame
+// with well-formed items.
+std::optional<SimFrame> ParseSimFrame(std::span<const std::uint8_t> bytes);
+
+// Splits a byte stream into frames: drops bytes that cannot start a frame
+// from the front of buffer and returns the first complete frame's bytes
+// (removed from buffer), or nullopt when more bytes are needed.
+std::optional<std::vector<std::uint8_t>> TakeFrame(std::vector<std::uint8_t>& buffer);
+
+}  // namespace kv::boardsim
