@@ -11,6 +11,8 @@
 #include "PageSetupValues.h"
 #include "ToolIcon.h"
 #include "modeltool/core/SettingLists.h"
+#include "modeltool/ui/direct/DirectPanelWindow.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/serial/PortList.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
@@ -178,6 +180,8 @@ void CKV431Dlg::SetStartValues() {
 core::S_RadioSettings CKV431Dlg::ReadSettings() const {
   core::S_RadioSettings s;
   ApplyPageSetupValues(s);
+  if (tabHost_) tabHost_->ReadSettings(s);
+  if (directPanel_) directPanel_->Panel().ReadSettings(s);
   s.frequency = Text(id::kFrequency);
   s.xtalFrequency = Text(id::kXtal);
   s.modulation = CurSel(id::kModulation);
@@ -201,6 +205,9 @@ core::S_RadioSettings CKV431Dlg::ReadSettings() const {
   s.directMode = IsChecked(id::kDirect);
   return s;
 }
+
+platform::Dialog* CKV431Dlg::tabHost() const { return tabHost_.get(); }
+platform::Dialog* CKV431Dlg::directPanel() const { return directPanel_.get(); }
 
 void CKV431Dlg::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
 
@@ -285,16 +292,16 @@ void CKV431Dlg::OnDataRateKillFocus() {
   if (directPanel_) directPanel_->SendMessage(WM_UPDATE_SLEEP_TIME);
 }
 
-std::unique_ptr<platform::Dialog> CKV431Dlg::CreateTabHost() {
-  auto host = std::make_unique<platform::Dialog>(TabHostPlaceholderTemplate(), Client());
+std::unique_ptr<pages::CDIALOGTAB> CKV431Dlg::CreateTabHost() {
+  auto host = std::make_unique<pages::CDIALOGTAB>(Client(), this, context_.store());
   host->Create();
   host->PlaceAt(ControlRect(id::kTabHostPlace));
   host->show();
   return host;
 }
 
-std::unique_ptr<platform::Dialog> CKV431Dlg::CreateDirectPanel() {
-  auto panel = std::make_unique<platform::Dialog>(DirectPanelPlaceholderTemplate(), Client());
+std::unique_ptr<direct::DirectPanelWindow> CKV431Dlg::CreateDirectPanel() {
+  auto panel = std::make_unique<direct::DirectPanelWindow>(Client(), this);
   panel->Create();
   panel->PlaceAt(ControlRect(id::kDirectPlace));
   panel->hide();

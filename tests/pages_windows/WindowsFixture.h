@@ -4,8 +4,9 @@
 // data-rate edit and the working-mode list.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <memory>
+
+#include "TestApplication.h"
 
 #include "modeltool/core/RegisterStore.h"
 #include "modeltool/core/SettingLists.h"
@@ -60,17 +61,6 @@ inline platform::DialogTemplate MainStandInTemplate() {
   add(1063, ControlKind::Frame, "", 7, 70, 560, 192);
   add(1225, ControlKind::Frame, "", 7, 70, 521, 172);
   return t;
-}
-
-// The application object, made once for the whole test program.
-inline bool EnsureApplication() {
-  if (QCoreApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "test_page_windows";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-  return true;
 }
 
 class WindowsTest : public ::testing::Test {

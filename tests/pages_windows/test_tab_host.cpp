@@ -75,3 +75,23 @@ TEST_F(WindowsTest, ANewHostStartsFromTheDefaultsButKeepsTheIdMode) {
 
 }  // namespace
 }  // namespace kv::ui::pages::test
+
+namespace kv::ui::pages::test {
+namespace {
+
+// Replacing the host while a page field has the focus must not run the
+// field's check on pages that are going away.
+TEST_F(WindowsTest, ReplacingTheHostWithAFocusedField) {
+  ShowTab(0);
+  ASSERT_TRUE(driver.Focus(PageOf(0), id::kGroupNumber));
+  ASSERT_TRUE(driver.Retype(PageOf(0), id::kGroupNumber, "0"));
+  MakeHost();
+  MakeDirect();
+  ASSERT_TRUE(driver.Focus(*direct, 1213));
+  MakeDirect();
+  EXPECT_EQ(driver.Text(PageOf(0), id::kGroupNumber), "1");
+  for (const auto& box : driver.Boxes()) ADD_FAILURE() << box.text;
+}
+
+}  // namespace
+}  // namespace kv::ui::pages::test

@@ -1,5 +1,7 @@
 #pragma once
 // Template, control and message ids of the Direct-mode panel.
+#include "modeltool/ui/ModelMessages.h"
+
 namespace kv::ui::direct::id {
 
 inline constexpr int kDirectTemplate = 152;
@@ -10,9 +12,8 @@ inline constexpr int kWakeUpEdge = 1215;
 inline constexpr int kClock = 1251, kClockLabel = 1252;
 inline constexpr int kSleepTimeLabel = 1254;
 
-// Private messages (user range + n).
-inline constexpr unsigned kWmUser = 0x0400;
-inline constexpr unsigned WM_CLOCK_PIN = kWmUser + 1006;          // to the main dialog
-inline constexpr unsigned WM_UPDATE_SLEEP_TIME = kWmUser + 1007;  // to the Direct panel
+// Private messages: the clock pin to the main dialog, the sleep-time update to the panel.
+using ui::WM_CLOCK_PIN;
+using ui::WM_UPDATE_SLEEP_TIME;
 
 }  // namespace kv::ui::direct::id
