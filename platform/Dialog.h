@@ -48,6 +48,8 @@ class KV_PLATFORM_API Dialog : public QWidget {
   // For a child template, parent is the widget the dialog lives in (another
   // dialog's Client() or a tab control). For a top-level template, parent is
   // the owner window (may be null); the dialog stays a window of its own.
+  // As with every Qt child, the parent deletes the dialog when it goes first:
+  // a dialog on the stack must end before its parent or owner.
   explicit Dialog(DialogTemplate tpl, QWidget* parent = nullptr);
   ~Dialog() override;
 
@@ -213,6 +215,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
   DialogTemplate tpl_;
   BaseUnits units_;
   bool created_ = false;
+  bool destroying_ = false;
   bool swallowEnterEsc_ = false;
   DialogClient* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

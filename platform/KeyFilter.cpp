@@ -10,9 +10,12 @@ namespace kv::platform {
 
 namespace {
 
+// The nearest dialog within the target's own window; windows of other kinds
+// (message boxes, file dialogs) keep their keys even when a dialog owns them.
 Dialog* DialogOf(QWidget* w) {
   for (; w != nullptr; w = w->parentWidget()) {
     if (auto* d = qobject_cast<Dialog*>(w)) return d;
+    if (w->isWindow()) return nullptr;
   }
   return nullptr;
 }

@@ -42,12 +42,17 @@ bool Spin(QEventLoop& loop, const std::function<bool()>& done) {
 }  // namespace
 
 void PostQuitMessage(int exitCode) {
-  PostToUiThread([] {});  // wakes an idle loop
-  RunOnUiThread([exitCode] {
+  auto quit = [exitCode] {
     auto& s = State();
     if (!s.quit) s.quit = exitCode;
     for (QEventLoop* loop : s.loops) loop->exit(0);
-  });
+  };
+  // From a worker: queued, never waiting for the UI thread.
+  if (IsUiThread()) {
+    quit();
+  } else {
+    PostToUiThread(quit);
+  }
 }
 
 bool QuitPending() {

@@ -45,7 +45,17 @@ int FirstButton(BoxButtons buttons) { return buttons == BoxButtons::YesNo ? kIdY
 
 }  // namespace
 
+void TestDriver::EnsureApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "kvtest";
+  static char* argv[] = {name, nullptr};
+  // Lives for the rest of the process: dialogs of later tests need it.
+  new QApplication(argc, argv);
+}
+
 TestDriver::TestDriver() {
+  EnsureApplication();
   SetMessageBoxAnswerer([this](const MessageBoxRecord& rec) {
     boxes_.push_back(rec);
     if (boxAnswers_.empty()) {

@@ -21,7 +21,9 @@ namespace kv::platform {
 
 class KV_PLATFORM_API TestDriver {
  public:
-  TestDriver();   // installs the answerers, drops a pending quit message
+  // Creates the application object when there is none yet (tests), installs
+  // the answerers and drops a pending quit message.
+  TestDriver();
   ~TestDriver();  // removes them, drops a pending quit message
   TestDriver(const TestDriver&) = delete;
   TestDriver& operator=(const TestDriver&) = delete;
@@ -77,6 +79,9 @@ class KV_PLATFORM_API TestDriver {
 
   // --- modal runs: each action runs inside the next modal run that starts ---
   void WhenModal(std::function<void(QWidget&)> action);
+
+  // The application object of a test process, created on first use.
+  static void EnsureApplication();
 
   // --- events and pictures ---
   // Processes pending events for ms milliseconds (0: once).

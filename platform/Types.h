@@ -10,6 +10,9 @@ using LResult = std::intptr_t;
 
 // First private message number; private messages are kWmUser + n.
 inline constexpr unsigned kWmUser = 0x0400;
+// Sent to every top-level dialog when devices (serial adapters) come or go;
+// see DeviceWatch.h. No parameters.
+inline constexpr unsigned kWmDeviceChange = 0x0219;
 
 // Dialog results and message-box answers.
 inline constexpr int kIdOk = 1;

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <string>
 
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/HexText.h"
 #include "modeltool/core/TextNumbers.h"
+#include "tests/support/CommaLocale.h"
 
 using namespace kv::core;
 
@@ -27,19 +26,10 @@ TEST(TextNumbers, DecimalReadingStopsAtFirstCharacterThatCannotContinue) {
 // Qt sets the C library's locale from the environment; a comma locale must not
 // turn "433.92" into 433.
 TEST(TextNumbers, DecimalReadingIgnoresTheProcessLocale) {
-  const auto dir = std::filesystem::temp_directory_path() / "kv_test_locale";
-  std::filesystem::create_directories(dir);
-  const std::string make = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() +
-                           "' >/dev/null 2>&1";
-  if (std::system(make.c_str()) != 0 && !std::filesystem::exists(dir / "de_DE.UTF-8")) {
-    GTEST_SKIP() << "cannot build a comma locale here";
-  }
-  setenv("LOCPATH", dir.c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  kv::test::ScopedCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "cannot build a comma locale here";
   EXPECT_EQ(std::strtod("433.92", nullptr), 433.0);  // the locale really reads a comma
   EXPECT_DOUBLE_EQ(ParseDecimal("433.92"), 433.92);
-  std::setlocale(LC_ALL, "C");
-  unsetenv("LOCPATH");
 }
 
 TEST(TextNumbers, IntegerReading) {

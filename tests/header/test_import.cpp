@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
-
 #include "HeaderFixture.h"
 #include "models/Profiles.h"
 #include "modeltool/core/SettingDefaults.h"
+#include "tests/support/CommaLocale.h"
 #include "modeltool/header/ConfigImport.h"
 #include "modeltool/header/HeaderExport.h"
 
@@ -240,29 +237,23 @@ namespace {
 // Qt sets the C library's locale from the environment: a comma locale must
 // change neither the exported text nor the texts the import writes.
 TEST(HeaderLocale, ExportAndImportIgnoreTheProcessLocale) {
-  const auto dir = std::filesystem::temp_directory_path() / "kv_test_locale";
-  std::filesystem::create_directories(dir);
-  const std::string make = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() +
-                           "' >/dev/null 2>&1";
-  if (std::system(make.c_str()) != 0 && !std::filesystem::exists(dir / "de_DE.UTF-8")) {
-    GTEST_SKIP() << "cannot build a comma locale here";
-  }
   const core::ModelProfile& profile = models::Kv431Profile();
   core::ModelContext context(profile);
   core::S_RadioSettings settings = core::DefaultSettings();
   settings.frequency = "433.925";
   const std::string inC = ExportConfigHeader(context, settings, {}, std::tm{});
 
-  setenv("LOCPATH", dir.c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
-  const std::string inComma = ExportConfigHeader(context, settings, {}, std::tm{});
-  S_ImportRecord record;
+  std::string inComma;
   core::S_RadioSettings imported = core::DefaultSettings();
-  const S_ImportResult result =
-      ImportConfigHeader(record, inComma, profile, context.store(), imported);
-  CommitImport(result, profile, context.store(), imported);
-  std::setlocale(LC_ALL, "C");
-  unsetenv("LOCPATH");
+  {
+    test::ScopedCommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "cannot build a comma locale here";
+    inComma = ExportConfigHeader(context, settings, {}, std::tm{});
+    S_ImportRecord record;
+    const S_ImportResult result =
+        ImportConfigHeader(record, inComma, profile, context.store(), imported);
+    CommitImport(result, profile, context.store(), imported);
+  }
 
   EXPECT_EQ(inComma, inC);
   EXPECT_EQ(imported.frequency, "433.925");  // two decimals would not give the same word

@@ -1,0 +1,214 @@
+// Message boxes and file dialogs answered by tests, library loading, code
+// page 936 text and number formatting.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "Fixture.h"
+#include "platform/CodePage.h"
+#include "platform/FileDialog.h"
+#include "platform/ModalLoop.h"
+#include "platform/MessageBox.h"
+#include "platform/NumberText.h"
+#include "platform/SharedLibrary.h"
+
+namespace kv::platform::test {
+namespace {
+
+TEST_F(PlatformTest, MessageBoxesAreAnsweredAndRecorded) {
+  driver.AnswerBox(kIdCancel);
+  MessageBoxRequest exitQuestion;
+  exitQuestion.text = "Are you sure to exit?";
+  exitQuestion.caption = "Warning";
+  exitQuestion.buttons = BoxButtons::OkCancel;
+  exitQuestion.icon = BoxIcon::Warning;
+  exitQuestion.systemModal = true;
+  EXPECT_EQ(ShowMessageBox(exitQuestion), kIdCancel);
+  // Without a queued answer the first button is taken and counted.
+  EXPECT_EQ(ShowMessageBox("One Time Programmable, do you want to continue?", "Warning", BoxButtons::YesNo,
+                           BoxIcon::Warning),
+            kIdYes);
+  EXPECT_EQ(driver.UnansweredBoxes(), 1);
+  MessageBoxRequest noCaption;
+  noCaption.text = "DLL加载失败";
+  ShowMessageBox(noCaption);
+  ASSERT_EQ(driver.Boxes().size(), 3u);
+  const MessageBoxRecord& first = driver.Boxes()[0];
+  EXPECT_EQ(first.text, "Are you sure to exit?");
+  EXPECT_EQ(first.caption, "Warning");
+  EXPECT_EQ(first.buttons, BoxButtons::OkCancel);
+  EXPECT_EQ(first.icon, BoxIcon::Warning);
+  EXPECT_TRUE(first.systemModal);
+  EXPECT_EQ(driver.LastBox()->text, "DLL加载失败");
+  EXPECT_EQ(driver.LastBox()->caption, DefaultCaption());
+}
+
+TEST_F(PlatformTest, MessageBoxFromAWorkerWaitsForTheAnswer) {
+  driver.AnswerBox(kIdNo);
+  std::atomic<int> answer{0};
+  std::thread worker([&] { answer = ShowMessageBox("Can not find RF Burner!", "Warning", BoxButtons::YesNo); });
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return answer.load() != 0; }));
+  worker.join();
+  EXPECT_EQ(answer.load(), kIdNo);
+  EXPECT_EQ(driver.LastBox()->text, "Can not find RF Burner!");
+}
+
+TEST_F(PlatformTest, BoxOwnerIsTheWindowUnderTheCursorElseTheActiveOne) {
+  Dialog a(SampleTemplate());
+  Dialog b(SampleTemplate());
+  a.setGeometry(0, 0, 300, 200);
+  b.setGeometry(400, 0, 300, 200);
+  a.show();
+  b.show();
+  TestDriver::Pump();
+  driver.MoveMouseTo(b);
+  ShowMessageBox("x", "Warning");
+  EXPECT_EQ(driver.LastBox()->owner.data(), &b);
+  driver.MoveMouseTo(a);
+  ShowMessageBox("x", "Warning");
+  EXPECT_EQ(driver.LastBox()->owner.data(), &a);
+  // Nothing under the cursor: the active window.
+  driver.MoveMouseTo(QPoint(2000, 2000));
+  QApplication::setActiveWindow(&b);
+  TestDriver::Pump();
+  ShowMessageBox("x", "Warning");
+  EXPECT_EQ(driver.LastBox()->owner.data(), QApplication::activeWindow());
+  // A given owner and no owner.
+  MessageBoxRequest given;
+  given.ownerChoice = BoxOwner::Given;
+  given.owner = &a;
+  ShowMessageBox(given);
+  EXPECT_EQ(driver.LastBox()->owner.data(), &a);
+  MessageBoxRequest none;
+  none.ownerChoice = BoxOwner::None;
+  ShowMessageBox(none);
+  EXPECT_EQ(driver.LastBox()->owner.data(), nullptr);
+  a.hide();
+  b.hide();
+}
+
+TEST_F(PlatformTest, FileDialogsAreAnsweredAndRecorded) {
+  driver.AnswerFile(std::string("/tmp/rfconfig.h"));
+  FileDialogRequest save;
+  save.mode = FileDialogMode::Save;
+  save.defaultName = "rfconfig.h";
+  save.filter = "H(*.h)|*.h|TXT(*.txt)|*.txt|ALLSUPORTFILE(*.*)|*.*||";
+  EXPECT_EQ(ShowFileDialog(save), std::optional<std::string>("/tmp/rfconfig.h"));
+  EXPECT_EQ(ShowFileDialog(save), std::nullopt);  // no answer queued: cancelled
+  ASSERT_EQ(driver.FileDialogs().size(), 2u);
+  EXPECT_EQ(driver.FileDialogs()[0].defaultName, "rfconfig.h");
+  const auto pairs = ParseFileFilter(save.filter);
+  ASSERT_EQ(pairs.size(), 3u);
+  EXPECT_EQ(pairs[0], (std::pair<std::string, std::string>{"H(*.h)", "*.h"}));
+  EXPECT_EQ(pairs[2].second, "*.*");
+  EXPECT_TRUE(ParseFileFilter("").empty());
+  EXPECT_EQ(ParseFileFilter("Only(*.h)").size(), 0u);  // a name without pattern
+}
+
+TEST_F(PlatformTest, RealBoxesAndFileDialogsRunModallyAndEndByQuit) {
+  // Without answerers the real windows come up; act on them inside their run.
+  SetMessageBoxAnswerer(nullptr);
+  SetFileDialogAnswerer(nullptr);
+  std::string shownText;
+  driver.WhenModal([&](QWidget& w) {
+    auto* box = qobject_cast<QMessageBox*>(&w);
+    ASSERT_NE(box, nullptr);
+    shownText = box->text().toStdString();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(ShowMessageBox("Are you sure to exit?", "Warning", BoxButtons::OkCancel, BoxIcon::Warning, true),
+            kIdCancel);
+  EXPECT_EQ(shownText, "Are you sure to exit?");
+  driver.WhenModal([&](QWidget&) { PostQuitMessage(0); });
+  EXPECT_EQ(ShowMessageBox("x", "Warning", BoxButtons::YesNo), kIdNo);  // the quit closes it as No
+  EXPECT_EQ(TakeQuit(), 0);
+  const std::string path = (std::filesystem::temp_directory_path() / "kv_platform_out.h").string();
+  driver.WhenModal([&](QWidget& w) {
+    auto* dialog = qobject_cast<QFileDialog*>(&w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  FileDialogRequest save;
+  save.mode = FileDialogMode::Save;
+  save.filter = "H(*.h)|*.h||";
+  EXPECT_EQ(ShowFileDialog(save), std::optional<std::string>(path));
+  driver.WhenModal([&](QWidget& w) { qobject_cast<QFileDialog*>(&w)->reject(); });
+  EXPECT_EQ(ShowFileDialog(save), std::nullopt);
+}
+
+TEST(SharedLibrary, LoadsFromAFolderByPlainNameAndFindsTheEntry) {
+  SharedLibrary lib;
+  ASSERT_TRUE(lib.Load(KV_TEST_LIBRARY_DIR, "kv_test_entry.so")) << lib.Error();
+  SharedLibrary::Entry entry = lib.FindEntry("TestEntry");
+  ASSERT_NE(entry, nullptr);
+  auto* calls = static_cast<int*>(lib.Find("kv_test_entry_calls"));
+  ASSERT_NE(calls, nullptr);
+  entry();
+  EXPECT_EQ(*calls, 1);
+  EXPECT_EQ(lib.FindEntry("ShowDlg_Catalogue"), nullptr);
+  EXPECT_NE(lib.Error().find("ShowDlg_Catalogue"), std::string::npos);
+}
+
+TEST(SharedLibrary, RefusesAnythingButAPlainNameInAnAbsoluteFolder) {
+  struct Case {
+    const char* folder;
+    const char* name;
+  } cases[] = {
+      {KV_TEST_LIBRARY_DIR, "../testlib/kv_test_entry.so"},
+      {KV_TEST_LIBRARY_DIR, ""},
+      {KV_TEST_LIBRARY_DIR, ".."},
+      {"testlib", "kv_test_entry.so"},  // relative: the current directory
+      {KV_TEST_LIBRARY_DIR, "missing.so"},
+  };
+  for (const auto& c : cases) {
+    SharedLibrary lib;
+    EXPECT_FALSE(lib.Load(c.folder, c.name)) << c.folder << " " << c.name;
+    EXPECT_FALSE(lib.IsLoaded());
+    EXPECT_FALSE(lib.Error().empty());
+    EXPECT_EQ(lib.FindEntry("TestEntry"), nullptr);
+  }
+  EXPECT_FALSE(SharedLibrary().LoadPath("kv_test_entry.so"));
+}
+
+TEST(SharedLibrary, FoldersBesideTheProgram) {
+  EXPECT_FALSE(ExecutableDirectory().empty());
+  EXPECT_EQ(LibraryFolder(), ExecutableDirectory() / "lib");
+  EXPECT_EQ(LibraryFileName("KV610_V2.0"), "KV610_V2.0.so");
+  EXPECT_FALSE(ModuleDirectory(reinterpret_cast<const void*>(&LibraryFolder)).empty());
+}
+
+TEST(CodePage, RoundTripsChineseTextAndRefusesBadBytes) {
+  const std::string utf8 = "DLL加载失败";
+  const auto cp936 = Utf8ToCp936(utf8);
+  ASSERT_TRUE(cp936.has_value());
+  EXPECT_EQ(*cp936, std::string("DLL\xBC\xD3\xD4\xD8\xCA\xA7\xB0\xDC"));
+  EXPECT_EQ(Cp936ToUtf8(*cp936), utf8);
+  EXPECT_EQ(Cp936ToUtf8(""), std::string());
+  EXPECT_EQ(Cp936ToUtf8("\xBC"), std::nullopt);         // cut-off double byte
+  EXPECT_EQ(Utf8ToCp936("\xE5\x8A"), std::nullopt);     // cut-off UTF-8
+  EXPECT_EQ(Utf8ToCp936("\xF0\x9F\x98\x80"), std::nullopt);  // no counterpart
+  const std::string longText(5000, 'a');
+  EXPECT_EQ(Cp936ToUtf8(longText), longText);
+}
+
+TEST(NumberText, FormatsLikePrintfWithoutTheLocale) {
+  EXPECT_EQ(FormatFixed(0.4, 2), "0.40");
+  EXPECT_EQ(FormatFixed(3.2, 2), "3.20");
+  EXPECT_EQ(FormatFixed(433.92, 2), "433.92");
+  EXPECT_EQ(FormatFixed(2.675, 2), "2.67");  // the binary value is below the half
+  EXPECT_EQ(FormatFixed(-0.001, 2), "-0.00");
+  EXPECT_EQ(FormatFixed(1.0 / 0.0, 2), "inf");
+  EXPECT_EQ(FormatHex(0x5A, 2), "5A");
+  EXPECT_EQ(FormatHex(0xBEEF, 4), "BEEF");
+  EXPECT_EQ(FormatHex(7, 4), "0007");
+  EXPECT_EQ(FormatHex(0xFFFFFFFFu, 1), "FFFFFFFF");
+  EXPECT_EQ(FormatInt(-12), "-12");
+}
+
+}  // namespace
+}  // namespace kv::platform::test
