@@ -135,6 +135,10 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void SetPos(int id, int pos);
   int Pos(int id) const;
 
+  // Report-list cells (workers read and write the register table this way).
+  std::string CellText(int id, int row, int column) const;
+  void SetCellText(int id, int row, int column, std::string_view text);
+
   // Notifications. One handler per (id, kind); a later call replaces it.
   void On(int id, Notify what, Handler handler);
   // Button clicks and menu commands share the command ids.

@@ -208,4 +208,17 @@ int Dialog::Pos(int id) const {
   });
 }
 
+std::string Dialog::CellText(int id, int row, int column) const {
+  return OnUi([&] {
+    auto* list = qobject_cast<ReportListControl*>(Control(id));
+    return list != nullptr ? list->ItemText(row, column) : std::string();
+  });
+}
+
+void Dialog::SetCellText(int id, int row, int column, std::string_view text) {
+  OnUi([&] {
+    if (auto* list = qobject_cast<ReportListControl*>(Control(id))) list->SetItemText(row, column, text);
+  });
+}
+
 }  // namespace kv::platform

@@ -80,8 +80,15 @@ int ShowReal(const MessageBoxRecord& rec) {
 }  // namespace
 
 QWidget* WindowUnderCursor() {
-  if (QWidget* w = QApplication::widgetAt(QCursor::pos())) return w->window();
-  return QApplication::activeWindow();
+  QWidget* window = nullptr;
+  RunOnUiThread([&] {
+    if (QWidget* w = QApplication::widgetAt(QCursor::pos())) {
+      window = w->window();
+    } else {
+      window = QApplication::activeWindow();
+    }
+  });
+  return window;
 }
 
 std::string DefaultCaption() {

@@ -54,7 +54,8 @@ KV_PLATFORM_API int ShowMessageBox(const std::string& text, const std::string& c
 // Installs the answerer (empty: real boxes again).
 KV_PLATFORM_API void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
-// The top-level window under the mouse cursor, else the active window, else null.
+// The top-level window under the mouse cursor, else the active window, else
+// null. Any thread (looked up on the UI thread).
 KV_PLATFORM_API QWidget* WindowUnderCursor();
 // Caption of a box shown without one: the application's display name.
 KV_PLATFORM_API std::string DefaultCaption();

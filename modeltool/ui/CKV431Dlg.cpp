@@ -81,7 +81,7 @@ CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWi
 CKV431Dlg::~CKV431Dlg() = default;
 
 void CKV431Dlg::OnInitDialog() {
-  // Caption, system menu and minimise box only: the template is not sizeable.
+  // The scroll range waits hidden until a size change sets its own.
   ShowScrollBar(false);
   ScrollInfo info = GetScrollInfo();
   info.max = 100;
@@ -95,7 +95,6 @@ void CKV431Dlg::OnInitDialog() {
   AttachStripButtons();
   WireHandlers();
 
-  // The register view is created here once it is part of this tool.
   if (!tabHost_) tabHost_ = CreateTabHost();
 
   SetStartValues();

@@ -10,6 +10,7 @@
 #include "Fixture.h"
 #include "platform/DeviceWatch.h"
 #include "platform/ModalLoop.h"
+#include "platform/ReportListControl.h"
 #include "platform/UiThread.h"
 #include "platform/WindowRef.h"
 
@@ -52,11 +53,18 @@ TEST_F(PlatformTest, SendFromAWorkerWaitsUntilHandledOnTheUiThread) {
   std::atomic<bool> handledWhenReturned{false};
   std::string textSeenByWorker;
   std::atomic<bool> done{false};
+  std::string cellSeenByWorker;
+  auto* list = d.ControlAs<ReportListControl>(kList);
+  list->InsertColumn(0, " Reg ", 60, true);
+  list->InsertColumn(1, " Value ", 90, true);
+  list->InsertItem(0, "reg00");
   std::thread worker([&] {
     result = ref.Send(kWmProbe, 6, 0);
     handledWhenReturned = handled.load();
     textSeenByWorker = d.Text(kEdit2);  // a cross-thread read waits too
     d.Enable(kButton, false);
+    d.SetCellText(kList, 0, 1, "0x5A");
+    cellSeenByWorker = d.CellText(kList, 0, 1);
     done = true;
   });
   // The worker's calls wait for this thread: keep its events running.
@@ -67,6 +75,8 @@ TEST_F(PlatformTest, SendFromAWorkerWaitsUntilHandledOnTheUiThread) {
   EXPECT_EQ(handlerThread, QThread::currentThreadId());
   EXPECT_EQ(textSeenByWorker, "Disconnect");
   EXPECT_FALSE(d.IsEnabled(kButton));
+  EXPECT_EQ(cellSeenByWorker, "0x5A");
+  EXPECT_EQ(list->ItemText(0, 1), "0x5A");
 }
 
 TEST_F(PlatformTest, CallsToAWindowThatIsGoneDoNothing) {

@@ -3,7 +3,6 @@
 // main dialog on a fresh library context.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "models/Profiles.h"
@@ -13,14 +12,7 @@
 
 namespace kv::ui::test {
 
-inline QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kv-ui-test";
-  static char* argv[] = {name, nullptr};
-  // Lives for the whole test program; windows of every test hang off it.
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
+inline void App() { platform::TestDriver::EnsureApplication(); }
 
 class MainDialogTest : public ::testing::Test {
  protected:

@@ -1,4 +1,5 @@
 // The owner-drawn strip button and the hint edit.
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 
