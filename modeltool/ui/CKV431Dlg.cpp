@@ -259,6 +259,7 @@ void CKV431Dlg::FillPaLevelLists(int network, int txPower) {
 
 void CKV431Dlg::OnCbnSelchangeOpMode() {
   const int mode = CurSel(id::kWorkingMode);
+  if (tabHost_ != nullptr && tabHost_->addrPage != nullptr) tabHost_->addrPage->ApplyWorkingMode(mode);
   if (mode < 0) return;
   workingMode_ = mode;
   // READ and READ OTP are never shown here; reading is done from the register view.

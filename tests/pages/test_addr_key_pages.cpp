@@ -194,3 +194,27 @@ TEST(KeyPage, PicturePlaces) {
 
 }  // namespace
 }  // namespace kv::ui::pages
+
+namespace kv::ui::pages {
+namespace {
+
+TEST(AddrPage, WorkingModeChoice) {
+  test::PagesHarness h;
+  auto& w = h.addrW;
+  h.store.idMode = core::IDMODE_CUSTOM;  // stale: the radios decide
+  w.checked[id::kIdNoChange] = false;
+  w.checked[id::kIdStep] = true;
+  h.addr.ApplyWorkingMode(2);  // "Offline "
+  EXPECT_EQ(h.store.idMode, core::IDMODE_STEP);
+  EXPECT_TRUE(w.Enabled(id::kIdStep));
+  EXPECT_TRUE(w.Enabled(id::kIdStepValue));
+  EXPECT_FALSE(w.Enabled(id::kImportIdList));
+  h.addr.ApplyWorkingMode(1);  // "Burn "
+  for (int c : {id::kIdNoChange, id::kIdStep, id::kIdCustom, id::kIdStepValue, id::kImportIdList}) {
+    EXPECT_FALSE(w.Enabled(c)) << c;
+  }
+  EXPECT_EQ(h.store.idMode, core::IDMODE_STEP);
+}
+
+}  // namespace
+}  // namespace kv::ui::pages

@@ -103,3 +103,30 @@ TEST_F(PagesInMainDialog, DirectPanelReservesTheClockPin) {
 
 }  // namespace
 }  // namespace kv::ui::pages::test
+
+namespace kv::ui::pages::test {
+namespace {
+
+TEST_F(PagesInMainDialog, WorkingModeSwitchesTheIdModeControls) {
+  PageWindow& addr = *dlg->packetPages()->pages[3];
+  EXPECT_FALSE(driver.Enabled(addr, id::kIdStep));
+  ASSERT_TRUE(driver.Select(*dlg, ui::id::kWorkingMode, 2));  // "Offline "
+  EXPECT_TRUE(driver.Enabled(addr, id::kIdStep));
+  EXPECT_FALSE(driver.Enabled(addr, id::kIdStepValue));
+  ASSERT_TRUE(driver.SelectTab(*dlg->packetPages(), id::kTab, 3));
+  ASSERT_TRUE(driver.Click(addr, id::kIdCustom));
+  EXPECT_EQ(context.store().idMode, core::IDMODE_CUSTOM);
+  EXPECT_TRUE(driver.Enabled(addr, id::kImportIdList));
+  ASSERT_TRUE(driver.Select(*dlg, ui::id::kWorkingMode, 0));  // "Online "
+  EXPECT_FALSE(driver.Enabled(addr, id::kIdCustom));
+  EXPECT_FALSE(driver.Enabled(addr, id::kImportIdList));
+  // A new host in Offline mode shows the stored mode again.
+  ASSERT_TRUE(driver.Select(*dlg, ui::id::kWorkingMode, 2));
+  ASSERT_TRUE(driver.Click(*dlg, ui::id::kPacket));
+  PageWindow& again = *dlg->packetPages()->pages[3];
+  EXPECT_TRUE(driver.Checked(again, id::kIdCustom));
+  EXPECT_TRUE(driver.Enabled(again, id::kImportIdList));
+}
+
+}  // namespace
+}  // namespace kv::ui::pages::test

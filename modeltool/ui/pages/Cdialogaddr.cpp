@@ -41,7 +41,7 @@ void Cdialogaddr::OnInitDialog() {
       page_.Enable(id::kImportIdList, store_.idMode == core::IDMODE_CUSTOM);
     }
   }
-  if (!offline) EnableIdControlsForMode(false);
+  if (!offline) ApplyWorkingMode(core::kWorkingModeOnline);
 
   page_.SetRange(id::kIdProgress, 0, 100);
   page_.SetPos(id::kIdProgress, 0);
@@ -129,10 +129,15 @@ void Cdialogaddr::OnEnKillfocusStepValue() {
   }
 }
 
-void Cdialogaddr::EnableIdControlsForMode(bool offline) {
-  for (int radio : {id::kIdNoChange, id::kIdStep, id::kIdCustom}) page_.Enable(radio, offline);
-  page_.Enable(id::kIdStepValue, offline && store_.idMode == core::IDMODE_STEP);
-  page_.Enable(id::kImportIdList, offline && store_.idMode == core::IDMODE_CUSTOM);
+void Cdialogaddr::ApplyWorkingMode(int workingMode) {
+  for (int control : {id::kIdNoChange, id::kIdStep, id::kIdCustom, id::kIdStepValue, id::kImportIdList}) {
+    page_.Enable(control, false);
+  }
+  if (workingMode != core::kWorkingModeOffline) return;
+  for (int radio : {id::kIdNoChange, id::kIdStep, id::kIdCustom}) page_.Enable(radio, true);
+  ReadIdModeRadios();
+  page_.Enable(id::kIdStepValue, store_.idMode == core::IDMODE_STEP);
+  page_.Enable(id::kImportIdList, store_.idMode == core::IDMODE_CUSTOM);
 }
 
 void Cdialogaddr::SetIdProgress(int percent) { page_.SetPos(id::kIdProgress, percent); }

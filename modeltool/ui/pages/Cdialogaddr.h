@@ -39,10 +39,11 @@ class Cdialogaddr : public PacketPage {
 
   // The three radios as they are checked, into the store's idMode.
   std::int32_t ReadIdModeRadios();
-  // What the working-mode list does to the page: in Offline the radios are
-  // enabled and the step value and list button follow idMode; otherwise all
-  // five are disabled.
-  void EnableIdControlsForMode(bool offline);
+  // What a choice in the main dialog's working-mode list does to the page:
+  // the radios, step value and list button are disabled; in Offline the
+  // radios are enabled again, read into idMode, and the step value (Step) or
+  // the list button (Custom) follows.
+  void ApplyWorkingMode(int workingMode);
   // Progress of the custom ID list in percent.
   void SetIdProgress(int percent);
 
