@@ -6,8 +6,6 @@
 
 #include <memory>
 
-#include "TestApplication.h"
-
 #include "modeltool/core/RegisterStore.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
@@ -108,8 +106,7 @@ class WindowsTest : public ::testing::Test {
     ASSERT_TRUE(driver.Select(PageOf(tab), list, index));
   }
 
-  bool application = EnsureApplication();  // before any window
-  platform::TestDriver driver;
+  platform::TestDriver driver;  // first: it brings the application object
   core::S_RegisterStore store;
   std::unique_ptr<platform::Dialog> main;
   std::unique_ptr<CDIALOGTAB> host;

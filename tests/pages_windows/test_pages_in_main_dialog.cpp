@@ -15,7 +15,6 @@
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/ui/pages/PageIds.h"
 #include "platform/TestDriver.h"
-#include "TestApplication.h"
 
 namespace kv::ui::pages::test {
 namespace {
@@ -40,8 +39,7 @@ class PagesInMainDialog : public ::testing::Test {
   }
   int Reg(std::size_t address) { return context.store().regs[address]; }
 
-  bool application = EnsureApplication();  // before any window
-  platform::TestDriver driver;
+  platform::TestDriver driver;  // first: it brings the application object
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
   std::unique_ptr<CKV431Dlg> dlg;
