@@ -8,8 +8,8 @@
 #include "MainDialogIds.h"
 #include "MainDialogTemplate.h"
 #include "ModelMessages.h"
-#include "PageSetupValues.h"
 #include "ToolIcon.h"
+#include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
@@ -177,8 +177,8 @@ void CKV431Dlg::SetStartValues() {
 }
 
 core::S_RadioSettings CKV431Dlg::ReadSettings() const {
-  core::S_RadioSettings s;
-  ApplyPageSetupValues(s);
+  // Fields of windows that do not exist (yet) keep their set-up values.
+  core::S_RadioSettings s = core::DefaultSettings();
   if (tabHost_) tabHost_->ReadSettings(s);
   if (directPanel_) directPanel_->Panel().ReadSettings(s);
   s.frequency = Text(id::kFrequency);
