@@ -8,10 +8,13 @@
 #include "MainDialogIds.h"
 #include "MainDialogTemplate.h"
 #include "ModelMessages.h"
-#include "PageSetupValues.h"
 #include "ToolIcon.h"
 #include "connect/ConnectionController.h"
+#include "connect/IdPageWiring.h"
+#include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
+#include "modeltool/ui/direct/DirectPanelWindow.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/serial/PortList.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
@@ -97,6 +100,7 @@ void CKV431Dlg::OnInitDialog() {
   WireHandlers();
 
   connection_->OnInitDialog();
+  WireIdPage(*connection_, [this] { return tabHost_.get(); });
   if (!tabHost_) tabHost_ = CreateTabHost();
 
   SetStartValues();
@@ -179,8 +183,10 @@ void CKV431Dlg::SetStartValues() {
 }
 
 core::S_RadioSettings CKV431Dlg::ReadSettings() const {
-  core::S_RadioSettings s;
-  ApplyPageSetupValues(s);
+  // Fields of windows that do not exist (yet) keep their set-up values.
+  core::S_RadioSettings s = core::DefaultSettings();
+  if (tabHost_) tabHost_->ReadSettings(s);
+  if (directPanel_) directPanel_->Panel().ReadSettings(s);
   s.frequency = Text(id::kFrequency);
   s.xtalFrequency = Text(id::kXtal);
   s.modulation = CurSel(id::kModulation);
@@ -204,6 +210,9 @@ core::S_RadioSettings CKV431Dlg::ReadSettings() const {
   s.directMode = IsChecked(id::kDirect);
   return s;
 }
+
+platform::Dialog* CKV431Dlg::tabHost() const { return tabHost_.get(); }
+platform::Dialog* CKV431Dlg::directPanel() const { return directPanel_.get(); }
 
 void CKV431Dlg::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
 
@@ -280,16 +289,16 @@ void CKV431Dlg::OnDataRateKillFocus() {
   if (directPanel_) directPanel_->SendMessage(WM_UPDATE_SLEEP_TIME);
 }
 
-std::unique_ptr<platform::Dialog> CKV431Dlg::CreateTabHost() {
-  auto host = std::make_unique<platform::Dialog>(TabHostPlaceholderTemplate(), Client());
+std::unique_ptr<pages::CDIALOGTAB> CKV431Dlg::CreateTabHost() {
+  auto host = std::make_unique<pages::CDIALOGTAB>(Client(), this, context_.store());
   host->Create();
   host->PlaceAt(ControlRect(id::kTabHostPlace));
   host->show();
   return host;
 }
 
-std::unique_ptr<platform::Dialog> CKV431Dlg::CreateDirectPanel() {
-  auto panel = std::make_unique<platform::Dialog>(DirectPanelPlaceholderTemplate(), Client());
+std::unique_ptr<direct::DirectPanelWindow> CKV431Dlg::CreateDirectPanel() {
+  auto panel = std::make_unique<direct::DirectPanelWindow>(Client(), this);
   panel->Create();
   panel->PlaceAt(ControlRect(id::kDirectPlace));
   panel->hide();

@@ -12,6 +12,13 @@
 #include "modeltool/serial/CSerialLink.h"
 #include "platform/Dialog.h"
 
+namespace kv::ui::pages {
+class CDIALOGTAB;
+}
+namespace kv::ui::direct {
+class DirectPanelWindow;
+}
+
 namespace kv::ui {
 
 class COwerButton;
@@ -33,8 +40,11 @@ class CKV431Dlg : public platform::Dialog {
 
   // 1 while the packet strip and the tab host are shown, 0 in Direct mode.
   int packetMode() const { return packetMode_; }
-  platform::Dialog* tabHost() const { return tabHost_.get(); }
-  platform::Dialog* directPanel() const { return directPanel_.get(); }
+  platform::Dialog* tabHost() const;
+  platform::Dialog* directPanel() const;
+  // The same windows with their pages' and panel's settings.
+  pages::CDIALOGTAB* packetPages() const { return tabHost_.get(); }
+  direct::DirectPanelWindow* directWindow() const { return directPanel_.get(); }
   int workingMode() const { return workingMode_; }
   // The COM group, working mode and operation buttons.
   ConnectionController& connection() { return *connection_; }
@@ -66,8 +76,8 @@ class CKV431Dlg : public platform::Dialog {
   void OnBnClickedPacket();
   void OnBnClickedDirect();
   void ShowPacketSummary(bool show);
-  std::unique_ptr<platform::Dialog> CreateTabHost();
-  std::unique_ptr<platform::Dialog> CreateDirectPanel();
+  std::unique_ptr<pages::CDIALOGTAB> CreateTabHost();
+  std::unique_ptr<direct::DirectPanelWindow> CreateDirectPanel();
 
   void OnRegisterViewKey();
   void AskExit();
@@ -76,8 +86,8 @@ class CKV431Dlg : public platform::Dialog {
 
   core::ModelContext& context_;
   serial::CSerialLink& link_;
-  std::unique_ptr<platform::Dialog> tabHost_;
-  std::unique_ptr<platform::Dialog> directPanel_;
+  std::unique_ptr<pages::CDIALOGTAB> tabHost_;
+  std::unique_ptr<direct::DirectPanelWindow> directPanel_;
   std::array<COwerButton*, 6> strip_{};
   ScrollState scroll_;
   int clientWidth_ = 0;

@@ -220,22 +220,4 @@ DialogTemplate AboutTemplate() {
 
 DialogTemplate MainDialogTemplate(const core::ModelProfile& profile) { return BuildMain(profile); }
 
-DialogTemplate TabHostPlaceholderTemplate() {
-  DialogTemplate t;
-  t.id = 137;
-  t.cx = 560;
-  t.cy = 192;
-  t.child = true;
-  return t;
-}
-
-DialogTemplate DirectPanelPlaceholderTemplate() {
-  DialogTemplate t;
-  t.id = 152;
-  t.cx = 521;
-  t.cy = 172;
-  t.child = true;
-  return t;
-}
-
 }  // namespace kv::ui

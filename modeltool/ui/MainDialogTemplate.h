@@ -13,8 +13,6 @@ platform::DialogTemplate MainDialogTemplate(const core::ModelProfile& profile);
 platform::DialogTemplate AboutTemplate();
 // Empty stand-ins for the packet tab host (137) and the Direct panel (152),
 // child dialogs of their final size.
-platform::DialogTemplate TabHostPlaceholderTemplate();
-platform::DialogTemplate DirectPanelPlaceholderTemplate();
 
 // String 101, the system-menu item that opens the About box.
 inline constexpr const char* kAboutMenuText = "关于 KV431(&A)...";

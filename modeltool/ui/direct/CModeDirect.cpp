@@ -1,0 +1,114 @@
+#include "CModeDirect.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "DirectIds.h"
+#include "modeltool/core/SettingLists.h"
+#include "modeltool/core/TextNumbers.h"
+#include "modeltool/ui/MainDialogIds.h"
+
+namespace kv::ui::direct {
+
+namespace {
+constexpr int kSynchronous = 1;
+constexpr std::string_view kSleepPrefix = "[ Sleep Time: ";
+}  // namespace
+
+DirectPicture DirectPictureFor(int directModeSync, int clockPin) {
+  if (directModeSync != kSynchronous) return DirectPicture::Asynchronous;
+  return clockPin == 1 ? DirectPicture::ClockOnGpio1 : DirectPicture::ClockOnGpio0;
+}
+
+PixelRect DirectPictureRect(int width, int height) {
+  return {width * 450 / 912, 0, width * 320 / 912, height * 290 / 323};
+}
+
+std::string SleepTimeLabel(std::string_view dataRateText, std::string_view timeToSleepText) {
+  const double rate = core::ParseDecimal(dataRateText);
+  const int symbols = core::ParseInteger(timeToSleepText);
+  std::string label(kSleepPrefix);
+  const double sleep = rate != 0.0 ? (1.0 / rate) * symbols : 0.0;
+  if (rate != 0.0 && std::isfinite(sleep)) {
+    // "%.2f" without the user's locale.
+    char digits[400];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, sleep, std::chars_format::fixed, 2);
+    if (result.ec == std::errc{}) label.append(digits, result.ptr);
+  }
+  label += "ms]";
+  return label;
+}
+
+void CModeDirect::OnInitDialog() {
+  const auto [width, height] = page_.ClientSize();
+  w = width;
+  h = height;
+  page_.SetCurSel(id::kDirectMode, 0);  // "Asynchronous "
+  page_.SetCurSel(id::kTimeToSleep, 0);
+  page_.SetCurSel(id::kWayToEnterSleep, 0);
+  page_.SetCurSel(id::kWakeUpEdge, 0);
+  page_.Show(id::kClock, false);
+  page_.Show(id::kClockLabel, false);
+  page_.SetCurSel(id::kClock, 0);  // "GPIO0 "
+  OnUpdateSleepTime();
+}
+
+std::vector<pages::Binding> CModeDirect::Bindings() {
+  using pages::Event;
+  return {
+      {id::kDirectMode, Event::SelChange, [this] { OnCbnSelchangeDirectMode(); }},
+      {id::kClock, Event::SelChange, [this] { OnCbnSelchangeClock(); }},
+      {id::kTimeToSleep, Event::SelChange, [this] { OnCbnSelchangeTimeToSleep(); }},
+  };
+}
+
+void CModeDirect::SendClockPin(std::uintptr_t clockGpio, std::intptr_t synchronous) {
+  if (owner_ != nullptr) owner_->Send(id::WM_CLOCK_PIN, clockGpio, synchronous);
+}
+
+void CModeDirect::OnCbnSelchangeDirectMode() {
+  const bool synchronous = page_.CurSel(id::kDirectMode) == kSynchronous;
+  page_.Show(id::kClock, synchronous);
+  page_.Show(id::kClockLabel, synchronous);
+  if (synchronous) {
+    const int clock = page_.CurSel(id::kClock);
+    SendClockPin(static_cast<std::uintptr_t>(clock < 0 ? 0 : clock), 1);
+  } else {
+    SendClockPin(0, 0);
+  }
+  page_.Redraw();
+}
+
+void CModeDirect::OnCbnSelchangeClock() {
+  const int clock = page_.CurSel(id::kClock);
+  SendClockPin(static_cast<std::uintptr_t>(clock < 0 ? 0 : clock), 1);
+  page_.Redraw();
+}
+
+void CModeDirect::OnCbnSelchangeTimeToSleep() { OnUpdateSleepTime(); }
+
+void CModeDirect::OnUpdateSleepTime() {
+  const std::string rate = owner_ != nullptr ? owner_->Text(ui::id::kDataRate) : std::string();
+  const auto entries = core::FixedListEntries(core::SettingList::TimeToSleep);
+  const int index = page_.CurSel(id::kTimeToSleep);
+  const std::string_view symbols =
+      index >= 0 && static_cast<std::size_t>(index) < entries.size()
+          ? entries[static_cast<std::size_t>(index)]
+          : std::string_view{};
+  page_.SetText(id::kSleepTimeLabel, SleepTimeLabel(rate, symbols));
+}
+
+DirectPicture CModeDirect::PictureToPaint() const {
+  return DirectPictureFor(page_.CurSel(id::kDirectMode), page_.CurSel(id::kClock));
+}
+
+void CModeDirect::ReadSettings(core::S_RadioSettings& s) const {
+  s.timeToSleep = page_.CurSel(id::kTimeToSleep);
+  s.wayToEnterSleep = page_.CurSel(id::kWayToEnterSleep);
+  s.wakeUpEdge = page_.CurSel(id::kWakeUpEdge);
+  s.directModeSync = page_.CurSel(id::kDirectMode);
+  s.clockPin = page_.CurSel(id::kClock);
+}
+
+}  // namespace kv::ui::direct

@@ -1,0 +1,19 @@
+#pragma once
+// Template, control and message ids of the Direct-mode panel.
+#include "modeltool/ui/ModelMessages.h"
+
+namespace kv::ui::direct::id {
+
+inline constexpr int kDirectTemplate = 152;
+inline constexpr int kDirectMode = 1250, kDirectModeLabel = 1253;
+inline constexpr int kTimeToSleep = 1213;
+inline constexpr int kWayToEnterSleep = 1214;
+inline constexpr int kWakeUpEdge = 1215;
+inline constexpr int kClock = 1251, kClockLabel = 1252;
+inline constexpr int kSleepTimeLabel = 1254;
+
+// Private messages: the clock pin to the main dialog, the sleep-time update to the panel.
+using ui::WM_CLOCK_PIN;
+using ui::WM_UPDATE_SLEEP_TIME;
+
+}  // namespace kv::ui::direct::id

@@ -1,0 +1,35 @@
+#include "DirectPanelWindow.h"
+
+#include "DirectIds.h"
+#include "DirectTemplate.h"
+#include "modeltool/ui/pictures/PagePictures.h"
+
+namespace kv::ui::direct {
+
+DirectPanelWindow::DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog)
+    : platform::Dialog(DirectPanelTemplate(), parent), self_(*this) {
+  if (mainDialog != nullptr) owner_ = std::make_unique<pages::DialogControls>(*mainDialog);
+  panel_ = std::make_unique<CModeDirect>(self_, owner_.get());
+  // No key closes the panel.
+  SwallowEnterEsc(true);
+}
+
+DirectPanelWindow::~DirectPanelWindow() = default;
+
+void DirectPanelWindow::OnInitDialog() {
+  for (pages::Binding& binding : panel_->Bindings()) {
+    On(binding.id, pages::ToNotify(binding.event), std::move(binding.handler));
+  }
+  OnMessage(id::WM_UPDATE_SLEEP_TIME, [this](platform::WParam, platform::LParam) {
+    panel_->OnUpdateSleepTime();
+    return platform::LResult{0};
+  });
+  panel_->OnInitDialog();
+}
+
+void DirectPanelWindow::OnPaint(QPainter& painter) {
+  pictures::DrawDirectPicture(painter, pictures::ToQRect(panel_->PictureRect()),
+                              panel_->PictureToPaint());
+}
+
+}  // namespace kv::ui::direct

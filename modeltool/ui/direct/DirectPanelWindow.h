@@ -1,0 +1,32 @@
+#pragma once
+// The window of the Direct-mode panel: a child of the main dialog, with the
+// package picture drawn beside its settings.
+#include <memory>
+
+#include "CModeDirect.h"
+#include "modeltool/ui/pages/DialogControls.h"
+#include "platform/Dialog.h"
+
+namespace kv::ui::direct {
+
+class DirectPanelWindow : public platform::Dialog {
+ public:
+  // parent: the widget the panel lives in (the main dialog's client area);
+  // mainDialog: whose data rate it reads and to which it sends WM_CLOCK_PIN
+  // (may be null).
+  DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog);
+  ~DirectPanelWindow() override;
+
+  CModeDirect& Panel() const { return *panel_; }
+
+ protected:
+  void OnInitDialog() override;
+  void OnPaint(QPainter& painter) override;
+
+ private:
+  pages::DialogControls self_;
+  std::unique_ptr<pages::DialogControls> owner_;
+  std::unique_ptr<CModeDirect> panel_;
+};
+
+}  // namespace kv::ui::direct

@@ -1,0 +1,64 @@
+#pragma once
+// The packet-structure tab host: a child of the main dialog holding one tab
+// control with the seven packet pages, showing the page of the chosen tab.
+#include <array>
+#include <memory>
+
+#include "Cdialogaddr.h"
+#include "Cdialogbasic.h"
+#include "Cdialogkeyvalue.h"
+#include "Cdialoglbd.h"
+#include "Cdialogpreamble.h"
+#include "Cdialogstopbit.h"
+#include "Cdialogsync.h"
+#include "DialogControls.h"
+#include "PageWindow.h"
+#include "modeltool/core/RadioSettings.h"
+#include "modeltool/core/RegisterStore.h"
+#include "platform/Dialog.h"
+
+namespace kv::platform {
+class TabControl;
+}
+
+namespace kv::ui::pages {
+
+inline constexpr int kPageCount = 7;
+
+class CDIALOGTAB : public platform::Dialog {
+ public:
+  // parent: the widget the host lives in (the main dialog's client area);
+  // mainDialog: whose packet-strip labels the pages keep current (may be
+  // null); store: the library's register store (ID step mode and list).
+  CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_RegisterStore& store);
+  ~CDIALOGTAB() override;
+
+  // The pages by tab: their logic, reached by the register computation, the
+  // header export and import.
+  Cdialogbasic* basicPage = nullptr;
+  Cdialogpreamble* preamblePage = nullptr;
+  Cdialogsync* syncPage = nullptr;
+  Cdialogaddr* addrPage = nullptr;
+  Cdialogkeyvalue* keyPage = nullptr;
+  Cdialoglbd* lbdPage = nullptr;
+  Cdialogstopbit* stopBitPage = nullptr;
+  // Their windows, by tab index.
+  std::array<PageWindow*, kPageCount> pages{};
+  int currentPage = 0;
+  int hostWidth = 0, hostHeight = 0;
+
+  void OnTcnSelchangeTab();
+  // Every page's settings into the record.
+  void ReadSettings(core::S_RadioSettings& settings) const;
+  platform::TabControl* Tab() const;
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  platform::Dialog* mainDialog_;
+  std::unique_ptr<DialogControls> owner_;
+  core::S_RegisterStore& store_;
+};
+
+}  // namespace kv::ui::pages

@@ -1,0 +1,139 @@
+#include "Cdialogkeyvalue.h"
+
+#include <cstdio>
+
+#include "PageIds.h"
+#include "modeltool/core/SettingLists.h"
+#include "modeltool/ui/MainDialogIds.h"
+
+namespace kv::ui::pages {
+
+namespace {
+constexpr int kNormal = 0, kMatrix = 1, kToggle = 2, kPwm = 3, kScan = 4;
+constexpr int kSingle = 0;
+
+std::string EntryText(core::SettingList list, int index) {
+  const auto entries = core::FixedListEntries(list);
+  if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return {};
+  return std::string(entries[static_cast<std::size_t>(index)]);
+}
+}  // namespace
+
+std::vector<PlacedPicture> KeyPagePictures(int buttonMode, int onOffButtons, int w, int h,
+                                           const PixelRect& a, const PixelRect& b) {
+  const PixelRect pins{w * 480 / 996, h * 30 / 349, a.width, a.height};
+  const bool single = onOffButtons == kSingle;
+  switch (buttonMode) {
+    case kNormal:
+      return {{KeyPicture::NormalPins, pins}};
+    case kMatrix:
+      return {{KeyPicture::MatrixPins, pins}};
+    case kToggle:
+      return {{single ? KeyPicture::ToggleSinglePins : KeyPicture::ToggleSeparatedPins, pins}};
+    case kPwm:
+      return {{KeyPicture::PwmCommandTable, {w * 15 / 996, h * 190 / 349, b.width, b.height}},
+              {single ? KeyPicture::PwmSinglePins : KeyPicture::PwmSeparatedPins, pins}};
+    case kScan:
+      return {{KeyPicture::ScanKeyboard,
+               {w * 450 / 996, h * 60 / 349, w * 380 / 996, h * 190 / 349}}};
+    default:
+      return {};
+  }
+}
+
+void Cdialogkeyvalue::OnInitDialog() {
+  const auto [width, height] = page_.ClientSize();
+  W = width;
+  H = height;
+  page_.SetCurSel(id::kButtonMode, kNormal);
+  page_.SetCurSel(id::kOnOffButtons, 1);  // "Separated "
+  page_.SetCurSel(id::kDataSize, 7);      // "7 "
+  page_.SetCurSel(id::kKeyInv, 0);        // "Reverse "
+  page_.Show(id::kKeyInv, false);
+  page_.Show(id::kKeyInvLabel, false);
+  page_.SetCurSel(id::kDataInv, 0);       // "No Reverse "
+  page_.SetCurSel(id::kScanWaitTime, 1);  // "4 "
+  page_.Show(id::kScanWaitTime, false);
+  page_.Show(id::kScanWaitTimeLabel, false);
+  page_.Show(id::kScanWaitTimeUnit, false);
+  page_.Show(id::kOnOffButtons, false);
+  page_.Show(id::kOnOffButtonsLabel, false);
+  for (int k = 0; k < 15; ++k) {
+    char text[3];
+    std::snprintf(text, sizeof text, "%02X", k + 1);
+    page_.SetText(id::kKeyCodeEdit[k], text);
+    // A key code fills one register: at most two hexadecimal digits.
+    page_.SetLimitText(id::kKeyCodeEdit[k], 2);
+  }
+  ShowKeyGrid(false);
+}
+
+std::vector<Binding> Cdialogkeyvalue::Bindings() {
+  return {
+      {id::kButtonMode, Event::SelChange, [this] { OnCbnSelchangeButtonMode(); }},
+      {id::kOnOffButtons, Event::SelChange, [this] { OnCbnSelchangeOnOff(); }},
+      {id::kDataSize, Event::SelChange, [this] { OnCbnSelchangeDataSize(); }},
+  };
+}
+
+void Cdialogkeyvalue::ShowKeyGrid(bool show) {
+  for (int k = 0; k < 15; ++k) {
+    page_.Show(id::kKeyCodeEdit[k], show);
+    page_.Show(id::kKeyCodeLabelFirst + k, show);
+    page_.Show(id::kKeyCodePrefixFirst + k, show);
+  }
+}
+
+void Cdialogkeyvalue::OnCbnSelchangeButtonMode() {
+  const int mode = page_.CurSel(id::kButtonMode);
+  if (mode < kNormal || mode > kScan) return;
+  const bool onOff = mode == kToggle || mode == kPwm;
+  const bool dataInv = mode != kScan;
+  const bool scanWait = mode == kScan;
+  const bool grid = mode == kMatrix || mode == kScan;
+  static constexpr int kDataSizeFor[] = {7, 8, 4, 4, 8};
+  page_.Show(id::kOnOffButtons, onOff);
+  page_.Show(id::kOnOffButtonsLabel, onOff);
+  page_.Show(id::kDataInv, dataInv);
+  page_.Show(id::kDataInvLabel, dataInv);
+  page_.Show(id::kScanWaitTime, scanWait);
+  page_.Show(id::kScanWaitTimeLabel, scanWait);
+  page_.Show(id::kScanWaitTimeUnit, scanWait);
+  ShowKeyGrid(grid);
+  page_.SetCurSel(id::kDataSize, kDataSizeFor[mode]);
+  page_.Redraw();
+  SetOwnerText(ui::id::kSumButtonMode, EntryText(core::SettingList::ButtonMode, mode));
+  OnCbnSelchangeDataSize();
+}
+
+void Cdialogkeyvalue::OnCbnSelchangeDataSize() {
+  const int size = page_.CurSel(id::kDataSize);
+  if (size == 0) {
+    SetOwnerText(ui::id::kSumDataSize, "Disable");
+    ShowOwner(ui::id::kSumButtonMode, false);
+    ShowOwner(strip::kKeyFrame, false);
+    return;
+  }
+  SetOwnerText(ui::id::kSumDataSize, EntryText(core::SettingList::DataSize, size) + " bit");
+  ShowOwner(ui::id::kSumButtonMode, true);
+  ShowOwner(strip::kKeyFrame, true);
+}
+
+void Cdialogkeyvalue::OnCbnSelchangeOnOff() { page_.Redraw(); }
+
+std::vector<PlacedPicture> Cdialogkeyvalue::PicturesToPaint() const {
+  return KeyPagePictures(page_.CurSel(id::kButtonMode), page_.CurSel(id::kOnOffButtons), W, H,
+                         page_.ControlRect(id::kPictureArea), page_.ControlRect(id::kKeyGridArea));
+}
+
+void Cdialogkeyvalue::ReadSettings(core::S_RadioSettings& s) const {
+  s.buttonMode = page_.CurSel(id::kButtonMode);
+  s.dataSize = page_.CurSel(id::kDataSize);
+  s.dataInv = page_.CurSel(id::kDataInv);
+  s.keyInv = page_.CurSel(id::kKeyInv);
+  s.onOffButtons = page_.CurSel(id::kOnOffButtons);
+  s.scanWaitTime = page_.CurSel(id::kScanWaitTime);
+  for (std::size_t k = 0; k < core::kKeyCount; ++k) s.keyCode[k] = page_.Text(id::kKeyCodeEdit[k]);
+}
+
+}  // namespace kv::ui::pages

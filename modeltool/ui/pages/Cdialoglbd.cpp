@@ -1,0 +1,52 @@
+#include "Cdialoglbd.h"
+
+#include "PageIds.h"
+#include "modeltool/ui/MainDialogIds.h"
+
+namespace kv::ui::pages {
+
+void Cdialoglbd::OnInitDialog() {
+  page_.SetCurSel(id::kLbdEnable, 0);  // "Disable"
+  OnCbnSelchangeLbdEnable();
+  page_.SetCurSel(id::kLbdDataSelector, 0);
+}
+
+std::vector<Binding> Cdialoglbd::Bindings() {
+  return {
+      {id::kLbdEnable, Event::SelChange, [this] { OnCbnSelchangeLbdEnable(); }},
+      {id::kLbdDataSelector, Event::SelChange, [this] { OnCbnSelchangeDataSelector(); }},
+  };
+}
+
+void Cdialoglbd::OnCbnSelchangeLbdEnable() {
+  const bool enable = page_.CurSel(id::kLbdEnable) == 1;
+  page_.Enable(id::kLbdDataSelector, enable);
+  page_.Enable(id::kLbdDataSelectorLabel, enable);
+  if (!enable) {
+    SetOwnerText(ui::id::kSumLbdBits, "Disable");
+    ShowOwner(ui::id::kSumLbdStatus, false);
+    ShowOwner(strip::kLbdFrame, false);
+    return;
+  }
+  ShowOwner(ui::id::kSumLbdStatus, true);
+  ShowOwner(strip::kLbdFrame, true);
+  OnCbnSelchangeDataSelector();
+}
+
+void Cdialoglbd::OnCbnSelchangeDataSelector() {
+  const int selector = page_.CurSel(id::kLbdDataSelector);
+  if (selector == 0) {
+    SetOwnerText(ui::id::kSumLbdBits, "1 bit");
+    SetOwnerText(ui::id::kSumLbdStatus, "LBD status");
+  } else if (selector == 1) {
+    SetOwnerText(ui::id::kSumLbdBits, "4 bit");
+    SetOwnerText(ui::id::kSumLbdStatus, "Volt value");
+  }
+}
+
+void Cdialoglbd::ReadSettings(core::S_RadioSettings& s) const {
+  s.lbdEnable = page_.CurSel(id::kLbdEnable);
+  s.lbdDataSelector = page_.CurSel(id::kLbdDataSelector);
+}
+
+}  // namespace kv::ui::pages

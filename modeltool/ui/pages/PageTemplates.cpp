@@ -1,0 +1,205 @@
+#include "PageTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "PageIds.h"
+#include "modeltool/core/SettingLists.h"
+
+namespace kv::ui::pages {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+namespace st = platform::style;
+using core::SettingList;
+
+constexpr int kUnaddressed = -1;
+
+DialogTemplate Page(int templateId, int cx, int cy) {
+  DialogTemplate t;
+  t.id = templateId;
+  t.cx = cx;
+  t.cy = cy;
+  t.child = true;
+  return t;
+}
+
+ControlTemplate Control(int controlId, ControlKind kind, std::string text, int x, int y, int cx,
+                        int cy, std::uint32_t styles = st::kNone) {
+  ControlTemplate c;
+  c.id = controlId;
+  c.kind = kind;
+  c.text = std::move(text);
+  c.x = x;
+  c.y = y;
+  c.cx = cx;
+  c.cy = cy;
+  c.styles = styles;
+  return c;
+}
+
+ControlTemplate Label(int controlId, std::string text, int x, int y, int cx = 110,
+                      std::uint32_t styles = st::kNone) {
+  return Control(controlId, ControlKind::Label, std::move(text), x, y, cx, 9, styles);
+}
+
+ControlTemplate Edit(int controlId, int x, int y, int cx, std::uint32_t styles = st::kNone) {
+  return Control(controlId, ControlKind::Edit, "", x, y, cx, 12, styles);
+}
+
+ControlTemplate List(int controlId, SettingList list, int x, int y, int cx,
+                     std::uint32_t styles = st::kNone) {
+  ControlTemplate c = Control(controlId, ControlKind::ComboList, "", x, y, cx, 80, styles);
+  for (std::string_view entry : core::FixedListEntries(list)) c.items.emplace_back(entry);
+  return c;
+}
+
+// A list with its label above it.
+void LabelledList(std::vector<ControlTemplate>& c, int labelId, const char* label, int listId,
+                  SettingList list, int x, int y, int cx, std::uint32_t styles = st::kNone) {
+  c.push_back(Label(labelId, label, x, y - 11, 110, styles));
+  c.push_back(List(listId, list, x, y, cx, styles));
+}
+
+// An edit with its label above it.
+void LabelledEdit(std::vector<ControlTemplate>& c, int labelId, const char* label, int editId,
+                  int x, int y, int cx) {
+  c.push_back(Label(labelId, label, x, y - 11, 115));
+  c.push_back(Edit(editId, x, y, cx));
+}
+
+}  // namespace
+
+DialogTemplate TabHostTemplate() {
+  DialogTemplate t = Page(id::kTabHostTemplate, 560, 192);
+  t.controls.push_back(Control(id::kTab, ControlKind::Tab, "", 0, 0, 523, 188));
+  return t;
+}
+
+DialogTemplate BasicPageTemplate() {
+  DialogTemplate t = Page(id::kBasicTemplate, 487, 162);
+  auto& c = t.controls;
+  LabelledList(c, kUnaddressed, "Auto Freq Hop", id::kAutoFreqHop, SettingList::AutoFreqHop, 11, 24, 100);
+  LabelledEdit(c, id::kGroupNumberLabel, "Group Number(1-256)", id::kGroupNumber, 131, 24, 100);
+  LabelledEdit(c, kUnaddressed, "Hopping Number", id::kHoppingNumber, 252, 24, 100);
+  LabelledEdit(c, kUnaddressed, "Packet Number(1-256)", id::kPacketNumber, 369, 24, 100);
+
+  LabelledList(c, kUnaddressed, "Key Data Flush", id::kKeyDataFlush, SettingList::KeyDataFlush, 11, 63, 100);
+  LabelledEdit(c, kUnaddressed, "Group Interval(2-255)", id::kGroupInterval, 131, 63, 70);
+  c.push_back(Label(kUnaddressed, "symbols", 205, 65, 40));
+  LabelledList(c, kUnaddressed, "Packet Sending Rules", id::kPacketSendingRules,
+               SettingList::PacketSendingRules, 252, 63, 100);
+  LabelledList(c, id::kTimeOutToSleepLabel, "Time-Out to Sleep", id::kTimeOutToSleep,
+               SettingList::TimeOutToSleep, 369, 63, 100);
+
+  LabelledList(c, kUnaddressed, "PA in TX Gap", id::kPaInTxGap, SettingList::PaInTxGap, 11, 104, 100);
+  LabelledList(c, kUnaddressed, "Code Length", id::kCodeLength, SettingList::CodeLength, 131, 104, 70);
+  c.push_back(Label(kUnaddressed, "bit", 205, 106, 20));
+  LabelledEdit(c, id::kCode0Label, "Code0 (0x00-0x0F)", id::kCode0, 252, 104, 100);
+  c.push_back(Label(kUnaddressed, "0x", 241, 106, 10));
+  LabelledEdit(c, id::kCode1Label, "Code1 (0x00-0x0F)", id::kCode1, 369, 104, 100);
+  c.push_back(Label(kUnaddressed, "0x", 358, 106, 10));
+
+  LabelledList(c, kUnaddressed, "Startup Wait Time", id::kStartupWaitTime,
+               SettingList::StartupWaitTime, 11, 142, 70);
+  c.push_back(Label(kUnaddressed, "ms", 85, 144, 20));
+  return t;
+}
+
+DialogTemplate LbdPageTemplate() {
+  DialogTemplate t = Page(id::kLbdTemplate, 487, 132);
+  auto& c = t.controls;
+  LabelledList(c, kUnaddressed, "Enable", id::kLbdEnable, SettingList::LbdEnable, 15, 26, 100);
+  LabelledList(c, id::kLbdDataSelectorLabel, "Data Selector", id::kLbdDataSelector,
+               SettingList::LbdDataSelector, 135, 26, 110);
+  return t;
+}
+
+DialogTemplate PreamblePageTemplate() {
+  DialogTemplate t = Page(id::kPreambleTemplate, 478, 132);
+  auto& c = t.controls;
+  LabelledList(c, id::kPreambleEnableLabel, "Enable", id::kPreambleEnable,
+               SettingList::PreambleEnable, 17, 27, 100);
+  LabelledEdit(c, id::kPreambleLengthLabel, "Length (1-256)", id::kPreambleLength, 133, 27, 80);
+  c.push_back(Label(id::kPreambleLengthUnit, "byte", 217, 29, 25));
+  LabelledList(c, id::kPreambleValueLabel, "Value", id::kPreambleValue, SettingList::PreambleValue,
+               257, 27, 100);
+  LabelledList(c, id::kPreambleModeLabel, "Mode", id::kPreambleMode, SettingList::PreambleMode,
+               17, 78, 100);
+  return t;
+}
+
+DialogTemplate SyncPageTemplate() {
+  DialogTemplate t = Page(id::kSyncTemplate, 487, 132);
+  auto& c = t.controls;
+  LabelledList(c, kUnaddressed, "Enable", id::kSyncEnable, SettingList::SyncEnable, 16, 26, 100);
+  LabelledEdit(c, id::kSyncLengthLabel, "Length (1-32)", id::kSyncLength, 135, 26, 80);
+  c.push_back(Label(kUnaddressed, "bit", 219, 28, 20));
+  LabelledEdit(c, id::kSyncValueLabel, "Value (0x00/0x01)", id::kSyncValue, 257, 26, 100);
+  c.push_back(Label(id::kSyncValuePrefix, "0x", 246, 28, 10));
+  return t;
+}
+
+DialogTemplate StopBitPageTemplate() {
+  DialogTemplate t = Page(id::kStopBitTemplate, 487, 132);
+  auto& c = t.controls;
+  LabelledList(c, kUnaddressed, "Enable", id::kStopBitEnable, SettingList::StopBitEnable, 14, 26, 70);
+  c.push_back(Label(kUnaddressed, "* Stop Bit Data Configurations are the same as them of Head/Sync.",
+                    98, 30, 380));
+  return t;
+}
+
+DialogTemplate AddrPageTemplate() {
+  DialogTemplate t = Page(id::kAddrTemplate, 429, 188);
+  auto& c = t.controls;
+  LabelledEdit(c, kUnaddressed, "Length (1-32)", id::kAddrLength, 18, 23, 80);
+  c.push_back(Label(kUnaddressed, "bit", 102, 25, 20));
+  LabelledEdit(c, id::kAddrValueLabel, "Value (0x00/0x01)", id::kAddrValue, 135, 23, 100);
+  c.push_back(Label(kUnaddressed, "0x", 124, 25, 10));
+  c.push_back(Control(kUnaddressed, ControlKind::GroupBox, "", 127, 41, 199, 127));
+  c.push_back(Control(id::kIdNoChange, ControlKind::Radio, "No Change", 135, 50, 90, 10, st::kGroup));
+  c.push_back(Control(id::kIdStep, ControlKind::Radio, "Step", 135, 72, 90, 10));
+  c.push_back(Control(id::kIdCustom, ControlKind::Radio, "Custom", 135, 107, 90, 10));
+  c.push_back(Edit(id::kIdStepValue, 144, 85, 100, st::kGroup));
+  c.push_back(Control(id::kImportIdList, ControlKind::PushButton, "Import *.h File", 251, 120, 65, 13));
+  c.push_back(Edit(id::kIdListPath, 144, 121, 100, st::kDisabled | st::kReadOnly));
+  c.push_back(Control(id::kIdProgress, ControlKind::Progress, "", 144, 135, 108, 6));
+  return t;
+}
+
+DialogTemplate KeyPageTemplate() {
+  DialogTemplate t = Page(id::kKeyTemplate, 569, 186);
+  auto& c = t.controls;
+  c.push_back(Control(kUnaddressed, ControlKind::GroupBox, "", 4, 31, 248, 140));
+  LabelledList(c, id::kButtonModeLabel, "Button Mode", id::kButtonMode, SettingList::ButtonMode,
+               9, 19, 80);
+  LabelledList(c, id::kDataSizeLabel, "Data Size", id::kDataSize, SettingList::DataSize, 13, 50, 50);
+  c.push_back(Label(id::kDataSizeUnit, "bit", 66, 52, 20));
+  LabelledList(c, id::kDataInvLabel, "Data Inv", id::kDataInv, SettingList::DataInv, 97, 53, 75);
+  LabelledList(c, id::kKeyInvLabel, "Key Inv", id::kKeyInv, SettingList::KeyInv, 187, 51, 60,
+               st::kHidden);
+  LabelledList(c, id::kScanWaitTimeLabel, "Scan Wait Time", id::kScanWaitTime,
+               SettingList::ScanWaitTime, 98, 53, 50, st::kHidden);
+  c.push_back(Label(id::kScanWaitTimeUnit, "us", 151, 55, 20, st::kHidden));
+  LabelledList(c, id::kOnOffButtonsLabel, "ON/OFF Button(s)", id::kOnOffButtons,
+               SettingList::OnOffButtons, 13, 82, 80, st::kHidden);
+  static constexpr int kColumns[] = {16, 65, 117, 168, 220};
+  static constexpr int kRows[] = {83, 115, 148};
+  for (int k = 0; k < 15; ++k) {
+    const int x = kColumns[k % 5];
+    const int y = kRows[k / 5];
+    const std::string name = "S" + std::to_string(k + 1);
+    c.push_back(Label(id::kKeyCodeLabelFirst + k, name, x, y - 10, 25, st::kHidden));
+    c.push_back(Label(id::kKeyCodePrefixFirst + k, "0x", x - 10, y + 2, 10, st::kHidden));
+    c.push_back(Edit(id::kKeyCodeEdit[k], x, y, 22, st::kHidden));
+  }
+  // Areas of the pictures; never shown themselves.
+  c.push_back(Control(id::kPictureArea, ControlKind::Frame, "", 330, 16, 181, 151, st::kHidden));
+  c.push_back(Control(id::kKeyGridArea, ControlKind::Frame, "", 11, 95, 234, 68, st::kHidden));
+  return t;
+}
+
+}  // namespace kv::ui::pages

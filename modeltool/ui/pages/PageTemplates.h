@@ -1,0 +1,16 @@
+#pragma once
+// Dialog templates of the tab host and its seven packet pages, as data.
+#include "platform/DialogTemplate.h"
+
+namespace kv::ui::pages {
+
+platform::DialogTemplate TabHostTemplate();      // 137
+platform::DialogTemplate BasicPageTemplate();    // 142
+platform::DialogTemplate PreamblePageTemplate(); // 129
+platform::DialogTemplate SyncPageTemplate();     // 133
+platform::DialogTemplate AddrPageTemplate();     // 136
+platform::DialogTemplate KeyPageTemplate();      // 138
+platform::DialogTemplate LbdPageTemplate();      // 139
+platform::DialogTemplate StopBitPageTemplate();  // 140
+
+}  // namespace kv::ui::pages

@@ -1,0 +1,129 @@
+#include "PackagePicture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kv::ui::pictures {
+
+namespace {
+
+const QColor kBody(60, 60, 60);
+const QColor kPin(150, 150, 150);
+const QColor kNote(0, 70, 160);
+const QColor kUnused(140, 140, 140);
+const QColor kArrow(200, 40, 40);
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+
+int Flags(Qt::Alignment alignment) { return static_cast<int>(alignment.toInt()); }
+
+void Arrow(QPainter& p, QPointF from, QPointF to) {
+  p.setPen(QPen(kArrow, 2));
+  p.drawLine(from, to);
+  const double dir = to.x() > from.x() ? 1.0 : -1.0;
+  QPainterPath head;
+  head.moveTo(to);
+  head.lineTo(to.x() - dir * 8, to.y() - 5);
+  head.lineTo(to.x() - dir * 8, to.y() + 5);
+  head.closeSubpath();
+  p.fillPath(head, kArrow);
+}
+
+void Antenna(QPainter& p, QPointF pinEnd, double left) {
+  p.setPen(QPen(kBody, 2));
+  const QPointF foot(left, pinEnd.y());
+  p.drawLine(pinEnd, foot);
+  const QPointF top(left, pinEnd.y() - 30);
+  p.drawLine(foot, top);
+  p.drawLine(top, QPointF(left - 10, top.y() - 12));
+  p.drawLine(top, QPointF(left + 10, top.y() - 12));
+  p.drawLine(top, QPointF(left, top.y() - 14));
+}
+
+}  // namespace
+
+const std::vector<std::string>& PackagePinNames() {
+  static const std::vector<std::string> kNames = {
+      "LED", "VDD", "GND", "RFO", "K7", "K6", "K5", "K4",
+      "K3", "K2", "K1", "DATA", "CLK", "GPIO0", "GPIO1", "XTAL"};
+  return kNames;
+}
+
+void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::string& chipName,
+                 const std::vector<PinNote>& notes) {
+  if (target.isEmpty() || design.isEmpty()) return;
+  p.save();
+  p.setClipRect(target);
+  p.translate(target.topLeft());
+  p.scale(double(target.width()) / design.width(), double(target.height()) / design.height());
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const double w = design.width(), h = design.height();
+  p.fillRect(QRectF(0, 0, w, h), Qt::white);
+
+  const QRectF body(w * 0.37, h * 0.10, w * 0.26, h * 0.80);
+  const double pitch = body.height() / 8;
+  const double stub = w * 0.04;
+  QFont font = p.font();
+  font.setPixelSize(std::max(9, int(pitch * 0.32)));
+  p.setFont(font);
+
+  auto pinY = [&](int pin) {
+    const int slot = pin <= 8 ? pin - 1 : 16 - pin;
+    return body.top() + (slot + 0.5) * pitch;
+  };
+  auto noteFor = [&](int pin) -> const PinNote* {
+    for (const PinNote& n : notes) {
+      if (n.pin == pin) return &n;
+    }
+    return nullptr;
+  };
+
+  // Body, pin-1 mark and the chip's name.
+  p.setPen(QPen(kBody, 2));
+  p.setBrush(QColor(235, 235, 235));
+  p.drawRect(body);
+  p.setBrush(kBody);
+  p.drawEllipse(QPointF(body.left() + 12, body.top() + 12), 4, 4);
+  QFont title = font;
+  title.setBold(true);
+  title.setPixelSize(std::max(10, int(pitch * 0.45)));
+  p.setFont(title);
+  p.setPen(kBody);
+  p.drawText(body, Qt::AlignCenter, Q(chipName));
+  p.setFont(font);
+
+  const auto& names = PackagePinNames();
+  for (int pin = 1; pin <= 16; ++pin) {
+    const bool left = pin <= 8;
+    const double y = pinY(pin);
+    const double edge = left ? body.left() : body.right();
+    const double outer = left ? edge - stub : edge + stub;
+    // The pin itself and its number inside the body.
+    p.fillRect(QRectF(std::min(edge, outer), y - pitch * 0.12, stub, pitch * 0.24), kPin);
+    p.setPen(kBody);
+    const QRectF numberBox(left ? edge + 4 : edge - 34, y - pitch * 0.3, 30, pitch * 0.6);
+    p.drawText(numberBox, Flags((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
+               QString::number(pin));
+    // The pin's name just outside.
+    const double nameWidth = w * 0.11;
+    const QRectF nameBox(left ? outer - 4 - nameWidth : outer + 4, y - pitch * 0.3, nameWidth,
+                         pitch * 0.6);
+    p.drawText(nameBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+               Q(names[static_cast<std::size_t>(pin - 1)]));
+    const double markNear = left ? nameBox.left() - 4 : nameBox.right() + 4;
+    const double markFar = left ? markNear - w * 0.07 : markNear + w * 0.07;
+    if (pin == 4) Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
+    const PinNote* note = noteFor(pin);
+    if (note == nullptr) continue;
+    if (note->mark == PinMark::Input) Arrow(p, QPointF(markFar, y), QPointF(markNear, y));
+    if (note->mark == PinMark::Output) Arrow(p, QPointF(markNear, y), QPointF(markFar, y));
+    const bool unused = note->text == "NC";
+    p.setPen(unused ? kUnused : kNote);
+    const double noteWidth = left ? markFar - 6 : w - markFar - 6;
+    const QRectF noteBox(left ? 2 : markFar + 4, y - pitch * 0.3, noteWidth, pitch * 0.6);
+    p.drawText(noteBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), Q(note->text));
+  }
+  p.restore();
+}
+
+}  // namespace kv::ui::pictures

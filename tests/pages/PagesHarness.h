@@ -1,0 +1,59 @@
+#pragma once
+// The seven packet pages and the Direct panel on fake windows, set up in the
+// tab host's order, with a fake main dialog as their owner.
+#include <memory>
+
+#include "FakeWindow.h"
+#include "modeltool/core/RegisterStore.h"
+#include "modeltool/ui/direct/CModeDirect.h"
+#include "modeltool/ui/pages/Cdialogaddr.h"
+#include "modeltool/ui/pages/Cdialogbasic.h"
+#include "modeltool/ui/pages/Cdialogkeyvalue.h"
+#include "modeltool/ui/pages/Cdialoglbd.h"
+#include "modeltool/ui/pages/Cdialogpreamble.h"
+#include "modeltool/ui/pages/Cdialogstopbit.h"
+#include "modeltool/ui/pages/Cdialogsync.h"
+
+namespace kv::ui::pages::test {
+
+struct PagesHarness {
+  core::S_RegisterStore store;
+  FakeWindow main, basicW, preambleW, syncW, addrW, keyW, lbdW, stopW, directW;
+  Cdialogbasic basic{basicW, &main};
+  Cdialogpreamble preamble{preambleW, &main};
+  Cdialogsync sync{syncW, &main};
+  Cdialogaddr addr{addrW, &main, store};
+  Cdialogkeyvalue key{keyW, &main};
+  Cdialoglbd lbd{lbdW, &main};
+  Cdialogstopbit stop{stopW, &main};
+  direct::CModeDirect direct{directW, &main};
+
+  PagesHarness() {
+    main.texts[1040] = "10.00";  // data rate as the main dialog starts
+    directW.clientSize = {912, 323};
+    keyW.clientSize = {996, 349};
+    Init(basicW, basic);
+    Init(preambleW, preamble);
+    Init(syncW, sync);
+    Init(addrW, addr);
+    Init(keyW, key);
+    Init(lbdW, lbd);
+    Init(stopW, stop);
+    Init(directW, direct);
+  }
+
+  void ReadAll(core::S_RadioSettings& s) const {
+    for (const PacketPage* p : std::initializer_list<const PacketPage*>{
+             &basic, &preamble, &sync, &addr, &key, &lbd, &stop, &direct}) {
+      p->ReadSettings(s);
+    }
+  }
+
+ private:
+  static void Init(FakeWindow& w, PacketPage& page) {
+    w.Bind(page.Bindings());
+    page.OnInitDialog();
+  }
+};
+
+}  // namespace kv::ui::pages::test

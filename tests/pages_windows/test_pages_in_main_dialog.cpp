@@ -1,0 +1,130 @@
+// The tab host and the Direct panel as the main dialog creates them: its
+// packet strip, its Packet/Direct switch, its clock-pin lists, and the
+// register image of whatever the pages hold.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "models/Profiles.h"
+#include "modeltool/core/Crc16.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/ui/CKV431Dlg.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/direct/DirectPanelWindow.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
+#include "modeltool/ui/pages/PageIds.h"
+#include "platform/TestDriver.h"
+
+namespace kv::ui::pages::test {
+namespace {
+
+class PagesInMainDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dlg = std::make_unique<CKV431Dlg>(context, link);
+    dlg->Create();
+    dlg->show();
+    platform::TestDriver::Pump();
+  }
+  void TearDown() override { dlg.reset(); }
+
+  CDIALOGTAB& Host() { return *dlg->packetPages(); }
+  PageWindow& Page(int tab) { return *Host().pages[static_cast<std::size_t>(tab)]; }
+  void ShowTab(int tab) { ASSERT_TRUE(driver.SelectTab(Host(), id::kTab, tab)); }
+
+  std::uint16_t Crc() {
+    dlg->RefreshRegisters();
+    return core::Crc16Registers(core::RegisterBytesFromTexts(context.store().hexText));
+  }
+  int Reg(std::size_t address) { return context.store().regs[address]; }
+
+  platform::TestDriver driver;  // first: it brings the application object
+  core::ModelContext context{models::Kv431Profile()};
+  serial::CSerialLink link;
+  std::unique_ptr<CKV431Dlg> dlg;
+};
+
+TEST_F(PagesInMainDialog, StartStateOfTheTool) {
+  ASSERT_NE(dlg->packetPages(), nullptr);
+  ASSERT_NE(dlg->directWindow(), nullptr);
+  EXPECT_EQ(Crc(), 0xACCC);
+  EXPECT_EQ(Reg(0x27), 0x3F);
+  EXPECT_EQ(driver.Text(*dlg, ui::id::kSumSyncLength), "32 bit");
+  EXPECT_EQ(driver.Text(*dlg, ui::id::kSumSyncValue), "0x00000001");
+  EXPECT_EQ(driver.Text(*dlg, ui::id::kSumLbdBits), "Disable");
+  EXPECT_FALSE(driver.Visible(*dlg, ui::id::kSumStopLength));
+  EXPECT_EQ(driver.Text(*dlg->directWindow(), 1254), "[ Sleep Time: 0.40ms]");
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+TEST_F(PagesInMainDialog, PageEntriesReachTheImageAndTheStrip) {
+  ShowTab(0);
+  ASSERT_TRUE(driver.Retype(Page(0), id::kPacketNumber, "256"));
+  ASSERT_TRUE(driver.Leave(Page(0), id::kPacketNumber));
+  ShowTab(5);
+  ASSERT_TRUE(driver.Select(Page(5), id::kLbdEnable, 1));
+  EXPECT_EQ(driver.Text(*dlg, ui::id::kSumLbdBits), "1 bit");
+  EXPECT_TRUE(driver.Visible(*dlg, ui::id::kSumLbdStatus));
+  const std::uint16_t crc = Crc();
+  EXPECT_EQ(Reg(0x28), 0xFF);
+  EXPECT_EQ(Reg(0x0B) & 0x80, 0x80);
+  EXPECT_NE(crc, 0xACCC);
+  // Packet again: new pages from their defaults, the image of the start.
+  ASSERT_TRUE(driver.Click(*dlg, ui::id::kPacket));
+  EXPECT_EQ(driver.Text(Page(0), id::kPacketNumber), "9");
+  EXPECT_EQ(driver.Text(*dlg, ui::id::kSumLbdBits), "Disable");
+  EXPECT_EQ(Crc(), 0xACCC);
+}
+
+TEST_F(PagesInMainDialog, DirectPanelReservesTheClockPin) {
+  ASSERT_TRUE(driver.Click(*dlg, ui::id::kDirect));
+  direct::DirectPanelWindow& panel = *dlg->directWindow();
+  EXPECT_TRUE(panel.isVisible());
+  ASSERT_TRUE(driver.Select(panel, 1250, 1));  // "Synchronous "
+  ASSERT_TRUE(driver.Select(panel, 1251, 1));  // "GPIO1 "
+  EXPECT_EQ(driver.Items(*dlg, ui::id::kGpio1), std::vector<std::string>{"clock"});
+  EXPECT_FALSE(driver.Enabled(*dlg, ui::id::kGpio1));
+  EXPECT_TRUE(driver.Enabled(*dlg, ui::id::kGpio0));
+  Crc();
+  EXPECT_EQ(Reg(0x0E), 0xA0);
+  EXPECT_EQ(Reg(0x11) & 0x10, 0x10);
+  // The data rate counts for the sleep label when its edit loses the focus.
+  ASSERT_TRUE(driver.Retype(*dlg, ui::id::kDataRate, "0"));
+  EXPECT_EQ(driver.Text(panel, 1254), "[ Sleep Time: 0.40ms]");
+  ASSERT_TRUE(driver.Leave(*dlg, ui::id::kDataRate));
+  EXPECT_EQ(driver.Text(panel, 1254), "[ Sleep Time: ms]");
+  ASSERT_TRUE(driver.Select(panel, 1250, 0));
+  EXPECT_EQ(driver.Items(*dlg, ui::id::kGpio1),
+            (std::vector<std::string>{"NA", "Frequency", "PA"}));
+}
+
+}  // namespace
+}  // namespace kv::ui::pages::test
+
+namespace kv::ui::pages::test {
+namespace {
+
+TEST_F(PagesInMainDialog, WorkingModeSwitchesTheIdModeControls) {
+  PageWindow& addr = *dlg->packetPages()->pages[3];
+  EXPECT_FALSE(driver.Enabled(addr, id::kIdStep));
+  ASSERT_TRUE(driver.Select(*dlg, ui::id::kWorkingMode, 2));  // "Offline "
+  EXPECT_TRUE(driver.Enabled(addr, id::kIdStep));
+  EXPECT_FALSE(driver.Enabled(addr, id::kIdStepValue));
+  ASSERT_TRUE(driver.SelectTab(*dlg->packetPages(), id::kTab, 3));
+  ASSERT_TRUE(driver.Click(addr, id::kIdCustom));
+  EXPECT_EQ(context.store().idMode, core::IDMODE_CUSTOM);
+  EXPECT_TRUE(driver.Enabled(addr, id::kImportIdList));
+  ASSERT_TRUE(driver.Select(*dlg, ui::id::kWorkingMode, 0));  // "Online "
+  EXPECT_FALSE(driver.Enabled(addr, id::kIdCustom));
+  EXPECT_FALSE(driver.Enabled(addr, id::kImportIdList));
+  // A new host in Offline mode shows the stored mode again.
+  ASSERT_TRUE(driver.Select(*dlg, ui::id::kWorkingMode, 2));
+  ASSERT_TRUE(driver.Click(*dlg, ui::id::kPacket));
+  PageWindow& again = *dlg->packetPages()->pages[3];
+  EXPECT_TRUE(driver.Checked(again, id::kIdCustom));
+  EXPECT_TRUE(driver.Enabled(again, id::kImportIdList));
+}
+
+}  // namespace
+}  // namespace kv::ui::pages::test

@@ -1,0 +1,134 @@
+// The pictures land in the rectangles their windows give; with KV_DOCS_DIR
+// set, the pages and the Direct panel are saved there as PNG pictures.
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <filesystem>
+
+#include "WindowsFixture.h"
+#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/ui/pictures/PagePictures.h"
+
+namespace kv::ui::pages::test {
+namespace {
+
+QImage Grab(QWidget& w) { return w.grab().toImage(); }
+
+// White, or nearly: a group box over a picture tints it a little.
+bool IsWhite(const QImage& image, int x, int y) {
+  const QColor c = image.pixelColor(x, y);
+  return c.red() >= 0xF8 && c.green() >= 0xF8 && c.blue() >= 0xF8;
+}
+
+// The picture fills exactly its rectangle: white at its inner corners, not
+// white right outside them.
+void ExpectPictureAt(const QImage& image, const QRect& r, const char* what) {
+  SCOPED_TRACE(what);
+  ASSERT_FALSE(r.isEmpty());
+  EXPECT_TRUE(IsWhite(image, r.left() + 1, r.top() + 1));
+  EXPECT_TRUE(IsWhite(image, r.right() - 1, r.bottom() - 1));
+  if (r.left() > 0) {
+    EXPECT_FALSE(IsWhite(image, r.left() - 2, r.center().y()));
+  }
+  if (r.right() + 2 < image.width()) {
+    EXPECT_FALSE(IsWhite(image, r.right() + 2, r.center().y()));
+  }
+  if (r.bottom() + 2 < image.height()) {
+    EXPECT_FALSE(IsWhite(image, r.center().x(), r.bottom() + 2));
+  }
+}
+
+TEST_F(WindowsTest, KeyPagePicturesFillTheirRectangles) {
+  ShowTab(4);
+  PageWindow& key = PageOf(4);
+  // Set-up size of the key page: its template, 569 x 186 dialog units.
+  EXPECT_EQ(host->keyPage->W, 996);
+  EXPECT_EQ(host->keyPage->H, 349);
+  const QRect area = key.ControlRect(id::kPictureArea);
+  const QRect grid = key.ControlRect(id::kKeyGridArea);
+  EXPECT_FALSE(driver.Visible(key, id::kPictureArea));
+  ExpectPictureAt(Grab(key), QRect(480, 30, area.width(), area.height()), "Normal");
+  Choose(4, id::kButtonMode, 3);  // PWM: the command table in place of the key grid
+  const QImage pwm = Grab(key);
+  ExpectPictureAt(pwm, QRect(15, 190, grid.width(), grid.height()), "PWM table");
+  ExpectPictureAt(pwm, QRect(480, 30, area.width(), area.height()), "PWM pins");
+  Choose(4, id::kButtonMode, 4);
+  ExpectPictureAt(Grab(key), QRect(450, 60, 380, 190), "Scan");
+}
+
+TEST_F(WindowsTest, DirectPanelPictureFillsItsRectangle) {
+  MakeDirect();
+  // Set-up size of the panel: its template, 521 x 172 dialog units.
+  EXPECT_EQ(direct->Panel().w, 912);
+  EXPECT_EQ(direct->Panel().h, 323);
+  const QRect r(450, 0, 320, 290);
+  ExpectPictureAt(Grab(*direct), r, "asynchronous");
+  const QImage before = Grab(*direct).copy(r);
+  ASSERT_TRUE(driver.Select(*direct, 1250, 1));
+  const QImage gpio0 = Grab(*direct).copy(r);
+  ASSERT_TRUE(driver.Select(*direct, 1251, 1));
+  const QImage gpio1 = Grab(*direct).copy(r);
+  EXPECT_NE(before, gpio0);  // the clock output is marked
+  EXPECT_NE(gpio0, gpio1);
+}
+
+TEST(PagePictures, PinNotesFollowTheModes) {
+  using pictures::PinNotes;
+  auto textOf = [](const std::vector<pictures::PinNote>& notes, int pin) {
+    for (const auto& n : notes) {
+      if (n.pin == pin) return n.text;
+    }
+    return std::string();
+  };
+  // K1 is pin 11, K7 pin 5.
+  const auto normal = PinNotes(KeyPicture::NormalPins);
+  EXPECT_EQ(textOf(normal, 11), "D0");
+  EXPECT_EQ(textOf(normal, 5), "D6");
+  const auto toggle = PinNotes(KeyPicture::ToggleSeparatedPins);
+  EXPECT_EQ(textOf(toggle, 11), "ON");
+  EXPECT_EQ(textOf(toggle, 10), "OFF");
+  EXPECT_EQ(textOf(toggle, 9), "D0");
+  EXPECT_EQ(textOf(toggle, 6), "D3");
+  EXPECT_EQ(textOf(toggle, 5), "NC");
+  const auto pwm = PinNotes(KeyPicture::PwmSinglePins);
+  EXPECT_EQ(textOf(pwm, 11), "ON/OFF");
+  EXPECT_EQ(textOf(pwm, 8), "INC");
+  EXPECT_EQ(textOf(pwm, 7), "DEC");
+  EXPECT_EQ(textOf(pwm, 10), "NC");
+  const auto matrix = PinNotes(KeyPicture::MatrixPins);
+  EXPECT_EQ(textOf(matrix, 6), "NC");
+  EXPECT_EQ(textOf(matrix, 5), "NC");
+  EXPECT_EQ(pictures::PackagePinNames()[13], "GPIO0");
+  const auto clock1 = PinNotes(direct::DirectPicture::ClockOnGpio1);
+  EXPECT_EQ(textOf(clock1, 12), "Data in");
+  EXPECT_EQ(textOf(clock1, 15), "Clock out");
+  EXPECT_EQ(textOf(clock1, 14), "");
+}
+
+// Pictures of every page and of the Direct panel for the documentation.
+TEST_F(WindowsTest, SavePicturesForTheDocumentation) {
+  const char* dir = std::getenv("KV_DOCS_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "KV_DOCS_DIR not set";
+  std::filesystem::create_directories(dir);
+  const std::string base = std::string(dir) + "/";
+  const char* names[] = {"basic", "preamble", "head-sync", "id-addr", "key-value", "lbd-status", "stop-bit"};
+  for (int tab = 0; tab < 7; ++tab) {
+    ShowTab(tab);
+    EXPECT_TRUE(driver.SavePng(*host, base + "page-" + names[tab] + ".png"));
+  }
+  const char* modes[] = {"normal", "matrix", "toggle", "pwm", "scan"};
+  for (int mode = 1; mode < 5; ++mode) {
+    Choose(4, id::kButtonMode, mode);
+    EXPECT_TRUE(driver.SavePng(*host, base + "page-key-value-" + modes[mode] + ".png"));
+  }
+  MakeDirect();
+  host->hide();
+  EXPECT_TRUE(driver.SavePng(*direct, base + "direct-asynchronous.png"));
+  ASSERT_TRUE(driver.Select(*direct, 1250, 1));
+  EXPECT_TRUE(driver.SavePng(*direct, base + "direct-synchronous-gpio0.png"));
+  ASSERT_TRUE(driver.Select(*direct, 1251, 1));
+  EXPECT_TRUE(driver.SavePng(*direct, base + "direct-synchronous-gpio1.png"));
+}
+
+}  // namespace
+}  // namespace kv::ui::pages::test
