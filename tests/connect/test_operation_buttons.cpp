@@ -253,11 +253,11 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   AddFault(boardsim::BoardFault::Kind::kVanish, 0x1000);
   Press(id::kSet);
   EXPECT_EQ(BoxTexts(), Strings{std::string(protocol::kReceiveFailedText)});
-  // The system then reports the port gone.
-  Controller().SetPortSources(NoPorts());
-  Controller().PollPorts();
+  // The port list's watch then finds the pseudo-terminal gone.
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, 3000));
   EXPECT_EQ(BoxTexts().back(),
             "The serial port has been removed. Please insert the serial port and try again!");
+  EXPECT_EQ(dlg->FindExact(id::kPort, sim.PortPath()), -1);
   EXPECT_FALSE(link.IsConnected());
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
   EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
