@@ -83,6 +83,25 @@ TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
   EXPECT_EQ(LiveViews(), 1);
 }
 
+TEST_F(OperationButtonTest, AViewReplacedWhileItsOperationRunsGoesWhenItEnds) {
+  boardsim::BoardFault late;
+  late.kind = boardsim::BoardFault::Kind::kLate;
+  late.itemId = 0x0004;
+  late.delay = 80ms;
+  sim.AddFault(late);
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  CPermission* running = Controller().currentView();
+  // Ctrl+Shift+F8 while SET runs: a visible view becomes the current one.
+  ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+  EXPECT_NE(Controller().currentView(), running);
+  EXPECT_EQ(Controller().retiredViews(), 1);
+  WaitIdle();
+  EXPECT_EQ(Seen().back(), "02 0004=01");
+  EXPECT_EQ(Controller().retiredViews(), 0);
+  EXPECT_EQ(LiveViews(), 1);
+  EXPECT_TRUE(Controller().currentView()->isVisible());
+}
+
 TEST_F(OperationButtonTest, SetFollowsTheSettingsOfThePress) {
   ASSERT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
   Press(id::kSet);
