@@ -33,9 +33,11 @@ TEST_F(MainDialogTest, StartTextsSelectionsAndItems) {
                             {id::kSumPreambleLength, "16 byte"}, {id::kSumPreambleValue, "0x55"},
                             {id::kSumButtonMode, "Normal"}, {id::kSumDataSize, "7 bit"},
                             {id::kSumStopLength, "32 bit"}, {id::kSumStopDisable, "Disable"},
-                            {id::kCrc, "CRC:"}, {id::kConnect, "Connect"}}) {
+                            {id::kConnect, "Connect"}}) {
     EXPECT_EQ(driver.Text(*dlg, c.id), c.text) << "control " << c.id;
   }
+  // The hidden register view's timer may already have put the CRC behind it.
+  EXPECT_EQ(driver.Text(*dlg, id::kCrc).rfind("CRC:", 0), 0u);
   struct ListCase { int id; int sel; Strings items; };
   const std::vector<ListCase> lists = {
       {id::kModulation, 0, {"GFSK", "FSK", "OOK"}},
@@ -325,14 +327,18 @@ TEST_F(MainDialogTest, KeysNeverCloseTheDialog) {
   EXPECT_FALSE(platform::QuitPending());
 }
 
-TEST_F(MainDialogTest, CtrlShiftF8RefreshesTheRegisters) {
+// Only Ctrl+Shift+F8 opens the register view (in place of the main dialog),
+// after a refresh of the registers.
+TEST_F(MainDialogTest, OnlyCtrlShiftF8OpensTheRegisterView) {
   ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8));
-  EXPECT_TRUE(context.store().hexText[0].empty()) << "F8 alone does nothing";
   ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier));
-  EXPECT_TRUE(context.store().hexText[0].empty());
+  TestDriver::Pump();
+  EXPECT_TRUE(dlg->isVisible()) << "F8 and Ctrl+F8 do nothing";
   ASSERT_TRUE(driver.Key(*dlg, id::kFrequency, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
   EXPECT_EQ(context.store().hexText[0x00], "0x8E");
   EXPECT_EQ(context.store().hexText[0x12], "0x5B");
+  TestDriver::Pump();
+  EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(MainDialogTest, ExitQuestionCancelKeepsTheTool) {
