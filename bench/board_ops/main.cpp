@@ -2,7 +2,9 @@
 // speed and prints "<case> <seconds> <wire_seconds>": the wall time of the
 // operation and the time its bytes (requests and replies) take on a
 // 115200 8N1 line. The operation also holds the fixed waits it names:
-// 100 ms at its start and 10 ms after every reply.
+// 100 ms at its start and 10 ms after every reply. set_from_button is the
+// main dialog's SET press, from the click until its buttons are back (it also
+// holds the press's own 100 ms wait).
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +19,9 @@
 #include "modeltool/protocol/Operations.h"
 #include "modeltool/serial/CSerialLink.h"
 #include "tools/boardsim/BoardSim.h"
+#ifdef KV_BENCH_SET_FROM_BUTTON
+#include "SetFromButton.h"
+#endif
 
 namespace {
 
@@ -109,5 +114,17 @@ int main() {
       [&] { protocol::DoDownload(ctx, view, protocol::DownloadVariant::kWithIdMode); });
 
   std::filesystem::remove(list);
+
+#ifdef KV_BENCH_SET_FROM_BUTTON
+  // The main dialog connects on its own.
+  link.DisconnectPort();
+  const bool pressed = bench::WithSetFromButton(sim.PortPath(), [&](const std::function<void()>& press) {
+    run("set_from_button", press);
+  });
+  if (!pressed) {
+    std::fprintf(stderr, "board_ops: the main dialog could not connect\n");
+    return 1;
+  }
+#endif
   return 0;
 }

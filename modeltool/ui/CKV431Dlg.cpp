@@ -9,6 +9,7 @@
 #include "MainDialogTemplate.h"
 #include "ModelMessages.h"
 #include "ToolIcon.h"
+#include "connect/ConnectionController.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
@@ -76,7 +77,9 @@ ScrollMove ToAction(platform::ScrollCode code, bool& known) {
 CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWidget* owner)
     : platform::Dialog(MainDialogTemplate(context.profile()), owner),
       context_(context),
-      link_(link) {}
+      link_(link),
+      connection_(std::make_unique<ConnectionController>(*this, context_, link_,
+                                                         [this] { RefreshRegisters(); })) {}
 
 CKV431Dlg::~CKV431Dlg() = default;
 
@@ -95,6 +98,7 @@ void CKV431Dlg::OnInitDialog() {
   AttachStripButtons();
   WireHandlers();
 
+  connection_->OnInitDialog();
   if (!tabHost_) tabHost_ = CreateTabHost();
 
   SetStartValues();
@@ -260,15 +264,8 @@ void CKV431Dlg::FillPaLevelLists(int network, int txPower) {
 void CKV431Dlg::OnCbnSelchangeOpMode() {
   const int mode = CurSel(id::kWorkingMode);
   if (tabHost_ != nullptr && tabHost_->addrPage != nullptr) tabHost_->addrPage->ApplyWorkingMode(mode);
-  if (mode < 0) return;
-  workingMode_ = mode;
-  // READ and READ OTP are never shown here; reading is done from the register view.
-  Show(id::kSet, mode == core::kWorkingModeOnline);
-  Show(id::kSendOnce, mode == core::kWorkingModeOnline);
-  Show(id::kBurnOtp, mode == core::kWorkingModeBurn);
-  Show(id::kDownload, mode == core::kWorkingModeOffline);
-  Show(id::kRead, false);
-  Show(id::kReadOtp, false);
+  connection_->OnCbnSelchangeOpMode();
+  workingMode_ = connection_->workingMode();
 }
 
 void CKV431Dlg::SetGpioList(int listId, bool clockOnly) {
@@ -357,11 +354,7 @@ bool CKV431Dlg::PreTranslateKey(int key, Qt::KeyboardModifiers mods) {
   }
 }
 
-void CKV431Dlg::OnRegisterViewKey() {
-  RefreshRegisters();
-  // The register view that opens here in place of this dialog is not part
-  // of this tool yet; the refreshed image waits for it in the store.
-}
+void CKV431Dlg::OnRegisterViewKey() { connection_->OpenRegisterView(); }
 
 void CKV431Dlg::OnClose() { AskExit(); }
 

@@ -22,6 +22,7 @@ class DirectPanelWindow;
 namespace kv::ui {
 
 class COwerButton;
+class ConnectionController;
 
 class CKV431Dlg : public platform::Dialog {
  public:
@@ -45,6 +46,8 @@ class CKV431Dlg : public platform::Dialog {
   pages::CDIALOGTAB* packetPages() const { return tabHost_.get(); }
   direct::DirectPanelWindow* directWindow() const { return directPanel_.get(); }
   int workingMode() const { return workingMode_; }
+  // The COM group, working mode and operation buttons.
+  ConnectionController& connection() { return *connection_; }
 
  protected:
   void OnInitDialog() override;
@@ -93,6 +96,8 @@ class CKV431Dlg : public platform::Dialog {
   int previousNetwork_ = 0;
   int packetMode_ = 1;
   int workingMode_ = 0;
+  // Last: its register views and workers end before the rest of the dialog.
+  std::unique_ptr<ConnectionController> connection_;
 };
 
 }  // namespace kv::ui

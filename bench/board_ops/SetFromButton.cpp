@@ -1,0 +1,38 @@
+#include "SetFromButton.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "models/Profiles.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/serial/CSerialLink.h"
+#include "modeltool/ui/CKV431Dlg.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/connect/ConnectionController.h"
+#include "platform/TestDriver.h"
+
+namespace kv::bench {
+
+bool WithSetFromButton(const std::string& port,
+                       const std::function<void(const std::function<void()>&)>& measure) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::setenv("KV_EXTRA_PORTS", port.c_str(), 1);
+  platform::TestDriver driver;
+  core::ModelContext context(models::Kv431Profile());
+  serial::CSerialLink link;
+  ui::CKV431Dlg dlg(context, link);
+  dlg.Create();
+  dlg.show();
+  if (!driver.Select(dlg, ui::id::kPort, port) || !driver.Click(dlg, ui::id::kConnect)) return false;
+  if (!platform::TestDriver::WaitFor([&] { return dlg.Text(ui::id::kConnect) == "Disconnect"; }, 10000)) {
+    return false;
+  }
+  measure([&] {
+    driver.Click(dlg, ui::id::kSet);
+    platform::TestDriver::WaitFor([&] { return !dlg.connection().operationRunning(); }, 20000);
+  });
+  for (const auto& box : driver.Boxes()) std::fprintf(stderr, "message: %s\n", box.text.c_str());
+  return true;
+}
+
+}  // namespace kv::bench

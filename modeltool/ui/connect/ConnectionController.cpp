@@ -1,0 +1,329 @@
+#include "ConnectionController.h"
+
+#include <algorithm>
+
+#include "ConnectTexts.h"
+#include "OperationWorker.h"
+#include "WindowOperationUi.h"
+#include "modeltool/core/SettingLists.h"
+#include "modeltool/protocol/Operations.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/ui/permission/CPermission.h"
+#include "modeltool/ui/permission/PermissionIds.h"
+#include "modeltool/ui/permission/ViewBridge.h"
+#include "platform/DeviceWatch.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRef.h"
+
+namespace kv::ui {
+
+namespace {
+
+constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
+                                     id::kBurnOtp, id::kReadOtp, id::kDownload};
+constexpr int kPortPollMs = 500;
+
+bool SamePortSet(std::vector<std::string> a, std::vector<std::string> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
+}  // namespace
+
+ConnectionController::ConnectionController(platform::Dialog& mainDialog, core::ModelContext& context,
+                                           serial::CSerialLink& link,
+                                           std::function<void()> refreshRegisters)
+    : main_(mainDialog),
+      session_{context, link, mainDialog, std::move(refreshRegisters), workers_, {}, {}, {}} {
+  session_.workerEnded = [this] { DestroyIdleViews(); };
+}
+
+ConnectionController::~ConnectionController() {
+  closing_ = true;
+  if (portWatch_ != nullptr) portWatch_->stop();
+  // A worker still running ends now: what its operation still has to send
+  // is skipped, and the exchange it waits for is cut short (no window is
+  // left to show the board's answer).
+  session_.context.store().opOk.store(0);
+  if (workers_.Running() > 0) session_.link.DisconnectPort();
+  auto quiet = [](CPermission* view) {
+    if (view == nullptr) return;
+    view->KillTimer(permission_id::kSettingsCrcTimer);
+    view->KillTimer(permission_id::kValuesCrcTimer);
+  };
+  quiet(view_.get());
+  for (auto& view : retired_) quiet(view.get());
+  workers_.WaitAll();
+  retired_.clear();
+  view_.reset();
+  // The main dialog outlives this controller by a little: its handlers here end now.
+  delete portWatch_;
+  for (unsigned msg : {WM_PROBE_RESULT, WM_SELECT_PORT, WM_ID_PROGRESS, platform::kWmDeviceChange}) {
+    main_.OnMessage(msg, nullptr);
+  }
+  main_.OnCommand(id::kConnect, nullptr);
+  for (int button : kOperationButtons) main_.OnCommand(button, nullptr);
+}
+
+void ConnectionController::OnInitDialog() {
+  main_.OnCommand(id::kConnect, [this] { OnBnClickedConnect(); });
+  for (int button : kOperationButtons) {
+    main_.OnCommand(button, [this, button] { OnOperationButton(button); });
+  }
+  main_.OnMessage(WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
+  main_.OnMessage(WM_SELECT_PORT, [this](platform::WParam w, platform::LParam) { return OnSelectPort(w); });
+  main_.OnMessage(WM_ID_PROGRESS, [this](platform::WParam w, platform::LParam) { return OnIdProgress(w); });
+  // A device change only says that something under /dev changed; the port
+  // list is looked at, and acted on only when its set of ports differs.
+  main_.OnMessage(platform::kWmDeviceChange, [this](platform::WParam, platform::LParam) -> platform::LResult {
+    PollPorts();
+    return 1;
+  });
+
+  auto view = std::make_unique<CPermission>(session_, &main_);
+  view->Create();
+  ReplaceView(std::move(view));
+
+  knownPorts_ = PresentPorts(session_.portSources);
+  portWatch_ = new QTimer(&main_);
+  QObject::connect(portWatch_, &QTimer::timeout, portWatch_, [this] { PollPorts(); });
+  // Pseudo-terminals and ports the device notification misses are found by
+  // looking at the list now and then.
+  portWatch_->start(kPortPollMs);
+  platform::WatchDeviceChanges();
+}
+
+void ConnectionController::SetPortPollInterval(int ms) {
+  if (portWatch_ != nullptr) portWatch_->start(ms);
+}
+
+void ConnectionController::EnableOperations(bool enable) {
+  for (int button : kOperationButtons) main_.Enable(button, enable);
+}
+
+// ---- connection ----
+
+void ConnectionController::OnBnClickedConnect() {
+  QWidget* owner = platform::WindowUnderCursor();
+  if (main_.CurSel(id::kPort) < 0) {
+    main_.Enable(id::kPort, true);
+    ShowWarning(kSelectPortText, owner);
+    return;
+  }
+  serial::CSerialLink& link = session_.link;
+  if (link.IsConnected()) {
+    link.DisconnectPort();
+    main_.SendMessage(WM_PROBE_RESULT, 0);
+    main_.SetText(id::kConnect, kConnectText);
+    main_.Enable(id::kPort, true);
+    EnableOperations(false);
+    return;
+  }
+  const std::string port = main_.Text(id::kPort);
+  if (!link.ConnectPort(port)) {
+    main_.Enable(id::kConnect, true);
+    main_.Enable(id::kPort, true);
+    ShowWarning(OpenFailedText(port), owner);
+    return;
+  }
+  main_.SetText(id::kConnect, kConnectingText);
+  main_.Enable(id::kPort, false);
+  main_.Enable(id::kConnect, false);
+  platform::WindowRef self(&main_);
+  const core::ModelProfile* profile = &session_.context.profile();
+  serial::CSerialLink* linkPtr = &link;
+  workers_.Start([self, linkPtr, profile] { ProbeThreadProc(self, *linkPtr, *profile); });
+  main_.setFocus();
+}
+
+platform::LResult ConnectionController::OnProbeResult(platform::WParam result) {
+  main_.SetText(id::kConnect, kDisconnectText);
+  // While an operation runs its worker decides the buttons when it ends.
+  if (running_ == nullptr) main_.Enable(id::kConnect, true);
+  if (result == protocol::kProbeBoardFound) {
+    if (running_ == nullptr) EnableOperations(true);
+  } else if (result == 0) {
+    main_.SetText(id::kConnect, kConnectText);
+  } else {
+    QWidget* owner = platform::WindowUnderCursor();
+    session_.link.DisconnectPort();
+    main_.SetText(id::kConnect, kConnectText);
+    main_.Enable(id::kPort, true);
+    EnableOperations(false);
+    ShowWarning(kBurnerNotFoundText, owner);
+  }
+  return 0;
+}
+
+platform::LResult ConnectionController::OnSelectPort(platform::WParam port) {
+  const auto* name = reinterpret_cast<const std::string*>(port);
+  const std::string text = name != nullptr ? *name : std::string();
+  main_.SetCurSel(id::kPort, main_.FindExact(id::kPort, text, true));
+  return 0;
+}
+
+void ConnectionController::PollPorts() {
+  std::vector<std::string> ports = PresentPorts(session_.portSources);
+  if (SamePortSet(ports, knownPorts_)) return;
+  knownPorts_ = std::move(ports);
+  OnDeviceChange();
+}
+
+void ConnectionController::OnDeviceChange() {
+  const std::vector<std::string> ports = PresentPorts(session_.portSources);
+  serial::CSerialLink& link = session_.link;
+  if (!link.IsConnected()) {
+    RefillPortList(main_, id::kPort, ports);
+  } else if (std::find(ports.begin(), ports.end(), link.PortName()) == ports.end()) {
+    QWidget* owner = platform::WindowUnderCursor();
+    RefillPortList(main_, id::kPort, ports);
+    link.DisconnectPort();
+    main_.SetText(id::kConnect, kConnectText);
+    main_.Enable(id::kPort, true);
+    main_.SendMessage(WM_PROBE_RESULT, 0);
+    EnableOperations(false);
+    ShowWarning(kPortRemovedText, owner);
+  }
+  // The current register view follows with its own COM group; views that
+  // only wait for their worker to end are left out.
+  if (view_) view_->OnDeviceChange();
+}
+
+// ---- working mode ----
+
+void ConnectionController::OnCbnSelchangeOpMode() {
+  if (idPage_.enableIdControls) idPage_.enableIdControls(false);
+  const int mode = main_.CurSel(id::kWorkingMode);
+  if (mode < 0) return;
+  workingMode_ = mode;
+  // READ and READ OTP are never shown here; reading is done from the register view.
+  main_.Show(id::kSet, mode == core::kWorkingModeOnline);
+  main_.Show(id::kSendOnce, mode == core::kWorkingModeOnline);
+  main_.Show(id::kBurnOtp, mode == core::kWorkingModeBurn);
+  main_.Show(id::kDownload, mode == core::kWorkingModeOffline);
+  main_.Show(id::kRead, false);
+  main_.Show(id::kReadOtp, false);
+  if (mode == core::kWorkingModeOffline && idPage_.enableIdControls) idPage_.enableIdControls(true);
+}
+
+// ---- operations ----
+
+platform::LResult ConnectionController::OnIdProgress(platform::WParam percent) {
+  if (idPage_.setIdProgress) idPage_.setIdProgress(static_cast<int>(percent));
+  return 0;
+}
+
+void ConnectionController::OnOperationButton(int button) {
+  const OperationRow* row = FindRow(MainDialogRows(), button);
+  if (row == nullptr || running_ != nullptr) return;
+  QWidget* owner = row->kind == OperationKind::kBurnOtp ? platform::WindowUnderCursor() : nullptr;
+  if (row->newView) {
+    if (session_.refreshRegisters) session_.refreshRegisters();
+    auto view = std::make_unique<CPermission>(session_, &main_);
+    view->Create();
+    ReplaceView(std::move(view));
+  }
+  view_->SendMessage(WM_SET_OPMODE, reinterpret_cast<platform::WParam>(&workingMode_));
+  if (row->kind == OperationKind::kBurnOtp) {
+    platform::MessageBoxRequest question;
+    question.text = std::string(kBurnQuestionMain);
+    question.caption = std::string(kWarning);
+    question.buttons = platform::BoxButtons::YesNo;
+    question.icon = platform::BoxIcon::Warning;
+    if (owner != nullptr) {
+      question.ownerChoice = platform::BoxOwner::Given;
+      question.owner = owner;
+    }
+    if (platform::ShowMessageBox(question) != platform::kIdYes) return;
+  }
+  StartWorker(*row);
+  main_.setFocus();
+}
+
+void ConnectionController::OpenRegisterView() {
+  if (session_.refreshRegisters) session_.refreshRegisters();
+  auto view = std::make_unique<CPermission>(session_, &main_);
+  view->Create();
+  CPermission* shown = view.get();
+  ReplaceView(std::move(view));
+  shown->show();
+  main_.hide();
+  shown->setFocus();
+}
+
+void ConnectionController::ReplaceView(std::unique_ptr<CPermission> view) {
+  std::unique_ptr<CPermission> old = std::move(view_);
+  view_ = std::move(view);
+  if (!old) return;
+  // A view an operation still runs on waits until its worker has ended.
+  if (old->busy > 0) {
+    old->KillTimer(permission_id::kSettingsCrcTimer);
+    retired_.push_back(std::move(old));
+  }
+}
+
+void ConnectionController::DestroyIdleViews() {
+  if (closing_) return;
+  std::erase_if(retired_, [](const std::unique_ptr<CPermission>& view) { return view->busy == 0; });
+}
+
+void ConnectionController::StartWorker(const OperationRow& row) {
+  // Locked before the worker exists, so that no second press slips in.
+  running_ = &row;
+  CPermission* view = view_.get();
+  ++view->busy;
+  for (int lock : row.locks) main_.Enable(lock, false);
+  if (row.kind == OperationKind::kDownloadWithIds && idPage_.enableImportButton) {
+    idPage_.enableImportButton(false);
+  }
+  main_.Enable(id::kConnect, false);
+  main_.Enable(id::kWorkingMode, false);
+  main_.Enable(row.button, false);
+  main_.SetText(row.button, row.runningText);
+
+  auto& store = session_.context.store();
+  auto ui = std::make_shared<WindowOperationUi>(platform::WindowRef(&main_));
+  auto job = std::make_shared<OperationJob>(OperationJob{
+      row.kind,
+      protocol::OperationContext{store, session_.context.profile(), session_.link, *ui, session_.timings.waits},
+      std::make_shared<ViewBridge>(view, store.opOk), ui, session_.timings.workerLeadIn, {}});
+  if (row.kind == OperationKind::kDownloadWithIds && idPage_.takeStepValue) {
+    // The step edit is read as its losing the focus would, on the UI thread.
+    platform::WindowRef mainRef(&main_);
+    job->beforeRun = [mainRef, hook = idPage_.takeStepValue, &store] {
+      if (store.idMode == core::IDMODE_STEP) mainRef.Call([&](platform::Dialog&) { hook(); });
+    };
+  }
+  platform::WindowRef viewRef(view);
+  workers_.Start([job] { OperationWorker(*job); },
+                 [this, &row, viewRef] {
+                   if (auto* ran = static_cast<CPermission*>(viewRef.Get())) --ran->busy;
+                   EndWorker(row);
+                 });
+}
+
+void ConnectionController::EndWorker(const OperationRow& row) {
+  running_ = nullptr;
+  if (closing_) return;
+  main_.SetText(row.button, row.idleText);
+  // The buttons come back as the connection now is: a port lost during the
+  // operation leaves the operations disabled and Connect ready.
+  if (session_.link.IsConnected()) {
+    main_.Enable(row.button, true);
+    for (int lock : row.locks) main_.Enable(lock, true);
+  } else {
+    EnableOperations(false);
+    main_.SetText(id::kConnect, kConnectText);
+    main_.Enable(id::kPort, true);
+  }
+  if (row.kind == OperationKind::kDownloadWithIds && idPage_.enableImportButton) {
+    idPage_.enableImportButton(true);
+  }
+  main_.Enable(id::kConnect, true);
+  main_.Enable(id::kWorkingMode, true);
+  DestroyIdleViews();
+}
+
+}  // namespace kv::ui

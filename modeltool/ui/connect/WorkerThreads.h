@@ -1,0 +1,42 @@
+#pragma once
+// The worker threads of one tool: operations and connect probes. Each worker
+// is joined on the user-interface thread once its work has returned, and its
+// end callback runs there. Destruction waits for every worker, keeping the
+// user-interface thread's events flowing (workers wait on it).
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <thread>
+
+namespace kv::ui {
+
+class WorkerThreads {
+ public:
+  WorkerThreads();
+  ~WorkerThreads();
+  WorkerThreads(const WorkerThreads&) = delete;
+  WorkerThreads& operator=(const WorkerThreads&) = delete;
+
+  // UI thread. work runs on a new thread; onEnded (may be empty) runs on the
+  // UI thread after work has returned.
+  void Start(std::function<void()> work, std::function<void()> onEnded = {});
+  // UI thread: returns once every worker has ended (their callbacks ran).
+  void WaitAll();
+  int Running() const { return static_cast<int>(workers_.size()); }
+
+ private:
+  struct Worker {
+    std::uint64_t id = 0;
+    std::thread thread;
+    std::function<void()> onEnded;
+  };
+  void Finish(std::uint64_t id);
+
+  std::list<Worker> workers_;
+  std::uint64_t nextId_ = 1;
+  // Ends after the destructor has waited; posted finishes see it gone.
+  std::shared_ptr<WorkerThreads*> self_;
+};
+
+}  // namespace kv::ui

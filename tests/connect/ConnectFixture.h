@@ -1,0 +1,144 @@
+#pragma once
+// The main dialog of a KV431 tool with the simulated board on a
+// pseudo-terminal offered as an extra port, short link time limits and no
+// fixed waits, driven through the test driver.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "models/Profiles.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/serial/CSerialLink.h"
+#include "modeltool/ui/CKV431Dlg.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/connect/ConnectionController.h"
+#include "modeltool/ui/permission/CPermission.h"
+#include "modeltool/ui/permission/PermissionIds.h"
+#include "platform/TestDriver.h"
+#include "tools/boardsim/BoardSim.h"
+#include "tools/boardsim/SimFrame.h"
+
+namespace kv::ui::test {
+
+using namespace std::chrono_literals;
+namespace pid = permission_id;
+
+inline serial::LinkTimings FastLink() {
+  serial::LinkTimings timings;
+  timings.receiveLimit = 150ms;
+  timings.writeLimit = 500ms;
+  timings.attempts = 3;
+  return timings;
+}
+
+// A request as the board read it: "02 0014=23 0003=03"; the 63 registers read "02 regs".
+inline std::string Summary(const std::vector<std::uint8_t>& request) {
+  const auto frame = boardsim::ParseSimFrame(request);
+  if (!frame) return "malformed";
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02X", frame->cmd);
+  std::string text = buf;
+  bool registers = frame->items.size() == 63;
+  for (std::size_t i = 0; registers && i < 63; ++i) registers = frame->items[i].id == 0x1000 + i;
+  if (registers) return text + " regs";
+  for (const boardsim::SimItem& item : frame->items) {
+    std::snprintf(buf, sizeof buf, " %04X", item.id);
+    text += buf;
+    if (!item.data.empty()) text += "=";
+    for (const std::uint8_t b : item.data) {
+      std::snprintf(buf, sizeof buf, "%02X", b);
+      text += buf;
+    }
+  }
+  return text;
+}
+
+class ConnectTest : public ::testing::Test {
+ protected:
+  explicit ConnectTest(boardsim::SimOptions options = {}) : sim(options) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(sim.Start());
+    ::setenv("KV_EXTRA_PORTS", sim.PortPath().c_str(), 1);
+    dlg = std::make_unique<CKV431Dlg>(context, link);
+    dlg->Create();
+    dlg->show();
+    Controller().timings() = OperationTimings{{0ms, 0ms}, 0ms};
+    platform::TestDriver::Pump();
+  }
+  void TearDown() override {
+    dlg.reset();
+    ::unsetenv("KV_EXTRA_PORTS");
+  }
+
+  ConnectionController& Controller() { return dlg->connection(); }
+  CPermission& View() { return *Controller().currentView(); }
+
+  std::vector<std::string> Seen() const {
+    std::vector<std::string> seen;
+    for (const auto& request : sim.Requests()) seen.push_back(Summary(request));
+    return seen;
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : driver.Boxes()) texts.push_back(box.text);
+    return texts;
+  }
+  void AddFault(boardsim::BoardFault::Kind kind, std::optional<std::uint16_t> itemId,
+                std::uint8_t status = 0, int times = 1) {
+    boardsim::BoardFault fault;
+    fault.kind = kind;
+    fault.itemId = itemId;
+    fault.status = status;
+    fault.times = times;
+    sim.AddFault(fault);
+  }
+
+  // Selects the simulator's port and connects the main dialog; waits for the probe.
+  void Connect() {
+    ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+    ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+    ASSERT_TRUE(platform::TestDriver::WaitFor(
+        [&] { return dlg->Text(id::kConnect) != "Connecting"; }, 3000));
+    ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
+    sim.ClearLog();
+    driver.ClearBoxes();
+  }
+  // Presses a main dialog button and waits until its worker has ended.
+  void Press(int button) {
+    ASSERT_TRUE(driver.Click(*dlg, button)) << button;
+    WaitIdle();
+  }
+  void WaitIdle() {
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !Controller().operationRunning(); }, 5000));
+  }
+
+  // The data bytes of the last register write the board saw.
+  std::vector<std::uint8_t> LastRegisterWrite() const {
+    const auto requests = sim.Requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+      const auto frame = boardsim::ParseSimFrame(*it);
+      if (frame && frame->cmd == 0x02 && frame->items.size() == 63) {
+        std::vector<std::uint8_t> bytes;
+        for (const auto& item : frame->items) bytes.push_back(item.data.empty() ? 0 : item.data[0]);
+        return bytes;
+      }
+    }
+    return {};
+  }
+
+  boardsim::BoardSim sim;
+  core::ModelContext context{models::Kv431Profile()};
+  serial::CSerialLink link{FastLink()};
+  platform::TestDriver driver;
+  std::unique_ptr<CKV431Dlg> dlg;
+};
+
+inline constexpr int kMainOperations[] = {id::kSet,     id::kRead,    id::kSendOnce,
+                                          id::kBurnOtp, id::kReadOtp, id::kDownload};
+
+}  // namespace kv::ui::test

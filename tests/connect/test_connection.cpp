@@ -1,0 +1,165 @@
+// Connect, the probe and its result, Disconnect, the port list following
+// the ports present, and the working-mode list.
+#include "ConnectFixture.h"
+
+namespace kv::ui::test {
+namespace {
+
+TEST_F(ConnectTest, ConnectProbesTheBoardAndEnablesTheOperations) {
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
+  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connecting");
+  EXPECT_FALSE(dlg->IsEnabled(id::kConnect));
+  EXPECT_FALSE(dlg->IsEnabled(id::kPort));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(id::kConnect) == "Disconnect"; }));
+
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "02 0014=23"}));
+  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+  EXPECT_FALSE(dlg->IsEnabled(id::kPort));
+  for (int button : kMainOperations) EXPECT_TRUE(dlg->IsEnabled(button)) << button;
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  // Disconnect: no message, the operations locked again.
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+TEST_F(ConnectTest, ConnectWithoutASelectedPortAsksForOne) {
+  dlg->SetCurSel(id::kPort, -1);
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Please select serial port!"});
+  EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
+  EXPECT_TRUE(driver.Boxes()[0].systemModal);
+  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+}
+
+TEST_F(ConnectTest, PortThatCannotBeOpened) {
+  dlg->AddString(id::kPort, "/nonexistent/ttyKV");
+  ASSERT_TRUE(driver.Select(*dlg, id::kPort, "/nonexistent/ttyKV"));
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Open [/nonexistent/ttyKV] failed!"});
+  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_FALSE(link.IsConnected());
+}
+
+TEST_F(ConnectTest, SilentBoardIsNotFound) {
+  AddFault(boardsim::BoardFault::Kind::kSilence, 0x0001, 0, 3);
+  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, 3000));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Can not find RF Burner!"});
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_FALSE(link.IsConnected());
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
+}
+
+TEST_F(ConnectTest, BoardAnsweringSomethingElseIsNotFound) {
+  // A probe item that is not the board's 6 (status fail) is no board either.
+  AddFault(boardsim::BoardFault::Kind::kStatus, 0x0001, 1);
+  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, 3000));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Can not find RF Burner!"});
+  EXPECT_EQ(Seen(), std::vector<std::string>{"01 0001"});
+}
+
+TEST_F(ConnectTest, PortListFollowsThePortsOnlyWhenTheirSetChanges) {
+  // Not connected: a change refills the list without a selection.
+  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+  Controller().PollPorts();  // nothing changed: the selection stays
+  EXPECT_EQ(dlg->Text(id::kPort), sim.PortPath());
+
+  serial::PortListSources none;
+  none.sysfsTtyDir = "/nonexistent";
+  none.readEnvironment = false;
+  Controller().SetPortSources(none);
+  Controller().PollPorts();
+  EXPECT_EQ(dlg->Count(id::kPort), 0);
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  serial::PortListSources simOnly = none;
+  simOnly.extraPorts = sim.PortPath();
+  Controller().SetPortSources(simOnly);
+  Controller().PollPorts();
+  EXPECT_EQ(dlg->Items(id::kPort), std::vector<std::string>{sim.PortPath()});
+  EXPECT_EQ(dlg->CurSel(id::kPort), -1);
+}
+
+TEST_F(ConnectTest, ConnectedPortRemovedDisconnectsWithAMessage) {
+  Connect();
+  serial::PortListSources none;
+  none.sysfsTtyDir = "/nonexistent";
+  none.readEnvironment = false;
+  Controller().SetPortSources(none);
+  Controller().PollPorts();
+
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "The serial port has been removed. Please insert the serial port and try again!"});
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
+  // The hidden register view follows without a second message.
+  EXPECT_EQ(View().Count(pid::kPort), 0);
+}
+
+TEST_F(ConnectTest, RemovingAnotherPortWhileConnectedChangesNothing) {
+  Connect();
+  serial::PortListSources simOnly;
+  simOnly.sysfsTtyDir = "/nonexistent";
+  simOnly.readEnvironment = false;
+  simOnly.extraPorts = sim.PortPath();
+  Controller().SetPortSources(simOnly);
+  const auto before = dlg->Items(id::kPort);
+  Controller().OnDeviceChange();
+  EXPECT_TRUE(link.IsConnected());
+  EXPECT_EQ(dlg->Items(id::kPort), before);
+  EXPECT_EQ(dlg->Text(id::kPort), sim.PortPath());
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+TEST_F(ConnectTest, WorkingModeShowsItsButtons) {
+  struct Case {
+    const char* mode;
+    bool set, sendOnce, burn, download;
+  };
+  const Case cases[] = {
+      {"Burn ", false, false, true, false},
+      {"Offline ", false, false, false, true},
+      {"Online ", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, c.mode));
+    EXPECT_EQ(dlg->IsShown(id::kSet), c.set) << c.mode;
+    EXPECT_EQ(dlg->IsShown(id::kSendOnce), c.sendOnce) << c.mode;
+    EXPECT_EQ(dlg->IsShown(id::kBurnOtp), c.burn) << c.mode;
+    EXPECT_EQ(dlg->IsShown(id::kDownload), c.download) << c.mode;
+    EXPECT_FALSE(dlg->IsShown(id::kRead));
+    EXPECT_FALSE(dlg->IsShown(id::kReadOtp));
+  }
+}
+
+TEST_F(ConnectTest, WorkingModeDrivesTheIdPage) {
+  std::vector<bool> calls;
+  Controller().idPage().enableIdControls = [&](bool offline) { calls.push_back(offline); };
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  EXPECT_EQ(calls, (std::vector<bool>{false, true}));
+  calls.clear();
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Online "));
+  EXPECT_EQ(calls, std::vector<bool>{false});
+  EXPECT_EQ(dlg->workingMode(), 0);
+}
+
+}  // namespace
+}  // namespace kv::ui::test

@@ -1,0 +1,275 @@
+// The main dialog's operation buttons against the simulated board: what each
+// press sends, its messages, and the buttons afterwards.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ConnectFixture.h"
+#include "modeltool/core/Crc16.h"
+#include "modeltool/protocol/Transaction.h"
+#include "modeltool/ui/connect/ConnectTexts.h"
+
+namespace kv::ui::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+int LiveViews() {
+  int count = 0;
+  for (platform::Dialog* d : platform::Dialog::All()) count += dynamic_cast<CPermission*>(d) != nullptr;
+  return count;
+}
+
+serial::PortListSources NoPorts() {
+  serial::PortListSources none;
+  none.sysfsTtyDir = "/nonexistent";
+  none.readEnvironment = false;
+  return none;
+}
+
+class OperationButtonTest : public ConnectTest {
+ protected:
+  void SetUp() override {
+    ConnectTest::SetUp();
+    Connect();
+  }
+  std::string CrcItem() {
+    const auto bytes = core::RegisterBytesFromTexts(context.store().hexText);
+    char text[16];
+    std::snprintf(text, sizeof text, "02 0005=%04X", core::Crc16Registers(bytes));
+    return text;
+  }
+  void ExpectIdleAndConnected() {
+    EXPECT_EQ(dlg->Text(id::kSet), "SET");
+    EXPECT_EQ(dlg->Text(id::kConnect), "Disconnect");
+    for (int control : {id::kSet, id::kRead, id::kSendOnce, id::kBurnOtp, id::kReadOtp, id::kDownload,
+                        id::kConnect, id::kWorkingMode}) {
+      EXPECT_TRUE(dlg->IsEnabled(control)) << control;
+    }
+  }
+};
+
+TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
+  boardsim::BoardFault late;
+  late.kind = boardsim::BoardFault::Kind::kLate;
+  late.itemId = 0x0004;
+  late.delay = 80ms;  // within the receive limit: one attempt
+  sim.AddFault(late);
+  CPermission* before = Controller().currentView();
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  // While it runs: its row, Connect and the mode list are locked.
+  EXPECT_EQ(dlg->Text(id::kSet), "Setting");
+  for (int control : {id::kSet, id::kRead, id::kSendOnce, id::kConnect, id::kWorkingMode}) {
+    EXPECT_FALSE(dlg->IsEnabled(control)) << control;
+  }
+  EXPECT_TRUE(dlg->IsEnabled(id::kBurnOtp));
+  WaitIdle();
+
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs", CrcItem(), "02 0004=01"}));
+  const auto image = core::RegisterBytesFromTexts(context.store().hexText);
+  EXPECT_EQ(LastRegisterWrite(), std::vector<std::uint8_t>(image.begin(), image.end()));
+  EXPECT_EQ(sim.Model().chip, image);
+  EXPECT_EQ(dlg->Text(id::kCrc), CrcLabelText(core::Crc16Registers(image)));
+  EXPECT_TRUE(driver.Boxes().empty());
+  ExpectIdleAndConnected();
+
+  // Every press ran on a new view; the replaced ones are gone once idle.
+  EXPECT_NE(Controller().currentView(), before);
+  Press(id::kSet);
+  EXPECT_EQ(Controller().retiredViews(), 0);
+  EXPECT_EQ(LiveViews(), 1);
+}
+
+TEST_F(OperationButtonTest, SetFollowsTheSettingsOfThePress) {
+  ASSERT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+  Press(id::kSet);
+  dlg->RefreshRegisters();
+  const auto image = core::RegisterBytesFromTexts(context.store().hexText);
+  EXPECT_EQ(LastRegisterWrite(), std::vector<std::uint8_t>(image.begin(), image.end()));
+}
+
+TEST_F(OperationButtonTest, SendOnceRunsOnTheCurrentViewWithoutRecomputing) {
+  CPermission* view = Controller().currentView();
+  Press(id::kSendOnce);
+  EXPECT_EQ(Seen(), Strings{"02 002D=01"});
+  EXPECT_EQ(Controller().currentView(), view);
+  EXPECT_EQ(dlg->Text(id::kSendOnce), "SEND ONCE");
+  EXPECT_TRUE(driver.Boxes().empty());
+  ExpectIdleAndConnected();
+}
+
+TEST_F(OperationButtonTest, BurnOtpAsksFirstAndNoSendsNothing) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Burn "));
+  driver.AnswerBox(platform::kIdNo);
+  ASSERT_TRUE(driver.Click(*dlg, id::kBurnOtp));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  const auto& question = driver.Boxes()[0];
+  EXPECT_EQ(question.text, "One Time Programmable, do you want to continue?");
+  EXPECT_EQ(question.caption, "Warning");
+  EXPECT_EQ(question.buttons, platform::BoxButtons::YesNo);
+  EXPECT_FALSE(question.systemModal);
+  platform::TestDriver::Pump(50);
+  EXPECT_TRUE(sim.Requests().empty());
+  EXPECT_FALSE(Controller().operationRunning());
+  EXPECT_TRUE(dlg->IsEnabled(id::kBurnOtp));
+
+  // Yes: burn mode, registers with the apply the burn flag asks for, CRC.
+  driver.ClearBoxes();
+  driver.AnswerBox(platform::kIdYes);
+  Press(id::kBurnOtp);
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=01", "02 regs", "02 0004=01", CrcItem()}));
+  EXPECT_EQ(BoxTexts(), Strings{"One Time Programmable, do you want to continue?"});
+  EXPECT_EQ(dlg->Text(id::kBurnOtp), "BURN OTP");
+  EXPECT_TRUE(dlg->IsEnabled(id::kReadOtp));
+}
+
+TEST_F(OperationButtonTest, BurnOverAnAlreadyBurnedChipContinuesOnYes) {
+  boardsim::BoardModel model = sim.Model();
+  model.otpBurned = true;
+  sim.SetModel(model);
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Burn "));
+  driver.AnswerBox(platform::kIdYes);  // one time programmable
+  driver.AnswerBox(platform::kIdYes);  // already burned
+  Press(id::kBurnOtp);
+  const Strings seen = Seen();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen.back(), "02 0004=03");
+  EXPECT_EQ(BoxTexts(), (Strings{"One Time Programmable, do you want to continue?",
+                                 std::string(protocol::kBurnedQuestionText), "Success!"}));
+  EXPECT_EQ(dlg->Text(id::kBurnOtp), "BURN OTP");
+}
+
+TEST_F(OperationButtonTest, DownloadWithUnchangedAndSteppedIds) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  context.store().idMode = core::IDMODE_NO_CHANGE;
+  Press(id::kDownload);
+  EXPECT_EQ(Seen(), (Strings{"02 002E=00", "02 0014=23 0003=02", "02 regs", CrcItem(), "02 0004=04"}));
+  EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+  EXPECT_EQ(dlg->Text(id::kDownload), "DOWNLOAD");
+
+  // Step: the page's step edit is taken into the store before it is sent.
+  sim.ClearLog();
+  driver.ClearBoxes();
+  context.store().idMode = core::IDMODE_STEP;
+  int stepTaken = 0;
+  Controller().idPage().takeStepValue = [&] {
+    ++stepTaken;
+    context.store().idStepValue = {0x02, 0x01, 0x00, 0x00};
+  };
+  std::vector<bool> importButton;
+  Controller().idPage().enableImportButton = [&](bool enable) { importButton.push_back(enable); };
+  Press(id::kDownload);
+  EXPECT_EQ(stepTaken, 1);
+  EXPECT_EQ(importButton, (std::vector<bool>{false, true}));
+  EXPECT_EQ(Seen(), (Strings{"02 002E=01", "02 002F=02010000", "02 0014=23 0003=02", "02 regs",
+                             CrcItem(), "02 0004=04"}));
+  EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+}
+
+TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("kv-connect-ids-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "1A2B3C4D; first\r\n00000002; second\r\n00000003; third\r\n";
+  }
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  context.store().idMode = core::IDMODE_CUSTOM;
+  context.store().idListPath = path.string();
+  std::vector<int> progress;
+  Controller().idPage().setIdProgress = [&](int percent) { progress.push_back(percent); };
+  Press(id::kDownload);
+  std::filesystem::remove(path);
+
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_LT(progress[progress.size() - 2], 100);
+  EXPECT_EQ(Seen(), (Strings{"02 002E=02", "03 0001=1A2B3C4D0000000200000003", "02 0014=23 0003=02",
+                             "02 regs", CrcItem(), "02 0004=04"}));
+  EXPECT_EQ(sim.Model().idList, (std::vector<std::uint32_t>{0x1A2B3C4D, 2, 3}));
+  EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+}
+
+TEST_F(OperationButtonTest, EachFailingStatusShowsItsMessageAndStops) {
+  for (const int status : {1, 2, 3, 4, 6}) {
+    sim.ClearLog();
+    driver.ClearBoxes();
+    AddFault(boardsim::BoardFault::Kind::kStatus, 0x0003, static_cast<std::uint8_t>(status));
+    Press(id::kSet);
+    ASSERT_EQ(driver.Boxes().size(), 1u) << status;
+    EXPECT_EQ(driver.Boxes()[0].text, protocol::StatusMessage(static_cast<std::uint8_t>(status)));
+    EXPECT_EQ(driver.Boxes()[0].caption, "Wrong");
+    EXPECT_EQ(Seen(), Strings{"02 0014=23 0003=03"}) << status;
+    ExpectIdleAndConnected();
+  }
+}
+
+TEST_F(OperationButtonTest, SilentBoardEndsTheOperationWithTheReceiveFailure) {
+  AddFault(boardsim::BoardFault::Kind::kSilence, 0x0003, 0, 3);
+  Press(id::kSet);
+  EXPECT_EQ(BoxTexts(), Strings{std::string(protocol::kReceiveFailedText)});
+  EXPECT_EQ(sim.Requests().size(), 3u);  // the mode frame, three attempts
+  EXPECT_TRUE(link.IsConnected());
+  ExpectIdleAndConnected();
+}
+
+TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperations) {
+  serial::LinkTimings slow = FastLink();
+  slow.receiveLimit = 5s;
+  link.SetTimings(slow);
+  AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+
+  Controller().SetPortSources(NoPorts());
+  Controller().PollPorts();
+  // Connect waits for the worker, which the removal has cut short.
+  EXPECT_FALSE(dlg->IsEnabled(id::kSet));
+  WaitIdle();
+
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs"}));
+  const Strings texts = BoxTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                       "The serial port has been removed. Please insert the serial port and try again!"),
+            1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(protocol::kReceiveFailedText)), 1);
+  EXPECT_EQ(texts.size(), 2u);
+  EXPECT_EQ(dlg->Text(id::kSet), "SET");
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_TRUE(dlg->IsEnabled(id::kWorkingMode));
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button)) << button;
+}
+
+TEST_F(OperationButtonTest, PortVanishingMidOperation) {
+  AddFault(boardsim::BoardFault::Kind::kVanish, 0x1000);
+  Press(id::kSet);
+  EXPECT_EQ(BoxTexts(), Strings{std::string(protocol::kReceiveFailedText)});
+  // The system then reports the port gone.
+  Controller().SetPortSources(NoPorts());
+  Controller().PollPorts();
+  EXPECT_EQ(BoxTexts().back(),
+            "The serial port has been removed. Please insert the serial port and try again!");
+  EXPECT_FALSE(link.IsConnected());
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
+  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+}
+
+TEST_F(OperationButtonTest, ClosingTheToolDuringAnOperationEndsItsWorker) {
+  serial::LinkTimings slow = FastLink();
+  slow.receiveLimit = 5s;
+  link.SetTimings(slow);
+  AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  const auto start = std::chrono::steady_clock::now();
+  dlg.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_EQ(sim.Requests().size(), 2u);
+  EXPECT_FALSE(link.IsConnected());
+}
+
+}  // namespace
+}  // namespace kv::ui::test

@@ -1,0 +1,299 @@
+// The register view opened by Ctrl+Shift+F8: its table and editor, its own
+// COM group mirrored into the main dialog, its operations against the
+// simulated board, its CRC timers and its exit question.
+#include "ConnectFixture.h"
+#include "modeltool/core/Crc16.h"
+#include "modeltool/protocol/FrameBuilders.h"
+#include "modeltool/protocol/Transaction.h"
+#include "modeltool/ui/connect/ConnectTexts.h"
+#include "platform/ModalLoop.h"
+
+namespace kv::ui::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+serial::PortListSources NoPorts() {
+  serial::PortListSources none;
+  none.sysfsTtyDir = "/nonexistent";
+  none.readEnvironment = false;
+  return none;
+}
+
+std::string Hex2(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", value);
+  return text;
+}
+
+class RegisterViewTest : public ConnectTest {
+ protected:
+  // Opens the view as the engineer does.
+  CPermission& Open() {
+    EXPECT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+    platform::TestDriver::Pump();
+    return View();
+  }
+  void PressOnView(CPermission& view, int button) {
+    ASSERT_TRUE(driver.Click(view, button)) << button;
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.busy == 0; }, 5000));
+  }
+  std::string ValuesCrc(CPermission& view) {
+    return CrcLabelText(core::Crc16Registers(protocol::ValueTextBytes(view.Values())));
+  }
+};
+
+TEST_F(RegisterViewTest, OpensInPlaceOfTheMainDialogWithTheRegisterTable) {
+  CPermission& view = Open();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(view.windowTitle().toStdString(), "KV431");
+
+  const auto& texts = context.store().hexText;
+  for (int a = 0; a < 63; ++a) {
+    EXPECT_EQ(driver.CellText(view, pid::kTable, a / 5, (a % 5) * 2), view.Names()[std::size_t(a)]);
+    EXPECT_EQ(driver.CellText(view, pid::kTable, a / 5, (a % 5) * 2 + 1), texts[std::size_t(a)]);
+  }
+  EXPECT_EQ(driver.CellText(view, pid::kTable, 0, 0), "reg00");
+  EXPECT_EQ(driver.CellText(view, pid::kTable, 12, 4), "reg3E");
+  for (int c = 6; c < 10; ++c) EXPECT_EQ(driver.CellText(view, pid::kTable, 12, c), "");
+
+  // Not connected: Connect and the port list ready, the operations locked.
+  EXPECT_EQ(view.Text(pid::kConnect), "Connect");
+  EXPECT_TRUE(view.IsEnabled(pid::kConnect));
+  EXPECT_TRUE(view.IsEnabled(pid::kPort));
+  EXPECT_EQ(view.CurSel(pid::kPort), 0);
+  for (int b : {pid::kSet, pid::kRead, pid::kSendOnce, pid::kBurnOtp, pid::kReadOtp, pid::kDownload}) {
+    EXPECT_FALSE(view.IsEnabled(b));
+  }
+
+  // Timer 0 keeps both CRC labels on the settings' image.
+  const std::string settingsCrc =
+      CrcLabelText(core::Crc16Registers(core::RegisterBytesFromTexts(texts)));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == settingsCrc; }));
+  EXPECT_EQ(dlg->Text(id::kCrc), settingsCrc);
+
+  // The view's own mode list and its buttons.
+  struct Case {
+    const char* mode;
+    bool set, read, sendOnce, burn, readOtp, download;
+  };
+  for (const Case& c : {Case{"Burn", false, false, false, true, true, false},
+                        Case{"Offline", false, false, false, false, false, true},
+                        Case{"Online", true, true, true, false, false, false}}) {
+    ASSERT_TRUE(driver.Select(view, pid::kMode, c.mode));
+    EXPECT_EQ(view.IsShown(pid::kSet), c.set) << c.mode;
+    EXPECT_EQ(view.IsShown(pid::kRead), c.read) << c.mode;
+    EXPECT_EQ(view.IsShown(pid::kSendOnce), c.sendOnce) << c.mode;
+    EXPECT_EQ(view.IsShown(pid::kBurnOtp), c.burn) << c.mode;
+    EXPECT_EQ(view.IsShown(pid::kReadOtp), c.readOtp) << c.mode;
+    EXPECT_EQ(view.IsShown(pid::kDownload), c.download) << c.mode;
+  }
+}
+
+TEST_F(RegisterViewTest, ConnectingFromTheViewLeavesTheMainDialogConnected) {
+  CPermission& view = Open();
+  ASSERT_TRUE(driver.Select(view, pid::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(view, pid::kConnect));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kConnect) == "Disconnect"; }));
+  EXPECT_TRUE(view.IsEnabled(pid::kSet));
+  EXPECT_TRUE(view.IsEnabled(pid::kConnect));
+  EXPECT_EQ(dlg->Text(id::kConnect), "Disconnect");
+  EXPECT_FALSE(dlg->IsEnabled(id::kPort));
+  EXPECT_EQ(dlg->Text(id::kPort), sim.PortPath());
+  for (int button : kMainOperations) EXPECT_TRUE(dlg->IsEnabled(button));
+
+  ASSERT_TRUE(driver.Click(view, pid::kConnect));
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_EQ(view.Text(pid::kConnect), "Connect");
+  EXPECT_FALSE(view.IsEnabled(pid::kSet));
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+TEST_F(RegisterViewTest, ConnectFailuresOfTheView) {
+  CPermission& view = Open();
+  view.AddString(pid::kPort, "/nonexistent/ttyKV");
+  ASSERT_TRUE(driver.Select(view, pid::kPort, "/nonexistent/ttyKV"));
+  ASSERT_TRUE(driver.Click(view, pid::kConnect));
+  EXPECT_EQ(BoxTexts(), Strings{"Failed to open the serial port[/nonexistent/ttyKV]!"});
+
+  driver.ClearBoxes();
+  AddFault(boardsim::BoardFault::Kind::kSilence, 0x0001, 0, 3);
+  ASSERT_TRUE(driver.Select(view, pid::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(view, pid::kConnect));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, 3000));
+  EXPECT_EQ(BoxTexts(), Strings{"Can not find RF Burner!"});
+  EXPECT_EQ(view.Text(pid::kConnect), "Connect");
+  EXPECT_TRUE(view.IsEnabled(pid::kConnect));
+  EXPECT_TRUE(view.IsEnabled(pid::kPort));
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+}
+
+TEST_F(RegisterViewTest, EditedValuesAreWrittenByTheirLowByte) {
+  Connect();
+  CPermission& view = Open();
+  EXPECT_EQ(view.Text(pid::kConnect), "Disconnect");
+  EXPECT_EQ(view.Text(pid::kPort), sim.PortPath());
+  EXPECT_FALSE(view.IsEnabled(pid::kPort));
+
+  struct Case {
+    const char* typed;
+    std::uint8_t written;
+  };
+  for (const Case& c : {Case{"5A", 0x5A}, Case{"15A", 0x5A}, Case{"zz", 0x00}}) {
+    // reg07: row 1, value column 5.
+    ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));
+    ASSERT_TRUE(view.IsShown(pid::kEditor));
+    ASSERT_TRUE(driver.Retype(view, pid::kEditor, c.typed));
+    ASSERT_TRUE(driver.Leave(view, pid::kEditor));
+    EXPECT_FALSE(view.IsShown(pid::kEditor));
+    EXPECT_EQ(driver.CellText(view, pid::kTable, 1, 5), c.typed);
+    EXPECT_EQ(view.Values()[7], c.typed);
+
+    sim.ClearLog();
+    PressOnView(view, pid::kSet);
+    const auto written = LastRegisterWrite();
+    ASSERT_EQ(written.size(), 63u);
+    EXPECT_EQ(written[7], c.written) << c.typed;
+    EXPECT_EQ(Seen().back(), "02 0004=01");
+  }
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(view.Text(pid::kSet), "SET");
+  EXPECT_TRUE(view.IsEnabled(pid::kSet));
+  EXPECT_TRUE(view.IsEnabled(pid::kConnect));
+  EXPECT_TRUE(view.IsEnabled(pid::kMode));
+}
+
+TEST_F(RegisterViewTest, DoubleClicksThatOpenNoEditorStillSwitchTheCrcToTheValues) {
+  CPermission& view = Open();
+  const struct {
+    int row, column;
+  } cells[] = {{0, 0}, {3, 4}, {12, 7}, {12, 9}, {13, 1}};
+  for (const auto& cell : cells) {
+    ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, cell.row, cell.column));
+    EXPECT_FALSE(view.IsShown(pid::kEditor)) << cell.row << "," << cell.column;
+  }
+  // From the first double click on, label 1172 shows the table's values and
+  // the main dialog's label is left alone.
+  view.SetRegisterCell(0, 1, "0x77");
+  view.ReadListBack();
+  dlg->SetText(id::kCrc, "CRC:");
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == ValuesCrc(view); }));
+  platform::TestDriver::Pump(250);
+  EXPECT_EQ(view.Text(pid::kCrc), ValuesCrc(view));
+  EXPECT_EQ(dlg->Text(id::kCrc), "CRC:");
+}
+
+TEST_F(RegisterViewTest, ReadAndReadOtpFillTheTableAndTheCrc) {
+  Connect();
+  boardsim::BoardModel model = sim.Model();
+  for (std::size_t a = 0; a < 63; ++a) {
+    model.chip[a] = static_cast<std::uint8_t>(a * 3 + 1);
+    model.otp[a] = static_cast<std::uint8_t>(0xF0 - a);
+  }
+  sim.SetModel(model);
+  CPermission& view = Open();
+  ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 0, 0));  // the CRC label follows the values
+
+  PressOnView(view, pid::kRead);
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "01 regs"}));
+  for (int a = 0; a < 63; ++a) {
+    EXPECT_EQ(driver.CellText(view, pid::kTable, a / 5, (a % 5) * 2 + 1), Hex2(a * 3 + 1)) << a;
+  }
+  const std::string crc = ValuesCrc(view);
+  EXPECT_EQ(view.CrcText(), crc);
+  EXPECT_EQ(view.Text(pid::kCrc), crc);
+  EXPECT_EQ(dlg->Text(id::kCrc), crc);
+  EXPECT_EQ(view.Text(pid::kRead), "READ");
+
+  sim.ClearLog();
+  ASSERT_TRUE(driver.Select(view, pid::kMode, "Burn"));
+  PressOnView(view, pid::kReadOtp);
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=01", "01 regs"}));
+  EXPECT_EQ(driver.CellText(view, pid::kTable, 12, 5), Hex2(0xF0 - 62));
+  EXPECT_EQ(view.Text(pid::kReadOtp), "READ OTP");
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+TEST_F(RegisterViewTest, BurnAndDownloadFromTheView) {
+  Connect();
+  CPermission& view = Open();
+  ASSERT_TRUE(driver.Select(view, pid::kMode, "Burn"));
+  driver.AnswerBox(platform::kIdYes);
+  PressOnView(view, pid::kBurnOtp);
+  const Strings seen = Seen();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], "02 0014=23 0003=01");
+  EXPECT_EQ(seen[2], "02 0004=01");
+  EXPECT_EQ(BoxTexts(), (Strings{"One Time Programmable, do you want to continue? ", "Success!"}));
+  EXPECT_TRUE(sim.Model().otpBurned);
+
+  sim.ClearLog();
+  driver.ClearBoxes();
+  ASSERT_TRUE(driver.Select(view, pid::kMode, "Offline"));
+  PressOnView(view, pid::kDownload);
+  EXPECT_EQ(Seen().front(), "02 002E=00");
+  EXPECT_EQ(Seen().back(), "02 0004=04");
+  EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+  EXPECT_EQ(view.Text(pid::kDownload), "DOWNLOAD");
+
+  sim.ClearLog();
+  ASSERT_TRUE(driver.Select(view, pid::kMode, "Online"));
+  PressOnView(view, pid::kSendOnce);
+  EXPECT_EQ(Seen(), Strings{"02 002D=01"});
+}
+
+TEST_F(RegisterViewTest, PortRemovedDuringAnOperationOfTheView) {
+  Connect();
+  CPermission& view = Open();
+  serial::LinkTimings slow = FastLink();
+  slow.receiveLimit = 5s;
+  link.SetTimings(slow);
+  AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
+  ASSERT_TRUE(driver.Click(view, pid::kSet));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  Controller().SetPortSources(NoPorts());
+  Controller().PollPorts();
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.busy == 0; }, 3000));
+
+  const Strings texts = BoxTexts();
+  EXPECT_EQ(texts.size(), 2u);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(protocol::kReceiveFailedText)), 1);
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_EQ(view.Text(pid::kSet), "SET");
+  EXPECT_EQ(view.Text(pid::kConnect), "Connect");
+  EXPECT_TRUE(view.IsEnabled(pid::kConnect));
+  EXPECT_TRUE(view.IsEnabled(pid::kPort));
+  for (int b : {pid::kSet, pid::kRead, pid::kSendOnce, pid::kBurnOtp, pid::kReadOtp, pid::kDownload}) {
+    EXPECT_FALSE(view.IsEnabled(b)) << b;
+  }
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
+}
+
+TEST_F(RegisterViewTest, ClosingAsksAndOkEndsTheTool) {
+  CPermission& view = Open();
+  ASSERT_TRUE(driver.Key(view, 0, Qt::Key_Escape));
+  ASSERT_TRUE(driver.Key(view, 0, Qt::Key_Return));
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  driver.AnswerBox(platform::kIdCancel);
+  driver.CloseBox(view);
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_FALSE(platform::QuitPending());
+  ASSERT_EQ(BoxTexts(), Strings{"Are you sure to exit?"});
+  EXPECT_EQ(driver.Boxes()[0].buttons, platform::BoxButtons::OkCancel);
+  EXPECT_TRUE(driver.Boxes()[0].systemModal);
+
+  driver.AnswerBox(platform::kIdOk);
+  driver.CloseBox(view);
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_TRUE(platform::QuitPending());
+}
+
+}  // namespace
+}  // namespace kv::ui::test
