@@ -10,6 +10,8 @@
 #include "ModelMessages.h"
 #include "ToolIcon.h"
 #include "connect/ConnectionController.h"
+#include "customburn/CustomBurnCommand.h"
+#include "headerfile/HeaderCommands.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
@@ -78,6 +80,8 @@ CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWi
     : platform::Dialog(MainDialogTemplate(context.profile()), owner),
       context_(context),
       link_(link),
+      header_(std::make_unique<headerfile::HeaderCommands>(*this)),
+      customBurn_(std::make_unique<customburn::CustomBurnCommand>(*this)),
       connection_(std::make_unique<ConnectionController>(*this, context_, link_,
                                                          [this] { RefreshRegisters(); })) {}
 
@@ -99,6 +103,8 @@ void CKV431Dlg::OnInitDialog() {
   WireHandlers();
 
   connection_->OnInitDialog();
+  header_->Attach();
+  customBurn_->Attach();
   if (!tabHost_) tabHost_ = CreateTabHost();
 
   SetStartValues();
