@@ -39,7 +39,6 @@ void CustomBurnCommand::OnMenuCustomBurn() {
     dialog_->Create();
   }
   dialog_->show();
-  dialog_->raise();
   dlg_.setEnabled(false);
 }
 
