@@ -7,6 +7,7 @@
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/HexText.h"
 #include "modeltool/header/HeaderTexts.h"
+#include "modeltool/ui/CDimEditCtrl.h"
 #include "modeltool/ui/customburn/CustomBurn.h"
 #include "modeltool/ui/customburn/CustomBurnCommand.h"
 #include "modeltool/ui/customburn/CustomBurnTemplate.h"
@@ -75,6 +76,10 @@ TEST_F(CustomBurnTest, DialogLocksTheMainDialogUntilClosedAndKeepsItsPath) {
   EXPECT_EQ(burn.windowTitle().toStdString(), "Upload");
   EXPECT_EQ(burn.Text(cid::kUpload), "Upload *.h File");
   EXPECT_EQ(burn.Text(cid::kBurn), "BURN");
+  auto* path = dynamic_cast<CDimEditCtrl*>(burn.Control(cid::kPath));
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->hintText().toStdString(), "Please Upload the File...");
+  EXPECT_TRUE(burn.IsEnabled(cid::kPath));
   EXPECT_FALSE(dlg->isEnabled());
   EXPECT_TRUE(burn.isEnabled());
   driver.AnswerFile(std::string("/tmp/some.h"));
@@ -86,6 +91,10 @@ TEST_F(CustomBurnTest, DialogLocksTheMainDialogUntilClosedAndKeepsItsPath) {
   // The same dialog comes back with its path.
   EXPECT_EQ(&Open(), &burn);
   EXPECT_EQ(burn.Text(cid::kPath), "/tmp/some.h");
+  // Esc closes it the same way.
+  ASSERT_TRUE(driver.Key(burn, 0, Qt::Key_Escape));
+  EXPECT_FALSE(burn.isVisible());
+  EXPECT_TRUE(dlg->isEnabled());
 }
 
 TEST_F(CustomBurnTest, ExportedHeaderIsDownloadedAsItsImage) {
