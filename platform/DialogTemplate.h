@@ -4,6 +4,7 @@
 // Places and sizes are in dialog units (see DialogUnits.h).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv::platform {
@@ -47,6 +48,21 @@ struct ControlTemplate {
   int maxLength = 0;                // edit: typing limit in characters, 0 = none
   std::vector<std::string> items;   // list entries in template order; tab texts
 };
+
+// One control at a rectangle in dialog units.
+inline ControlTemplate MakeControl(int id, ControlKind kind, std::string text, int x, int y, int cx,
+                                   int cy, std::uint32_t styles = style::kNone) {
+  ControlTemplate c;
+  c.id = id;
+  c.kind = kind;
+  c.text = std::move(text);
+  c.x = x;
+  c.y = y;
+  c.cx = cx;
+  c.cy = cy;
+  c.styles = styles;
+  return c;
+}
 
 // A menu item: a command (id != 0, no children), a separator (id 0, empty
 // text, no children) or a popup (children).

@@ -10,6 +10,7 @@
 #include "ModelMessages.h"
 #include "ToolIcon.h"
 #include "connect/ConnectionController.h"
+#include "connect/IdPageWiring.h"
 #include "customburn/CustomBurnCommand.h"
 #include "headerfile/HeaderCommands.h"
 #include "modeltool/core/SettingDefaults.h"
@@ -103,6 +104,7 @@ void CKV431Dlg::OnInitDialog() {
   WireHandlers();
 
   connection_->OnInitDialog();
+  WireIdPage(*connection_, [this] { return tabHost_.get(); });
   header_->Attach();
   customBurn_->Attach();
   if (!tabHost_) tabHost_ = CreateTabHost();
@@ -268,8 +270,6 @@ void CKV431Dlg::FillPaLevelLists(int network, int txPower) {
 }
 
 void CKV431Dlg::OnCbnSelchangeOpMode() {
-  const int mode = CurSel(id::kWorkingMode);
-  if (tabHost_ != nullptr && tabHost_->addrPage != nullptr) tabHost_->addrPage->ApplyWorkingMode(mode);
   connection_->OnCbnSelchangeOpMode();
   workingMode_ = connection_->workingMode();
 }

@@ -8,31 +8,18 @@ namespace kv::ui {
 namespace {
 
 using platform::ControlTemplate;
+using platform::MakeControl;
 using platform::DialogTemplate;
 using platform::MenuItemTemplate;
 using K = platform::ControlKind;
-
-ControlTemplate Row(int controlId, K kind, std::string text, int x, int y, int w, int h,
-                    std::uint32_t styles = platform::style::kNone) {
-  ControlTemplate row;
-  row.id = controlId;
-  row.kind = kind;
-  row.text = std::move(text);
-  row.x = x;
-  row.y = y;
-  row.cx = w;
-  row.cy = h;
-  row.styles = styles;
-  return row;
-}
 
 // Label, control and optional unit on one row of a settings group.
 void AddField(std::vector<ControlTemplate>& rows, int labelId, const char* label, int controlId,
               K kind, int unitId, const char* unit, int y, int labelX, int labelW, int controlX,
               int controlW) {
-  rows.push_back(Row(labelId, K::Label, label, labelX, y + 2, labelW, 8));
-  rows.push_back(Row(controlId, kind, "", controlX, y, controlW, 12));
-  if (unitId != 0) rows.push_back(Row(unitId, K::Label, unit, controlX + controlW + 3, y + 2, 16, 8));
+  rows.push_back(MakeControl(labelId, K::Label, label, labelX, y + 2, labelW, 8));
+  rows.push_back(MakeControl(controlId, kind, "", controlX, y, controlW, 12));
+  if (unitId != 0) rows.push_back(MakeControl(unitId, K::Label, unit, controlX + controlW + 3, y + 2, 16, 8));
 }
 
 struct StripBlock {
@@ -91,7 +78,7 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   auto& r = t.controls;
 
   // Basic settings: two columns of five rows.
-  r.push_back(Row(id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 4, 340, 142));
+  r.push_back(MakeControl(id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 4, 340, 142));
   const int rows[] = {18, 44, 70, 96, 122};
   AddField(r, id::kFrequencyLabel, "Frequency (200-960MHz)", id::kFrequency, K::Edit,
            id::kFrequencyUnit, "MHz", rows[0], 14, 92, 108, 52);
@@ -114,11 +101,11 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
            id::kChannelStepUnit, "MHz", rows[4], 188, 86, 278, 46);
 
   // LBD, LED and GPIO groups on the right.
-  r.push_back(Row(id::kLbdGroup, K::GroupBox, "LBD Setting", 352, 4, 227, 32));
+  r.push_back(MakeControl(id::kLbdGroup, K::GroupBox, "LBD Setting", 352, 4, 227, 32));
   AddField(r, id::kLbdVoltLabel, "Volt", id::kLbdVolt, K::ComboList, id::kLbdVoltUnit, "V", 17, 357, 62,
            420, 40);
 
-  r.push_back(Row(id::kLedGroup, K::GroupBox, "LED Settings", 352, 38, 227, 50));
+  r.push_back(MakeControl(id::kLedGroup, K::GroupBox, "LED Settings", 352, 38, 227, 50));
   AddField(r, id::kLedEnableLabel, "LED Enable", id::kLedEnable, K::ComboList, 0, "", 51, 357, 62, 420,
            40);
   AddField(r, id::kLedOutputLevelLabel, "Output Level", id::kLedOutputLevel, K::ComboList, 0, "", 51,
@@ -128,7 +115,7 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   AddField(r, id::kLedCurrentLabel, "Current Selection", id::kLedCurrent, K::ComboList,
            id::kLedCurrentUnit, "mA", 69, 464, 60, 526, 34);
 
-  r.push_back(Row(id::kGpioGroup, K::GroupBox, "GPIO Settings", 352, 90, 227, 56));
+  r.push_back(MakeControl(id::kGpioGroup, K::GroupBox, "GPIO Settings", 352, 90, 227, 56));
   AddField(r, id::kGpio0Label, "GPIO 0", id::kGpio0, K::ComboList, 0, "", 103, 357, 28, 387, 60);
   AddField(r, id::kGpio1Label, "GPIO 1", id::kGpio1, K::ComboList, 0, "", 103, 464, 28, 494, 60);
   AddField(r, id::kPower1Label, "Power1", id::kPower1, K::ComboList, id::kPower1Unit, "dBm", 124, 357,
@@ -139,8 +126,8 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
            24, 531, 28);
 
   // Mode radios and the packet strip.
-  r.push_back(Row(id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));
-  r.push_back(Row(id::kDirect, K::Radio, "Direct", 12, 178, 42, 10));
+  r.push_back(MakeControl(id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));
+  r.push_back(MakeControl(id::kDirect, K::Radio, "Direct", 12, 178, 42, 10));
   const StripBlock strip[] = {
       {id::kStripPreamble, "Preamble", 1194, id::kSumPreambleValue, "0x55", 1208,
        id::kSumPreambleLength, "16 byte"},
@@ -157,44 +144,44 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   };
   int x = 58;
   for (const StripBlock& b : strip) {
-    r.push_back(Row(b.frame, K::Frame, "", x, 150, 84, 48));
-    r.push_back(Row(b.button, K::PushButton, b.text, x + 3, 153, 78, 14, platform::style::kOwnerDraw));
-    r.push_back(Row(b.upper, K::Label, b.upperText, x + 3, 170, 78, 9));
-    r.push_back(Row(b.lowerFrame, K::Frame, "", x + 3, 182, 78, 13));
+    r.push_back(MakeControl(b.frame, K::Frame, "", x, 150, 84, 48));
+    r.push_back(MakeControl(b.button, K::PushButton, b.text, x + 3, 153, 78, 14, platform::style::kOwnerDraw));
+    r.push_back(MakeControl(b.upper, K::Label, b.upperText, x + 3, 170, 78, 9));
+    r.push_back(MakeControl(b.lowerFrame, K::Frame, "", x + 3, 182, 78, 13));
     if (b.button == id::kStripStopBit) {
       // The stop bit shows its length and its enable state side by side.
-      r.push_back(Row(b.lower, K::Label, b.lowerText, x + 5, 184, 36, 9));
-      r.push_back(Row(id::kSumStopDisable, K::Label, "Disable", x + 43, 184, 36, 9));
+      r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 184, 36, 9));
+      r.push_back(MakeControl(id::kSumStopDisable, K::Label, "Disable", x + 43, 184, 36, 9));
     } else {
-      r.push_back(Row(b.lower, K::Label, b.lowerText, x + 5, 184, 74, 9));
+      r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 184, 74, 9));
     }
     x += 87;
   }
 
   // Places of the tab host and the Direct panel (their windows are laid over them).
-  r.push_back(Row(id::kTabHostPlace, K::Frame, "", 7, 202, 560, 192, platform::style::kHidden));
-  r.push_back(Row(id::kDirectPlace, K::Frame, "", 7, 202, 521, 172, platform::style::kHidden));
-  r.push_back(Row(id::kPaintHiddenFrame, K::Frame, "", 568, 202, 11, 192));
+  r.push_back(MakeControl(id::kTabHostPlace, K::Frame, "", 7, 202, 560, 192, platform::style::kHidden));
+  r.push_back(MakeControl(id::kDirectPlace, K::Frame, "", 7, 202, 521, 172, platform::style::kHidden));
+  r.push_back(MakeControl(id::kPaintHiddenFrame, K::Frame, "", 568, 202, 11, 192));
 
   // Lower area: COM group, working mode, CRC and the operation buttons.
-  r.push_back(Row(id::kLowerGroup, K::GroupBox, "", 7, 396, 572, 44, platform::style::kGroup));
-  r.push_back(Row(id::kComGroup, K::GroupBox, "COM Setting", 12, 402, 152, 34));
-  r.push_back(Row(id::kPort, K::ComboList, "", 18, 416, 72, 12));
-  r.push_back(Row(id::kConnect, K::PushButton, "Connect", 96, 415, 62, 14));
-  ControlTemplate mode = Row(id::kWorkingMode, K::ComboList, "", 170, 416, 52, 12);
+  r.push_back(MakeControl(id::kLowerGroup, K::GroupBox, "", 7, 396, 572, 44, platform::style::kGroup));
+  r.push_back(MakeControl(id::kComGroup, K::GroupBox, "COM Setting", 12, 402, 152, 34));
+  r.push_back(MakeControl(id::kPort, K::ComboList, "", 18, 416, 72, 12));
+  r.push_back(MakeControl(id::kConnect, K::PushButton, "Connect", 96, 415, 62, 14));
+  ControlTemplate mode = MakeControl(id::kWorkingMode, K::ComboList, "", 170, 416, 52, 12);
   for (std::string_view entry : core::WorkingModeEntries()) mode.items.emplace_back(entry);
   r.push_back(mode);
-  r.push_back(Row(id::kCrc, K::Label, "CRC:", 228, 418, 70, 8));
-  r.push_back(Row(id::kOperationGroup, K::GroupBox, "", 300, 402, 274, 34));
+  r.push_back(MakeControl(id::kCrc, K::Label, "CRC:", 228, 418, 70, 8));
+  r.push_back(MakeControl(id::kOperationGroup, K::GroupBox, "", 300, 402, 274, 34));
   // One working mode shows SET and SEND ONCE, another BURN OTP, another DOWNLOAD:
   // the buttons of different modes share places.
   const int slot[] = {306, 372, 438};
-  r.push_back(Row(id::kSet, K::PushButton, "SET", slot[0], 415, 62, 14));
-  r.push_back(Row(id::kSendOnce, K::PushButton, "SEND ONCE", slot[1], 415, 62, 14));
-  r.push_back(Row(id::kRead, K::PushButton, "READ", slot[2], 415, 62, 14));
-  r.push_back(Row(id::kBurnOtp, K::PushButton, "BURN OTP", slot[0], 415, 62, 14));
-  r.push_back(Row(id::kReadOtp, K::PushButton, "READ OTP", slot[1], 415, 62, 14));
-  r.push_back(Row(id::kDownload, K::PushButton, "DOWNLOAD", slot[0], 415, 62, 14));
+  r.push_back(MakeControl(id::kSet, K::PushButton, "SET", slot[0], 415, 62, 14));
+  r.push_back(MakeControl(id::kSendOnce, K::PushButton, "SEND ONCE", slot[1], 415, 62, 14));
+  r.push_back(MakeControl(id::kRead, K::PushButton, "READ", slot[2], 415, 62, 14));
+  r.push_back(MakeControl(id::kBurnOtp, K::PushButton, "BURN OTP", slot[0], 415, 62, 14));
+  r.push_back(MakeControl(id::kReadOtp, K::PushButton, "READ OTP", slot[1], 415, 62, 14));
+  r.push_back(MakeControl(id::kDownload, K::PushButton, "DOWNLOAD", slot[0], 415, 62, 14));
   FillSettingListItems(r, profile);
   t.menu = MainMenuItems();
   return t;
@@ -209,11 +196,11 @@ DialogTemplate AboutTemplate() {
   t.cx = 190;
   t.cy = 70;
   t.controls = {
-      Row(id::kIcon, K::Picture, "", 12, 12, 21, 20),
-      Row(-1, K::Label, "Tarnel_V2.4", 42, 12, 140, 9),
-      Row(-1, K::Label, "版权所有 (C) 2018-2026 Calvenor", 42, 25, 140, 9),
-      Row(-1, K::Label, "Calvenor 微电子有限公司", 42, 38, 140, 9),
-      Row(id::kAboutOk, K::PushButton, "确定", 133, 50, 50, 14, platform::style::kDefault),
+      MakeControl(id::kIcon, K::Picture, "", 12, 12, 21, 20),
+      MakeControl(-1, K::Label, "Tarnel_V2.4", 42, 12, 140, 9),
+      MakeControl(-1, K::Label, "版权所有 (C) 2018-2026 Calvenor", 42, 25, 140, 9),
+      MakeControl(-1, K::Label, "Calvenor 微电子有限公司", 42, 38, 140, 9),
+      MakeControl(id::kAboutOk, K::PushButton, "确定", 133, 50, 50, 14, platform::style::kDefault),
   };
   return t;
 }

@@ -1,6 +1,8 @@
 // Connect, the probe and its result, Disconnect, the port list following
 // the ports present, and the working-mode list.
 #include "ConnectFixture.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
+#include "modeltool/ui/pages/PageIds.h"
 
 namespace kv::ui::test {
 namespace {
@@ -151,13 +153,21 @@ TEST_F(ConnectTest, WorkingModeShowsItsButtons) {
 }
 
 TEST_F(ConnectTest, WorkingModeDrivesTheIdPage) {
-  std::vector<bool> calls;
-  Controller().idPage().enableIdControls = [&](bool offline) { calls.push_back(offline); };
+  ASSERT_NE(dlg->packetPages(), nullptr);
+  platform::Dialog& controls = *dlg->packetPages()->pages[3];  // ID/ADDR
+  const int idControls[] = {pages::id::kIdNoChange, pages::id::kIdStep, pages::id::kIdCustom,
+                            pages::id::kIdStepValue, pages::id::kImportIdList};
+  controls.SetCheck(pages::id::kIdNoChange, false);
+  controls.SetCheck(pages::id::kIdCustom, true);
   ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
-  EXPECT_EQ(calls, (std::vector<bool>{false, true}));
-  calls.clear();
+  EXPECT_EQ(context.store().idMode, core::IDMODE_CUSTOM);
+  // Offline with the ID mode Custom: the radios and only the list button.
+  const bool offlineCustom[] = {true, true, true, false, true};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(controls.IsEnabled(idControls[i]), offlineCustom[i]) << idControls[i];
+  }
   ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Online "));
-  EXPECT_EQ(calls, std::vector<bool>{false});
+  for (int control : idControls) EXPECT_FALSE(controls.IsEnabled(control)) << control;
   EXPECT_EQ(dlg->workingMode(), 0);
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "ConnectFixture.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
+#include "modeltool/ui/pages/PageIds.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/ui/connect/ConnectTexts.h"
@@ -81,6 +83,25 @@ TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
   EXPECT_EQ(LiveViews(), 1);
 }
 
+TEST_F(OperationButtonTest, AViewReplacedWhileItsOperationRunsGoesWhenItEnds) {
+  boardsim::BoardFault late;
+  late.kind = boardsim::BoardFault::Kind::kLate;
+  late.itemId = 0x0004;
+  late.delay = 80ms;
+  sim.AddFault(late);
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  CPermission* running = Controller().currentView();
+  // Ctrl+Shift+F8 while SET runs: a visible view becomes the current one.
+  ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+  EXPECT_NE(Controller().currentView(), running);
+  EXPECT_EQ(Controller().retiredViews(), 1);
+  WaitIdle();
+  EXPECT_EQ(Seen().back(), "02 0004=01");
+  EXPECT_EQ(Controller().retiredViews(), 0);
+  EXPECT_EQ(LiveViews(), 1);
+  EXPECT_TRUE(Controller().currentView()->isVisible());
+}
+
 TEST_F(OperationButtonTest, SetFollowsTheSettingsOfThePress) {
   ASSERT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
   Press(id::kSet);
@@ -148,20 +169,19 @@ TEST_F(OperationButtonTest, DownloadWithUnchangedAndSteppedIds) {
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
   EXPECT_EQ(dlg->Text(id::kDownload), "DOWNLOAD");
 
-  // Step: the page's step edit is taken into the store before it is sent.
+  // Step, typed on the ID/ADDR page: the edit is taken into the store when
+  // the press runs, without the edit losing the focus first.
   sim.ClearLog();
   driver.ClearBoxes();
-  context.store().idMode = core::IDMODE_STEP;
-  int stepTaken = 0;
-  Controller().idPage().takeStepValue = [&] {
-    ++stepTaken;
-    context.store().idStepValue = {0x02, 0x01, 0x00, 0x00};
-  };
-  std::vector<bool> importButton;
-  Controller().idPage().enableImportButton = [&](bool enable) { importButton.push_back(enable); };
-  Press(id::kDownload);
-  EXPECT_EQ(stepTaken, 1);
-  EXPECT_EQ(importButton, (std::vector<bool>{false, true}));
+  pages::CDIALOGTAB& host = *dlg->packetPages();
+  ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
+  platform::Dialog& addr = *host.pages[3];
+  ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
+  ASSERT_EQ(context.store().idMode, core::IDMODE_STEP);
+  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "258"));  // decimal: 0x102
+  ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
+  EXPECT_FALSE(addr.IsEnabled(pages::id::kImportIdList));
+  WaitIdle();
   EXPECT_EQ(Seen(), (Strings{"02 002E=01", "02 002F=02010000", "02 0014=23 0003=02", "02 regs",
                              CrcItem(), "02 0004=04"}));
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
@@ -178,10 +198,15 @@ TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
   context.store().idMode = core::IDMODE_CUSTOM;
   context.store().idListPath = path.string();
   std::vector<int> progress;
-  Controller().idPage().setIdProgress = [&](int percent) { progress.push_back(percent); };
+  auto bar = Controller().idPage().setIdProgress;  // the page's progress bar
+  Controller().idPage().setIdProgress = [&](int percent) {
+    progress.push_back(percent);
+    bar(percent);
+  };
   Press(id::kDownload);
   std::filesystem::remove(path);
 
+  EXPECT_EQ(dlg->packetPages()->pages[3]->Pos(pages::id::kIdProgress), 100);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), 100);
   EXPECT_LT(progress[progress.size() - 2], 100);
@@ -247,11 +272,11 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   AddFault(boardsim::BoardFault::Kind::kVanish, 0x1000);
   Press(id::kSet);
   EXPECT_EQ(BoxTexts(), Strings{std::string(protocol::kReceiveFailedText)});
-  // The system then reports the port gone.
-  Controller().SetPortSources(NoPorts());
-  Controller().PollPorts();
+  // The port list's watch then finds the pseudo-terminal gone.
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, 3000));
   EXPECT_EQ(BoxTexts().back(),
             "The serial port has been removed. Please insert the serial port and try again!");
+  EXPECT_EQ(dlg->FindExact(id::kPort, sim.PortPath()), -1);
   EXPECT_FALSE(link.IsConnected());
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
   EXPECT_TRUE(dlg->IsEnabled(id::kConnect));

@@ -194,8 +194,8 @@ void ConnectionController::OnDeviceChange() {
 // ---- working mode ----
 
 void ConnectionController::OnCbnSelchangeOpMode() {
-  if (idPage_.enableIdControls) idPage_.enableIdControls(false);
   const int mode = main_.CurSel(id::kWorkingMode);
+  if (idPage_.applyWorkingMode) idPage_.applyWorkingMode(mode);
   if (mode < 0) return;
   workingMode_ = mode;
   // READ and READ OTP are never shown here; reading is done from the register view.
@@ -205,7 +205,6 @@ void ConnectionController::OnCbnSelchangeOpMode() {
   main_.Show(id::kDownload, mode == core::kWorkingModeOffline);
   main_.Show(id::kRead, false);
   main_.Show(id::kReadOtp, false);
-  if (mode == core::kWorkingModeOffline && idPage_.enableIdControls) idPage_.enableIdControls(true);
 }
 
 // ---- operations ----

@@ -21,10 +21,10 @@ class CPermission;
 // What the controller does to the ID/ADDR page of the packet tab host, when
 // there is one. Each hook may be empty.
 struct IdPageHooks {
-  // Working-mode change: in Offline the ID radios are enabled and read into
-  // the store, and the step edit and list button follow the ID mode;
-  // otherwise all five are disabled.
-  std::function<void(bool offline)> enableIdControls;
+  // Working-mode change, with the list's index (-1: none selected): in
+  // Offline the ID radios are enabled and read into the store, and the step
+  // edit and list button follow the ID mode; otherwise all five are disabled.
+  std::function<void(int workingMode)> applyWorkingMode;
   // DOWNLOAD with the ID mode Step: the step edit into the store, as its
   // losing the focus does.
   std::function<void()> takeStepValue;

@@ -9,25 +9,12 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlTemplate;
+using platform::MakeControl;
 namespace st = platform::style;
-
-ControlTemplate Control(int controlId, ControlKind kind, std::string text, int x, int y, int cx,
-                        int cy, std::uint32_t styles = st::kNone) {
-  ControlTemplate c;
-  c.id = controlId;
-  c.kind = kind;
-  c.text = std::move(text);
-  c.x = x;
-  c.y = y;
-  c.cx = cx;
-  c.cy = cy;
-  c.styles = styles;
-  return c;
-}
 
 ControlTemplate List(int controlId, core::SettingList list, int x, int y, int cx,
                      std::uint32_t styles = st::kNone) {
-  ControlTemplate c = Control(controlId, ControlKind::ComboList, "", x, y, cx, 80, styles);
+  ControlTemplate c = MakeControl(controlId, ControlKind::ComboList, "", x, y, cx, 80, styles);
   for (std::string_view entry : core::FixedListEntries(list)) c.items.emplace_back(entry);
   return c;
 }
@@ -43,18 +30,18 @@ platform::DialogTemplate DirectPanelTemplate() {
   auto& c = t.controls;
   using core::SettingList;
   // Settings on the left; the package picture takes the right half.
-  c.push_back(Control(id::kDirectModeLabel, ControlKind::Label, "Direct Mode", 15, 13, 110, 9));
+  c.push_back(MakeControl(id::kDirectModeLabel, ControlKind::Label, "Direct Mode", 15, 13, 110, 9));
   c.push_back(List(id::kDirectMode, SettingList::DirectModeSync, 15, 24, 110));
-  c.push_back(Control(id::kClockLabel, ControlKind::Label, "Clock", 140, 13, 60, 9, st::kHidden));
+  c.push_back(MakeControl(id::kClockLabel, ControlKind::Label, "Clock", 140, 13, 60, 9, st::kHidden));
   c.push_back(List(id::kClock, SettingList::ClockPin, 140, 24, 70, st::kHidden));
-  c.push_back(Control(-1, ControlKind::Label, "Time to Sleep", 15, 45, 110, 9));
+  c.push_back(MakeControl(-1, ControlKind::Label, "Time to Sleep", 15, 45, 110, 9));
   c.push_back(List(id::kTimeToSleep, SettingList::TimeToSleep, 15, 56, 60));
-  c.push_back(Control(-1, ControlKind::Label, "symbols", 80, 58, 40, 9));
-  c.push_back(Control(-1, ControlKind::Label, "Way to Enter Sleep", 15, 77, 110, 9));
+  c.push_back(MakeControl(-1, ControlKind::Label, "symbols", 80, 58, 40, 9));
+  c.push_back(MakeControl(-1, ControlKind::Label, "Way to Enter Sleep", 15, 77, 110, 9));
   c.push_back(List(id::kWayToEnterSleep, SettingList::WayToEnterSleep, 15, 88, 150));
-  c.push_back(Control(-1, ControlKind::Label, "Edge for Wake-up", 15, 109, 110, 9));
+  c.push_back(MakeControl(-1, ControlKind::Label, "Edge for Wake-up", 15, 109, 110, 9));
   c.push_back(List(id::kWakeUpEdge, SettingList::WakeUpEdge, 15, 120, 150));
-  c.push_back(Control(id::kSleepTimeLabel, ControlKind::Label, "[ Sleep Time: ", 15, 145, 200, 9));
+  c.push_back(MakeControl(id::kSleepTimeLabel, ControlKind::Label, "[ Sleep Time: ", 15, 145, 200, 9));
   return t;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlTemplate;
+using platform::MakeControl;
 using platform::DialogTemplate;
 namespace st = platform::style;
 using core::SettingList;
@@ -27,32 +28,18 @@ DialogTemplate Page(int templateId, int cx, int cy) {
   return t;
 }
 
-ControlTemplate Control(int controlId, ControlKind kind, std::string text, int x, int y, int cx,
-                        int cy, std::uint32_t styles = st::kNone) {
-  ControlTemplate c;
-  c.id = controlId;
-  c.kind = kind;
-  c.text = std::move(text);
-  c.x = x;
-  c.y = y;
-  c.cx = cx;
-  c.cy = cy;
-  c.styles = styles;
-  return c;
-}
-
 ControlTemplate Label(int controlId, std::string text, int x, int y, int cx = 110,
                       std::uint32_t styles = st::kNone) {
-  return Control(controlId, ControlKind::Label, std::move(text), x, y, cx, 9, styles);
+  return MakeControl(controlId, ControlKind::Label, std::move(text), x, y, cx, 9, styles);
 }
 
 ControlTemplate Edit(int controlId, int x, int y, int cx, std::uint32_t styles = st::kNone) {
-  return Control(controlId, ControlKind::Edit, "", x, y, cx, 12, styles);
+  return MakeControl(controlId, ControlKind::Edit, "", x, y, cx, 12, styles);
 }
 
 ControlTemplate List(int controlId, SettingList list, int x, int y, int cx,
                      std::uint32_t styles = st::kNone) {
-  ControlTemplate c = Control(controlId, ControlKind::ComboList, "", x, y, cx, 80, styles);
+  ControlTemplate c = MakeControl(controlId, ControlKind::ComboList, "", x, y, cx, 80, styles);
   for (std::string_view entry : core::FixedListEntries(list)) c.items.emplace_back(entry);
   return c;
 }
@@ -75,7 +62,7 @@ void LabelledEdit(std::vector<ControlTemplate>& c, int labelId, const char* labe
 
 DialogTemplate TabHostTemplate() {
   DialogTemplate t = Page(id::kTabHostTemplate, 560, 192);
-  t.controls.push_back(Control(id::kTab, ControlKind::Tab, "", 0, 0, 523, 188));
+  t.controls.push_back(MakeControl(id::kTab, ControlKind::Tab, "", 0, 0, 523, 188));
   return t;
 }
 
@@ -159,21 +146,21 @@ DialogTemplate AddrPageTemplate() {
   c.push_back(Label(kUnaddressed, "bit", 102, 25, 20));
   LabelledEdit(c, id::kAddrValueLabel, "Value (0x00/0x01)", id::kAddrValue, 135, 23, 100);
   c.push_back(Label(kUnaddressed, "0x", 124, 25, 10));
-  c.push_back(Control(kUnaddressed, ControlKind::GroupBox, "", 127, 41, 199, 127));
-  c.push_back(Control(id::kIdNoChange, ControlKind::Radio, "No Change", 135, 50, 90, 10, st::kGroup));
-  c.push_back(Control(id::kIdStep, ControlKind::Radio, "Step", 135, 72, 90, 10));
-  c.push_back(Control(id::kIdCustom, ControlKind::Radio, "Custom", 135, 107, 90, 10));
+  c.push_back(MakeControl(kUnaddressed, ControlKind::GroupBox, "", 127, 41, 199, 127));
+  c.push_back(MakeControl(id::kIdNoChange, ControlKind::Radio, "No Change", 135, 50, 90, 10, st::kGroup));
+  c.push_back(MakeControl(id::kIdStep, ControlKind::Radio, "Step", 135, 72, 90, 10));
+  c.push_back(MakeControl(id::kIdCustom, ControlKind::Radio, "Custom", 135, 107, 90, 10));
   c.push_back(Edit(id::kIdStepValue, 144, 85, 100, st::kGroup));
-  c.push_back(Control(id::kImportIdList, ControlKind::PushButton, "Import *.h File", 251, 120, 65, 13));
+  c.push_back(MakeControl(id::kImportIdList, ControlKind::PushButton, "Import *.h File", 251, 120, 65, 13));
   c.push_back(Edit(id::kIdListPath, 144, 121, 100, st::kDisabled | st::kReadOnly));
-  c.push_back(Control(id::kIdProgress, ControlKind::Progress, "", 144, 135, 108, 6));
+  c.push_back(MakeControl(id::kIdProgress, ControlKind::Progress, "", 144, 135, 108, 6));
   return t;
 }
 
 DialogTemplate KeyPageTemplate() {
   DialogTemplate t = Page(id::kKeyTemplate, 569, 186);
   auto& c = t.controls;
-  c.push_back(Control(kUnaddressed, ControlKind::GroupBox, "", 4, 31, 248, 140));
+  c.push_back(MakeControl(kUnaddressed, ControlKind::GroupBox, "", 4, 31, 248, 140));
   LabelledList(c, id::kButtonModeLabel, "Button Mode", id::kButtonMode, SettingList::ButtonMode,
                9, 19, 80);
   LabelledList(c, id::kDataSizeLabel, "Data Size", id::kDataSize, SettingList::DataSize, 13, 50, 50);
@@ -197,8 +184,8 @@ DialogTemplate KeyPageTemplate() {
     c.push_back(Edit(id::kKeyCodeEdit[k], x, y, 22, st::kHidden));
   }
   // Areas of the pictures; never shown themselves.
-  c.push_back(Control(id::kPictureArea, ControlKind::Frame, "", 330, 16, 181, 151, st::kHidden));
-  c.push_back(Control(id::kKeyGridArea, ControlKind::Frame, "", 11, 95, 234, 68, st::kHidden));
+  c.push_back(MakeControl(id::kPictureArea, ControlKind::Frame, "", 330, 16, 181, 151, st::kHidden));
+  c.push_back(MakeControl(id::kKeyGridArea, ControlKind::Frame, "", 11, 95, 234, 68, st::kHidden));
   return t;
 }
 

@@ -12,15 +12,7 @@ namespace pid = permission_id;
 platform::ControlTemplate Row(int controlId, K kind, std::string text, int x, int y, int w, int h,
                               std::uint32_t styles = platform::style::kNone,
                               std::vector<std::string> items = {}) {
-  platform::ControlTemplate row;
-  row.id = controlId;
-  row.kind = kind;
-  row.text = std::move(text);
-  row.x = x;
-  row.y = y;
-  row.cx = w;
-  row.cy = h;
-  row.styles = styles;
+  platform::ControlTemplate row = platform::MakeControl(controlId, kind, std::move(text), x, y, w, h, styles);
   row.items = std::move(items);
   return row;
 }
