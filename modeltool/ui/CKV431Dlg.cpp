@@ -11,6 +11,8 @@
 #include "ToolIcon.h"
 #include "connect/ConnectionController.h"
 #include "connect/IdPageWiring.h"
+#include "customburn/CustomBurnCommand.h"
+#include "headerfile/HeaderCommands.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
@@ -79,6 +81,8 @@ CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWi
     : platform::Dialog(MainDialogTemplate(context.profile()), owner),
       context_(context),
       link_(link),
+      header_(std::make_unique<headerfile::HeaderCommands>(*this)),
+      customBurn_(std::make_unique<customburn::CustomBurnCommand>(*this)),
       connection_(std::make_unique<ConnectionController>(*this, context_, link_,
                                                          [this] { RefreshRegisters(); })) {}
 
@@ -101,6 +105,8 @@ void CKV431Dlg::OnInitDialog() {
 
   connection_->OnInitDialog();
   WireIdPage(*connection_, [this] { return tabHost_.get(); });
+  header_->Attach();
+  customBurn_->Attach();
   if (!tabHost_) tabHost_ = CreateTabHost();
 
   SetStartValues();

@@ -18,6 +18,12 @@ class CDIALOGTAB;
 namespace kv::ui::direct {
 class DirectPanelWindow;
 }
+namespace kv::ui::headerfile {
+class HeaderCommands;
+}
+namespace kv::ui::customburn {
+class CustomBurnCommand;
+}
 
 namespace kv::ui {
 
@@ -48,6 +54,9 @@ class CKV431Dlg : public platform::Dialog {
   int workingMode() const { return workingMode_; }
   // The COM group, working mode and operation buttons.
   ConnectionController& connection() { return *connection_; }
+  // Export and Import of the configuration header; Custom Burn.
+  headerfile::HeaderCommands& headerCommands() { return *header_; }
+  customburn::CustomBurnCommand& customBurn() { return *customBurn_; }
 
  protected:
   void OnInitDialog() override;
@@ -96,6 +105,8 @@ class CKV431Dlg : public platform::Dialog {
   int previousNetwork_ = 0;
   int packetMode_ = 1;
   int workingMode_ = 0;
+  std::unique_ptr<headerfile::HeaderCommands> header_;
+  std::unique_ptr<customburn::CustomBurnCommand> customBurn_;
   // Last: its register views and workers end before the rest of the dialog.
   std::unique_ptr<ConnectionController> connection_;
 };

@@ -1,0 +1,93 @@
+#include "HeaderCommands.h"
+
+#include "ImportWindows.h"
+#include "modeltool/header/ConfigImport.h"
+#include "modeltool/header/HeaderFile.h"
+#include "modeltool/header/HeaderTexts.h"
+#include "modeltool/ui/CKV431Dlg.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
+#include "modeltool/ui/pages/PageIds.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+
+namespace kv::ui::headerfile {
+namespace {
+
+constexpr int kAddrPage = 3;
+
+void ShowWarningBox(const std::string& text, const std::string& caption) {
+  platform::MessageBoxRequest box;
+  box.text = text;
+  box.caption = caption;
+  box.icon = platform::BoxIcon::Warning;
+  box.ownerChoice = platform::BoxOwner::UnderCursor;
+  platform::ShowMessageBox(box);
+}
+
+}  // namespace
+
+void HeaderCommands::Attach() {
+  dlg_.OnCommand(id::kMenuExport, [this] { OnMenuExport(); });
+  dlg_.OnCommand(id::kMenuImport, [this] { OnMenuImport(); });
+}
+
+header::S_ExportState HeaderCommands::ExportState() const {
+  header::S_ExportState state;
+  state.workingMode = dlg_.CurSel(id::kWorkingMode);
+  state.idMode = dlg_.context().store().idMode;
+  if (pages::CDIALOGTAB* host = dlg_.packetPages()) {
+    if (platform::Dialog* addr = host->pages[kAddrPage]) state.idStepValueText = addr->Text(pages::id::kIdStepValue);
+  }
+  return state;
+}
+
+void HeaderCommands::OnMenuExport() {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Save;
+  request.filter = std::string(header::kExportFilter);
+  request.defaultName.assign(header::kExportDefaultName);
+  request.defaultName.push_back('.');
+  request.defaultName.push_back('h');
+  request.defaultExtension = "h";
+  const std::optional<std::string> path = platform::ShowFileDialog(request);
+  if (!path) return;
+
+  // The rows and the CRC line come from one image, refreshed from the
+  // settings as they are now.
+  const std::string text =
+      header::ExportConfigHeader(dlg_.context(), dlg_.ReadSettings(), ExportState(), header::LocalTimeNow());
+  const header::S_FileResult written = header::WriteConfigHeader(*path, text);
+  if (!written.ok) {
+    platform::MessageBoxRequest box;
+    box.text = written.message;
+    box.ownerChoice = platform::BoxOwner::UnderCursor;
+    platform::ShowMessageBox(box);
+  }
+}
+
+void HeaderCommands::OnMenuImport() {
+  if (!record_) record_.emplace();
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Open;
+  request.filter = std::string(header::kHeaderOpenFilter);
+  const std::optional<std::string> path = platform::ShowFileDialog(request);
+  if (!path) {
+    record_->fileChosen = 0;
+    return;
+  }
+
+  core::S_RegisterStore& store = dlg_.context().store();
+  const header::S_ImportResult result = header::ImportConfigHeader(
+      *record_, header::ReadHeaderFile(*path), dlg_.context().profile(), store, dlg_.ReadSettings());
+  if (result.status != header::ImportStatus::Accepted) {
+    // Nothing of a refused file reaches the store or the windows.
+    ShowWarningBox(result.message, result.caption);
+    return;
+  }
+  store.saved = result.image;
+  ApplyImportStepsToWindows(dlg_, result.steps);
+  store.imported = 1;
+}
+
+}  // namespace kv::ui::headerfile

@@ -1,0 +1,38 @@
+#pragma once
+// The main dialog's menu commands "Export" and "Import": the file dialogs,
+// the messages, and the header text and import steps of the header library
+// carried to and from the windows.
+#include <optional>
+
+#include "modeltool/header/HeaderExport.h"
+#include "modeltool/header/ImportRecord.h"
+
+namespace kv::ui {
+class CKV431Dlg;
+}
+
+namespace kv::ui::headerfile {
+
+class HeaderCommands {
+ public:
+  explicit HeaderCommands(CKV431Dlg& dlg) : dlg_(dlg) {}
+  HeaderCommands(const HeaderCommands&) = delete;
+  HeaderCommands& operator=(const HeaderCommands&) = delete;
+
+  // Wires the two menu commands to the main dialog.
+  void Attach();
+
+  void OnMenuExport();
+  void OnMenuImport();
+
+  // What the export writes besides the settings: working mode, ID mode, step text.
+  header::S_ExportState ExportState() const;
+  // The texts of the last import (none before the first import).
+  const std::optional<header::S_ImportRecord>& importRecord() const { return record_; }
+
+ private:
+  CKV431Dlg& dlg_;
+  std::optional<header::S_ImportRecord> record_;
+};
+
+}  // namespace kv::ui::headerfile
