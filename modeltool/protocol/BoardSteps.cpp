@@ -78,7 +78,7 @@ TransactionResult SendIdNoChange(OperationContext& ctx) {
 
 TransactionResult SendIdStep(OperationContext& ctx, RegisterView& view) {
   RunTransaction(ctx, nullptr, IdModeFrame(core::IDMODE_STEP));
-  return RunTransaction(ctx, &view, IdStepFrame(ctx.store.idStepValue));
+  return RunTransaction(ctx, &view, IdStepFrame(IdSettingsFor(ctx).stepValue));
 }
 
 }  // namespace kv::protocol

@@ -61,7 +61,7 @@ void SendCustomIdList(OperationContext& ctx, RegisterView& view) {
   const WindowToken owner = ctx.ui.WindowUnderCursor();
   RunTransaction(ctx, nullptr, IdModeFrame(core::IDMODE_CUSTOM));
 
-  const std::string path = ctx.store.idListPath;
+  const std::string path = IdSettingsFor(ctx).listPath;
   std::error_code error;
   // Only a regular file is a list: a directory or a device would read as an
   // empty list (or block) and download the wrong IDs.

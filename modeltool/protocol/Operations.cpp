@@ -69,7 +69,7 @@ void DoDownload(OperationContext& ctx, RegisterView& view, DownloadVariant varia
       SendIdNoChange(ctx);
       break;
     case DownloadVariant::kWithIdMode:
-      switch (ctx.store.idMode) {
+      switch (IdSettingsFor(ctx).mode) {
         case core::IDMODE_NO_CHANGE: SendIdNoChange(ctx); break;
         case core::IDMODE_STEP: SendIdStep(ctx, view); break;
         case core::IDMODE_CUSTOM: SendCustomIdList(ctx, view); return;

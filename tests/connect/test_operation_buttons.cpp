@@ -187,6 +187,36 @@ TEST_F(OperationButtonTest, DownloadWithUnchangedAndSteppedIds) {
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
 }
 
+// The ID page stays usable while a download runs: what the user changes there
+// meanwhile is for the next download, and is not read by this one half-way
+// (nor by its thread while the page writes it).
+TEST_F(OperationButtonTest, DownloadKeepsTheIdSettingsItStartedWith) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  pages::CDIALOGTAB& host = *dlg->packetPages();
+  ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
+  platform::Dialog& addr = *host.pages[3];
+  ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
+  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "258"));
+  boardsim::BoardFault late;
+  late.kind = boardsim::BoardFault::Kind::kLate;
+  late.itemId = 0x002E;  // the ID mode: the step value goes after it
+  late.delay = 100ms;
+  sim.AddFault(late);
+
+  ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, 3000));
+  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "5"));
+  ASSERT_TRUE(driver.Leave(addr, pages::id::kIdStepValue));
+  ASSERT_TRUE(driver.Click(addr, pages::id::kIdNoChange));
+  WaitIdle();
+
+  EXPECT_EQ(Seen(), (Strings{"02 002E=01", "02 002F=02010000", "02 0014=23 0003=02", "02 regs",
+                             CrcItem(), "02 0004=04"}));
+  EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+  EXPECT_EQ(context.store().idMode, core::IDMODE_NO_CHANGE);
+  EXPECT_EQ(context.store().idStepValue, (std::array<std::uint8_t, 4>{5, 0, 0, 0}));
+}
+
 TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
   const auto path = std::filesystem::temp_directory_path() /
                     ("kv-connect-ids-" + std::to_string(::getpid()) + ".txt");

@@ -288,11 +288,20 @@ void ConnectionController::StartWorker(const OperationRow& row) {
       row.kind,
       protocol::OperationContext{store, session_.context.profile(), session_.link, *ui, session_.timings.waits},
       std::make_shared<ViewBridge>(view, store.opOk), ui, session_.timings.workerLeadIn, {}});
-  if (row.kind == OperationKind::kDownloadWithIds && idPage_.takeStepValue) {
-    // The step edit is read as its losing the focus would, on the UI thread.
+  if (row.kind == OperationKind::kDownloadWithIds) {
+    // On the UI thread, which writes them: the step edit is read as its losing
+    // the focus would, then the download takes the ID settings as they are now.
+    // Without the main dialog nothing is sent (the download stops at its ID mode).
     platform::WindowRef mainRef(&main_);
-    job->beforeRun = [mainRef, hook = idPage_.takeStepValue, &store] {
-      if (store.idMode == core::IDMODE_STEP) mainRef.Call([&](platform::Dialog&) { hook(); });
+    OperationJob* ran = job.get();
+    job->beforeRun = [mainRef, hook = idPage_.takeStepValue, &store, ran] {
+      protocol::IdSettings ids;
+      ids.mode = -1;
+      mainRef.Call([&](platform::Dialog&) {
+        if (store.idMode == core::IDMODE_STEP && hook) hook();
+        ids = protocol::IdSettingsOf(store);
+      });
+      ran->ctx.ids = std::move(ids);
     };
   }
   platform::WindowRef viewRef(view);
