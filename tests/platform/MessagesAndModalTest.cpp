@@ -6,6 +6,7 @@
 #include <QThread>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "Fixture.h"
 #include "platform/DeviceWatch.h"
@@ -77,6 +78,34 @@ TEST_F(PlatformTest, SendFromAWorkerWaitsUntilHandledOnTheUiThread) {
   EXPECT_FALSE(d.IsEnabled(kButton));
   EXPECT_EQ(cellSeenByWorker, "0x5A");
   EXPECT_EQ(list->ItemText(0, 1), "0x5A");
+}
+
+// Posted and waited-for calls from one worker run in the order it made them,
+// and hand plain (unsynchronised) data over both ways: what the worker wrote
+// before a call is seen by it on the UI thread, and what the call wrote is seen
+// by the worker after it returns. Under the thread sanitizer this is the check
+// that the hand-over is one the sanitizer can see.
+TEST_F(PlatformTest, CallsFromAWorkerKeepTheirOrderAndHandOverPlainData) {
+  std::vector<int> order;  // UI thread only
+  std::vector<int> fromWorker;
+  int fromUi = 0;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    for (int round = 0; round < 50; ++round) {
+      fromWorker.push_back(round);
+      PostToUiThread([&order, round] { order.push_back(2 * round); });
+      RunOnUiThread([&] {
+        order.push_back(2 * round + 1);
+        fromUi = fromWorker.back() + 1;
+      });
+      ASSERT_EQ(fromUi, round + 1);
+    }
+    done = true;
+  });
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return done.load(); }));
+  worker.join();
+  ASSERT_EQ(order.size(), 100u);
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], static_cast<int>(i));
 }
 
 TEST_F(PlatformTest, CallsToAWindowThatIsGoneDoNothing) {
