@@ -206,6 +206,19 @@ TEST_F(WriteSafetyTest, SuccessOfABurnWaitsForTheBoardToAcceptTheCrc) {
   EXPECT_EQ(ui.boxes[0].caption, "Note");
 }
 
+TEST_F(WriteSafetyTest, RejectedCrcEndsEveryDownloadWithoutDownloadSuccess) {
+  for (const Operation& op : ViewWrites()) {
+    const std::string name = op.name;
+    if (name.rfind("DOWNLOAD", 0) != 0 || name == "DOWNLOAD custom list") continue;
+    Reset();
+    AddFault(BoardFault::Kind::kStatus, protocol::ITEM_CRC, 1);
+    op.run(ctx, view);
+    EXPECT_EQ(ui.Texts(), Strings{"Fail! "}) << name;
+    EXPECT_EQ(Seen().back(), CrcItem(image)) << name;  // download done never sent
+  }
+  EXPECT_EQ(sim.Model().downloads, 0);
+}
+
 TEST_F(WriteSafetyTest, SuccessOfACustomBurnInBurnWaitsForTheCrcAndTheDownload) {
   store.customText = Texts(image);
   view.modeListBurn = true;
