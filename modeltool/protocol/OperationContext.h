@@ -2,6 +2,7 @@
 // The pieces of a model library that a board operation works with, by
 // reference: its register store, its profile, its link and its windows.
 #include <chrono>
+#include <optional>
 
 #include "FrameLink.h"
 #include "OperationUi.h"
@@ -25,6 +26,9 @@ struct OperationContext {
   FrameLink& link;
   OperationUi& ui;
   OperationWaits waits{};
+  // The "Success!" of an apply in Burn, owned by this window, waits for the
+  // end of the operation: a later frame (the CRC) may still be refused.
+  std::optional<WindowToken> successDue{};
 };
 
 }  // namespace kv::protocol
