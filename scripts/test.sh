@@ -19,6 +19,6 @@ done
 if [ -d fuzz ]; then
   echo "== fuzz"
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs"
+  cmake --build --preset fuzz -j "$jobs" --target kv_fuzzers
   scripts/run-fuzzers.sh build/fuzz "${KV_FUZZ_SECONDS:-20}"
 fi

@@ -11,6 +11,12 @@ std::uint8_t SelectMode(OperationContext& ctx, OperationMode mode) {
   return mode;
 }
 
+void ShowCrcLabels(OperationContext& ctx, RegisterView& view, std::uint16_t crc) {
+  const std::string text = CrcText(crc);
+  view.ShowCrc(text);
+  ctx.ui.SetMainCrcLabel(text);
+}
+
 std::uint16_t ViewCrc(RegisterView& view) {
   const RegisterBytes bytes = ValueTextBytes(view.Values());
   return core::Crc16Registers(bytes);
@@ -22,9 +28,9 @@ std::uint8_t SelectOnlineMode(OperationContext& ctx) { return SelectMode(ctx, OP
 std::uint8_t SelectOfflineMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_OFFLINE); }
 std::uint8_t SelectBurnMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_BURN); }
 
-TransactionResult WriteAllRegisters(OperationContext& ctx, RegisterView& view) {
-  const TransactionResult result =
-      RunTransaction(ctx, &view, RegisterWriteFrame(ValueTextBytes(view.Values())));
+TransactionResult WriteAllRegisters(OperationContext& ctx, RegisterView& view,
+                                    const RegisterBytes& values) {
+  const TransactionResult result = RunTransaction(ctx, &view, RegisterWriteFrame(values));
   if (result == TransactionResult::kDone && IsInBurn(view)) SendApply(ctx, &view);
   return result;
 }
@@ -34,27 +40,34 @@ TransactionResult ReadAllRegisters(OperationContext& ctx, RegisterView& view) {
 }
 
 void ShowRegisterCrc(OperationContext& ctx, RegisterView& view) {
-  const std::string text = CrcText(ViewCrc(view));
-  view.ShowCrc(text);
-  ctx.ui.SetMainCrcLabel(text);
+  ShowCrcLabels(ctx, view, ViewCrc(view));
 }
 
-TransactionResult SendRegisterCrc(OperationContext& ctx, RegisterView& view) {
-  ShowRegisterCrc(ctx, view);
-  return RunTransaction(ctx, &view, CrcFrame(ViewCrc(view)));
+TransactionResult SendRegisterCrc(OperationContext& ctx, RegisterView& view,
+                                  const RegisterBytes& values) {
+  const std::uint16_t crc = core::Crc16Registers(values);
+  ShowCrcLabels(ctx, view, crc);
+  return RunTransaction(ctx, &view, CrcFrame(crc));
 }
 
 TransactionResult SendApply(OperationContext& ctx, RegisterView* view) {
   const WindowToken owner = ctx.ui.WindowUnderCursor();
   const TransactionResult result = RunTransaction(ctx, view, ActionFrame(ACTION_APPLY));
   if (result == TransactionResult::kDone && view != nullptr && view->ModeListShowsBurn()) {
-    MessageBoxRequest box;
-    box.text = std::string(kSuccessText);
-    box.caption = std::string(kNoteCaption);
-    box.owner = owner;
-    ctx.ui.ShowMessageBox(box);
+    ctx.successDue = owner;
   }
   return result;
+}
+
+void ShowDueSuccess(OperationContext& ctx) {
+  const std::optional<WindowToken> owner = ctx.successDue;
+  ctx.successDue.reset();
+  if (!owner || ctx.store.opOk.load() == 0) return;
+  MessageBoxRequest box;
+  box.text = std::string(kSuccessText);
+  box.caption = std::string(kNoteCaption);
+  box.owner = *owner;
+  ctx.ui.ShowMessageBox(box);
 }
 
 TransactionResult SendDownloadDone(OperationContext& ctx) {

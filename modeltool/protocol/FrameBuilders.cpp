@@ -1,6 +1,8 @@
 #include "FrameBuilders.h"
 
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "modeltool/core/TextNumbers.h"
 
@@ -10,6 +12,16 @@ namespace {
 
 S_ProtocolFrame OneByteWrite(std::int32_t id, std::uint8_t value) {
   return MakeFrame(CMD_WRITE, {MakeItem(id, {&value, 1})});
+}
+
+// A hexadecimal digit where the number starts: after blanks, a sign and a
+// "0x" prefix, so that "0xZZ" does not pass for the 0 of its prefix.
+bool HoldsHexNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) i += 2;
+  return i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
 }
 
 }  // namespace
@@ -66,6 +78,14 @@ S_ProtocolFrame SendOnceFrame() { return OneByteWrite(ITEM_SEND_ONCE, 1); }
 
 std::uint8_t ValueTextByte(const std::string& text) {
   return static_cast<std::uint8_t>(core::ScanHex(text).value_or(0u) & 0xFFu);
+}
+
+std::optional<std::size_t> FirstUnreadableValue(
+    const std::array<std::string, core::kRegisterCount>& texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!HoldsHexNumber(texts[i])) return i;
+  }
+  return std::nullopt;
 }
 
 RegisterBytes ValueTextBytes(const std::array<std::string, core::kRegisterCount>& texts) {

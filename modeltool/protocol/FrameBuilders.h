@@ -2,6 +2,7 @@
 // The request frames of the board operations, as plain values.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,6 +40,11 @@ S_ProtocolFrame SendOnceFrame();
 // "0x" allowed, reading stops at the first other character, no digit = 0);
 // only the low 8 bits count.
 std::uint8_t ValueTextByte(const std::string& text);
+// The address of the first value text that holds no hexadecimal number (empty,
+// typed without a digit, or "0x" with no digit after it), which must never be
+// sent as 0x00.
+std::optional<std::size_t> FirstUnreadableValue(
+    const std::array<std::string, core::kRegisterCount>& texts);
 RegisterBytes ValueTextBytes(const std::array<std::string, core::kRegisterCount>& texts);
 
 // "CRC: 0x" and four upper-case hexadecimal digits.

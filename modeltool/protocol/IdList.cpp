@@ -57,7 +57,7 @@ std::uint32_t ParseIdLine(std::string_view line) {
   return value > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<std::uint32_t>(value);
 }
 
-void SendCustomIdList(OperationContext& ctx, RegisterView& view) {
+void SendCustomIdList(OperationContext& ctx, RegisterView& view, const RegisterBytes& values) {
   const WindowToken owner = ctx.ui.WindowUnderCursor();
   RunTransaction(ctx, nullptr, IdModeFrame(core::IDMODE_CUSTOM));
 
@@ -102,8 +102,8 @@ void SendCustomIdList(OperationContext& ctx, RegisterView& view) {
   SendChunk(ctx, view, chunkNumber, chunk);
 
   SelectOfflineMode(ctx);
-  WriteAllRegisters(ctx, view);
-  SendRegisterCrc(ctx, view);
+  WriteAllRegisters(ctx, view, values);
+  SendRegisterCrc(ctx, view, values);
   ctx.ui.ReportIdProgress(100);
   SendDownloadDone(ctx);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FrameBuilders.h"
 #include "OperationContext.h"
 #include "Transaction.h"
 
@@ -20,6 +21,7 @@ std::uint32_t ParseIdLine(std::string_view line);
 // ID mode custom, the list chunks with progress, then the offline mode,
 // registers, CRC, progress 100 and download done. A missing or unreadable
 // list file shows "No File to Read!" after the ID-mode frame and ends there.
-void SendCustomIdList(OperationContext& ctx, RegisterView& view);
+// values: the register values the download writes, taken before the list.
+void SendCustomIdList(OperationContext& ctx, RegisterView& view, const RegisterBytes& values);
 
 }  // namespace kv::protocol

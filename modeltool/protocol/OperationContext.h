@@ -41,6 +41,9 @@ struct OperationContext {
   FrameLink& link;
   OperationUi& ui;
   OperationWaits waits{};
+  // The "Success!" of an apply in Burn, owned by this window, waits for the
+  // end of the operation: a later frame (the CRC) may still be refused.
+  std::optional<WindowToken> successDue{};
   // Set: a download uses these and does not read the store's ID fields, which
   // the windows keep writing while it runs. Unset: read from the store (an
   // operation on the thread that owns it).

@@ -1,5 +1,7 @@
 #include "Operations.h"
 
+#include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "BoardSteps.h"
@@ -12,13 +14,34 @@ namespace {
 
 void StartOperation(OperationContext& ctx) {
   std::this_thread::sleep_for(ctx.waits.beforeOperation);
+  ctx.successDue.reset();
   ctx.store.opOk.store(1);
+}
+
+// The 63 values a register write sends, taken once after ReadListBack: the
+// write, its CRC and the CRC labels all use these bytes, whatever is edited
+// in the view meanwhile. Empty when the operation must stop: a value without
+// a number would reach the chip as 0x00, so nothing is sent and the user is
+// told which register (skipped like a frame once the operation has failed;
+// a view that is gone has no values to judge).
+std::optional<RegisterBytes> TakeValues(OperationContext& ctx,
+                                        const std::array<std::string, core::kRegisterCount>& texts) {
+  if (ctx.store.opOk.load() == 0) return std::nullopt;
+  if (const std::optional<std::size_t> bad = FirstUnreadableValue(texts)) {
+    ctx.store.opOk.store(0);
+    MessageBoxRequest box;
+    box.text = UnreadableValueText(*bad);
+    box.caption = std::string(kWrongCaption);
+    box.owner = ctx.ui.WindowUnderCursor();
+    ctx.ui.ShowMessageBox(box);
+    return std::nullopt;
+  }
+  return ValueTextBytes(texts);
 }
 
 // Custom burn: the register texts read from a header file stand in for the
 // view's values; the CRC labels keep what they show.
-void WriteCustomRegisters(OperationContext& ctx, RegisterView& view) {
-  const RegisterBytes bytes = ValueTextBytes(ctx.store.customText);
+void WriteCustomRegisters(OperationContext& ctx, RegisterView& view, const RegisterBytes& bytes) {
   if (RunTransaction(ctx, &view, RegisterWriteFrame(bytes)) == TransactionResult::kDone &&
       IsInBurn(view)) {
     SendApply(ctx, &view);
@@ -28,13 +51,23 @@ void WriteCustomRegisters(OperationContext& ctx, RegisterView& view) {
 
 }  // namespace
 
+std::string UnreadableValueText(std::size_t address) {
+  char text[64];
+  std::snprintf(text, sizeof text, "reg%02X has no valid value, nothing was sent! ",
+                static_cast<unsigned>(address));
+  return text;
+}
+
 void DoSet(OperationContext& ctx, RegisterView& view) {
   StartOperation(ctx);
   view.ReadListBack();
+  const std::optional<RegisterBytes> values = TakeValues(ctx, view.Values());
+  if (!values) return;
   SelectOnlineMode(ctx);
-  WriteAllRegisters(ctx, view);
-  SendRegisterCrc(ctx, view);
+  WriteAllRegisters(ctx, view, *values);
+  SendRegisterCrc(ctx, view, *values);
   SendApply(ctx, nullptr);
+  ShowDueSuccess(ctx);
 }
 
 void DoRead(OperationContext& ctx, RegisterView& view) {
@@ -48,9 +81,12 @@ void DoRead(OperationContext& ctx, RegisterView& view) {
 void DoBurnOtp(OperationContext& ctx, RegisterView& view) {
   StartOperation(ctx);
   view.ReadListBack();
+  const std::optional<RegisterBytes> values = TakeValues(ctx, view.Values());
+  if (!values) return;
   SelectBurnMode(ctx);
-  WriteAllRegisters(ctx, view);
-  SendRegisterCrc(ctx, view);
+  WriteAllRegisters(ctx, view, *values);
+  SendRegisterCrc(ctx, view, *values);
+  ShowDueSuccess(ctx);
 }
 
 void DoReadOtp(OperationContext& ctx, RegisterView& view) {
@@ -64,6 +100,10 @@ void DoReadOtp(OperationContext& ctx, RegisterView& view) {
 void DoDownload(OperationContext& ctx, RegisterView& view, DownloadVariant variant) {
   StartOperation(ctx);
   view.ReadListBack();
+  const bool custom = variant == DownloadVariant::kCustomBurn;
+  const std::optional<RegisterBytes> values =
+      TakeValues(ctx, custom ? ctx.store.customText : view.Values());
+  if (!values) return;
   switch (variant) {
     case DownloadVariant::kRegisterView:
       SendIdNoChange(ctx);
@@ -72,20 +112,25 @@ void DoDownload(OperationContext& ctx, RegisterView& view, DownloadVariant varia
       switch (IdSettingsFor(ctx).mode) {
         case core::IDMODE_NO_CHANGE: SendIdNoChange(ctx); break;
         case core::IDMODE_STEP: SendIdStep(ctx, view); break;
-        case core::IDMODE_CUSTOM: SendCustomIdList(ctx, view); return;
+        case core::IDMODE_CUSTOM:
+          SendCustomIdList(ctx, view, *values);
+          ShowDueSuccess(ctx);
+          return;
         default: return;
       }
       break;
     case DownloadVariant::kCustomBurn:
       SelectOfflineMode(ctx);
-      WriteCustomRegisters(ctx, view);
+      WriteCustomRegisters(ctx, view, *values);
       SendDownloadDone(ctx);
+      ShowDueSuccess(ctx);
       return;
   }
   SelectOfflineMode(ctx);
-  WriteAllRegisters(ctx, view);
-  SendRegisterCrc(ctx, view);
+  WriteAllRegisters(ctx, view, *values);
+  SendRegisterCrc(ctx, view, *values);
   SendDownloadDone(ctx);
+  ShowDueSuccess(ctx);
 }
 
 void DoSendOnce(OperationContext& ctx, RegisterView& view) {

@@ -3,8 +3,11 @@
 // SEND ONCE buttons, and the probe of a newly connected board. Each operation
 // waits ctx.waits.beforeOperation, sets the store's opOk to 1 and sends its
 // frames in a fixed order; after the first failure the rest is skipped
-// silently (steps that send nothing still run).
+// silently (steps that send nothing still run). The register writes check
+// their 63 values first and send nothing when one of them is not a number.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "FrameLink.h"
 #include "OperationContext.h"
@@ -17,6 +20,10 @@ enum class DownloadVariant {
   kWithIdMode = 1,    // the store's idMode decides the ID handling
   kCustomBurn = 2,    // the store's customText instead of the view's values
 };
+
+// Refusal of a register write whose values hold a text without a number
+// (an empty cell, or one typed as "zz"): nothing is sent.
+std::string UnreadableValueText(std::size_t address);
 
 void DoSet(OperationContext& ctx, RegisterView& view);
 void DoRead(OperationContext& ctx, RegisterView& view);

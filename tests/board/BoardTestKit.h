@@ -15,6 +15,7 @@
 #include "models/Profiles.h"
 #include "modeltool/protocol/OperationContext.h"
 #include "modeltool/serial/CSerialLink.h"
+#include "tests/support/FrameSummary.h"
 #include "tools/boardsim/BoardSim.h"
 
 namespace kv::testkit {
@@ -31,28 +32,7 @@ inline Bytes Hex(const std::string& text) {
   return bytes;
 }
 
-// A request as the board read it: "02 0014=23 0003=03"; a frame of the 63
-// registers in order reads "02 regs" (their data checked apart).
-inline std::string Summary(const Bytes& request) {
-  const auto frame = boardsim::ParseSimFrame(request);
-  if (!frame) return "malformed";
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02X", frame->cmd);
-  std::string text = buf;
-  bool registers = frame->items.size() == 63;
-  for (std::size_t i = 0; registers && i < 63; ++i) registers = frame->items[i].id == 0x1000 + i;
-  if (registers) return text + " regs";
-  for (const boardsim::SimItem& item : frame->items) {
-    std::snprintf(buf, sizeof buf, " %04X", item.id);
-    text += buf;
-    if (!item.data.empty()) text += "=";
-    for (const std::uint8_t b : item.data) {
-      std::snprintf(buf, sizeof buf, "%02X", b);
-      text += buf;
-    }
-  }
-  return text;
-}
+using kv::test::Summary;
 
 class RecordingUi : public protocol::OperationUi {
  public:

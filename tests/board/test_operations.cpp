@@ -59,12 +59,10 @@ TEST_F(OperationTest, SetSendsModeRegistersCrcApply) {
 TEST_F(OperationTest, SetWritesWhatTheViewHoldsAsTyped) {
   view.Cell(0x07, 1) = "0x5A";
   view.Cell(0x08, 1) = "0x15A";
-  view.Cell(0x09, 1) = "0xzz";
   protocol::DoSet(ctx, view);
   const auto chip = sim.Model().chip;
   EXPECT_EQ(chip[0x07], 0x5A);
   EXPECT_EQ(chip[0x08], 0x5A);
-  EXPECT_EQ(chip[0x09], 0x00);
 }
 
 TEST_F(OperationTest, EveryFailingStatusShowsItsMessageAndStopsTheOperation) {
@@ -274,6 +272,7 @@ TEST_F(OperationTest, SendOnceSendsOneFrame) {
 
 TEST_F(OperationTest, EveryOperationOnADisconnectedLinkShowsOneReceiveFailure) {
   link.DisconnectPort();
+  store.customText.fill("0x11");
   const std::vector<std::function<void()>> operations = {
       [&] { protocol::DoSet(ctx, view); },
       [&] { protocol::DoRead(ctx, view); },

@@ -19,6 +19,7 @@
 #include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/permission/PermissionIds.h"
 #include "platform/TestDriver.h"
+#include "tests/support/FrameSummary.h"
 #include "tools/boardsim/BoardSim.h"
 #include "tools/boardsim/SimFrame.h"
 
@@ -35,27 +36,7 @@ inline serial::LinkTimings FastLink() {
   return timings;
 }
 
-// A request as the board read it: "02 0014=23 0003=03"; the 63 registers read "02 regs".
-inline std::string Summary(const std::vector<std::uint8_t>& request) {
-  const auto frame = boardsim::ParseSimFrame(request);
-  if (!frame) return "malformed";
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02X", frame->cmd);
-  std::string text = buf;
-  bool registers = frame->items.size() == 63;
-  for (std::size_t i = 0; registers && i < 63; ++i) registers = frame->items[i].id == 0x1000 + i;
-  if (registers) return text + " regs";
-  for (const boardsim::SimItem& item : frame->items) {
-    std::snprintf(buf, sizeof buf, " %04X", item.id);
-    text += buf;
-    if (!item.data.empty()) text += "=";
-    for (const std::uint8_t b : item.data) {
-      std::snprintf(buf, sizeof buf, "%02X", b);
-      text += buf;
-    }
-  }
-  return text;
-}
+using kv::test::Summary;
 
 class ConnectTest : public ::testing::Test {
  protected:

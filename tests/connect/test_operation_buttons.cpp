@@ -1,5 +1,6 @@
 // The main dialog's operation buttons against the simulated board: what each
 // press sends, its messages, and the buttons afterwards.
+#include <algorithm>
 #include <unistd.h>
 
 #include <filesystem>
@@ -301,11 +302,15 @@ TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperati
 TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   AddFault(boardsim::BoardFault::Kind::kVanish, 0x1000);
   Press(id::kSet);
-  EXPECT_EQ(BoxTexts(), Strings{std::string(protocol::kReceiveFailedText)});
-  // The port list's watch then finds the pseudo-terminal gone.
+  // The operation fails on the lost port, and the port list's watch finds the
+  // pseudo-terminal gone; which box comes first depends on the watch's tick.
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, 3000));
-  EXPECT_EQ(BoxTexts().back(),
-            "The serial port has been removed. Please insert the serial port and try again!");
+  Strings texts = BoxTexts();
+  Strings expected = {std::string(protocol::kReceiveFailedText),
+                      "The serial port has been removed. Please insert the serial port and try again!"};
+  std::sort(texts.begin(), texts.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(texts, expected);
   EXPECT_EQ(dlg->FindExact(id::kPort, sim.PortPath()), -1);
   EXPECT_FALSE(link.IsConnected());
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));

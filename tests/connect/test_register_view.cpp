@@ -143,7 +143,7 @@ TEST_F(RegisterViewTest, EditedValuesAreWrittenByTheirLowByte) {
     const char* typed;
     std::uint8_t written;
   };
-  for (const Case& c : {Case{"5A", 0x5A}, Case{"15A", 0x5A}, Case{"zz", 0x00}}) {
+  for (const Case& c : {Case{"5A", 0x5A}, Case{"15A", 0x5A}}) {
     // reg07: row 1, value column 5.
     ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));
     ASSERT_TRUE(view.IsShown(pid::kEditor));
@@ -165,6 +165,31 @@ TEST_F(RegisterViewTest, EditedValuesAreWrittenByTheirLowByte) {
   EXPECT_TRUE(view.IsEnabled(pid::kSet));
   EXPECT_TRUE(view.IsEnabled(pid::kConnect));
   EXPECT_TRUE(view.IsEnabled(pid::kMode));
+}
+
+TEST_F(RegisterViewTest, ValueTypedWithoutANumberIsNeverWrittenAsZero) {
+  Connect();
+  CPermission& view = Open();
+  for (const char* typed : {"zz", ""}) {
+    ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));
+    ASSERT_TRUE(driver.Retype(view, pid::kEditor, typed));
+    ASSERT_TRUE(driver.Leave(view, pid::kEditor));
+    sim.ClearLog();
+    driver.ClearBoxes();
+    PressOnView(view, pid::kSet);
+    EXPECT_TRUE(sim.Requests().empty()) << typed;
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"reg07 has no valid value, nothing was sent! "});
+    EXPECT_EQ(driver.Boxes()[0].caption, "Wrong");
+    EXPECT_TRUE(view.IsEnabled(pid::kSet));
+  }
+  // The view stays usable: a number typed in its place goes out.
+  ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));
+  ASSERT_TRUE(driver.Retype(view, pid::kEditor, "3C"));
+  ASSERT_TRUE(driver.Leave(view, pid::kEditor));
+  driver.ClearBoxes();
+  PressOnView(view, pid::kSet);
+  EXPECT_EQ(LastRegisterWrite().at(7), 0x3C);
+  EXPECT_TRUE(driver.Boxes().empty());
 }
 
 TEST_F(RegisterViewTest, DoubleClicksThatOpenNoEditorStillSwitchTheCrcToTheValues) {
