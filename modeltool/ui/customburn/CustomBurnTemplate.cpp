@@ -11,30 +11,13 @@ platform::DialogTemplate CustomBurnTemplate() {
   t.caption = std::string(header::kCustomBurnCaption);
   t.cx = 260;
   t.cy = 62;
-  platform::ControlTemplate path;
-  path.id = id::kPath;
-  path.kind = K::Edit;
-  path.x = 10;
-  path.y = 12;
-  path.cx = 240;
-  path.cy = 14;
-  platform::ControlTemplate upload;
-  upload.id = id::kUpload;
-  upload.kind = K::PushButton;
-  upload.text = std::string(header::kCustomBurnUploadButton);
-  upload.x = 10;
-  upload.y = 36;
-  upload.cx = 80;
-  upload.cy = 16;
-  platform::ControlTemplate burn;
-  burn.id = id::kBurn;
-  burn.kind = K::PushButton;
-  burn.text = std::string(header::kCustomBurnButton);
-  burn.x = 170;
-  burn.y = 36;
-  burn.cx = 80;
-  burn.cy = 16;
-  t.controls = {path, upload, burn};
+  t.controls = {
+      platform::MakeControl(id::kPath, K::Edit, "", 10, 12, 240, 14),
+      platform::MakeControl(id::kUpload, K::PushButton,
+                            std::string(header::kCustomBurnUploadButton), 10, 36, 80, 16),
+      platform::MakeControl(id::kBurn, K::PushButton, std::string(header::kCustomBurnButton),
+                            170, 36, 80, 16),
+  };
   return t;
 }
 
