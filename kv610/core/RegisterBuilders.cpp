@@ -340,12 +340,14 @@ std::optional<S_ExportError> LoadPaRegisters(const S_Kv610Settings& s, const std
   for (int f = 0; f < 2; ++f) {
     const std::string path = folder + names[f];
     errno = 0;
-    const std::optional<std::string> bytes = header::ReadHeaderFile(path);
+    header::HeaderReadStatus status = header::HeaderReadStatus::kCannotOpen;
+    const std::optional<std::string> bytes = header::ReadHeaderFile(path, &status);
     if (!bytes) {
       const int error = errno;
       std::string message = path;
       message += "\n";
-      message += error != 0 ? std::strerror(error) : "无法打开文件";
+      if (status == header::HeaderReadStatus::kRefused) message += "不是普通文件, 或文件过大";
+      else message += error != 0 ? std::strerror(error) : "无法打开文件";
       return S_ExportError{message, std::string(kOpenFileCaption)};
     }
     // Every line must be a value, so a damaged table is found whatever power is chosen.
