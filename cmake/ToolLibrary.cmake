@@ -2,7 +2,7 @@
 #   bin/tarnel                 the host program
 #   bin/libkv_platform.so      the windowing layer every tool shares
 #   bin/lib/<tool>.so          the tool libraries, loaded by file name
-#   bin/<data>/                files the tools read beside the host (kv_runtime_data)
+#   bin/config/                files the tools read beside the host
 # Every RUNPATH is relative to the file that carries it, so the folder can be
 # moved as a whole.
 set(KV_RUNTIME_DIR ${PROJECT_BINARY_DIR}/bin CACHE INTERNAL "where the host program is built")
@@ -35,26 +35,10 @@ function(kv_tool_library target)
     PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${KV_TOOL_LIBRARY_DIR}
     LINK_DEPENDS ${map}
-    # The platform library lives one folder up, beside the host.
+    # The platform library lives one folder up, beside the host, in the build
+    # folder as in an installed copy.
     INSTALL_RPATH "$ORIGIN/.."
+    BUILD_WITH_INSTALL_RPATH ON
     KV_ENTRIES "${ARG_ENTRIES}")
   install(TARGETS ${target} LIBRARY DESTINATION ${KV_INSTALL_TOOL_LIBRARY_DIR})
-endfunction()
-
-# kv_runtime_data(<source folder> <name>): files the tools read beside the host
-# program, copied to bin/<name> at build time and installed to the same place.
-function(kv_runtime_data source name)
-  get_filename_component(source ${source} ABSOLUTE)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*)
-  set(outputs)
-  foreach(file IN LISTS files)
-    file(RELATIVE_PATH rel ${source} ${file})
-    set(out ${KV_RUNTIME_DIR}/${name}/${rel})
-    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${out}
-      DEPENDS ${file} VERBATIM)
-    list(APPEND outputs ${out})
-  endforeach()
-  string(MAKE_C_IDENTIFIER "kv_data_${name}" data_target)
-  add_custom_target(${data_target} ALL DEPENDS ${outputs})
-  install(DIRECTORY ${source}/ DESTINATION ${KV_INSTALL_RUNTIME_DIR}/${name})
 endfunction()
