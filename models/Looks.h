@@ -12,6 +12,9 @@ class ModelMainDialog;
 namespace kv::models {
 
 const ui::ModelLook& Kv431Look();
+const ui::ModelLook& Kv427Look();
+const ui::ModelLook& Kv431pLook();
+const ui::ModelLook& Kv429Look();
 
 // The look of a model by its name ("KV431"); nullptr for an unknown name.
 const ui::ModelLook* FindLook(std::string_view name);

@@ -8,6 +8,9 @@
 namespace kv::models {
 
 const core::ModelProfile& Kv431Profile();
+const core::ModelProfile& Kv427Profile();
+const core::ModelProfile& Kv431pProfile();
+const core::ModelProfile& Kv429Profile();
 
 // The profile of a model by its name ("KV431"); nullptr for an unknown name.
 const core::ModelProfile* FindProfile(std::string_view name);

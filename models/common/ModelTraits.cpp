@@ -1,5 +1,8 @@
 #include "ModelTraits.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "StandardTables.h"
 
 namespace kv::models {
@@ -59,9 +62,21 @@ void MakeThreeKeyFamily(core::ModelProfile& p) {
 }
 
 void MakeDirectOnly(core::ModelProfile& p, std::initializer_list<int> rows) {
+  MakeDirectOnly(p, std::vector<int>(rows));
+}
+
+void MakeDirectOnly(core::ModelProfile& p, std::vector<int> rows) {
   MakeShortSeparatorsAndFailBox(p);
   p.rules.packetMode = false;
-  p.header.rows = rows;
+  p.header.rows = std::move(rows);
+}
+
+std::vector<int> DirectRows(int last, std::initializer_list<int> without) {
+  std::vector<int> rows;
+  for (int r = 0; r <= last; ++r) {
+    if (std::find(without.begin(), without.end(), r) == without.end()) rows.push_back(r);
+  }
+  return rows;
 }
 
 }  // namespace kv::models

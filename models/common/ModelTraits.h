@@ -32,5 +32,9 @@ void MakeThreeKeyFamily(core::ModelProfile& profile);
 // Direct only: no packet mode (no tab host, pages or strip); the header shows
 // the given registers.
 void MakeDirectOnly(core::ModelProfile& profile, std::initializer_list<int> rows);
+void MakeDirectOnly(core::ModelProfile& profile, std::vector<int> rows);
+
+// Registers 0x00..last without the given ones, in order.
+std::vector<int> DirectRows(int last, std::initializer_list<int> without);
 
 }  // namespace kv::models

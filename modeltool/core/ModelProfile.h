@@ -57,6 +57,9 @@ struct HeaderLayout {
   std::vector<int> rows;               // registers of the rf_config table, in order
   std::string separator;               // the blank lines after the banner and the guard
   std::string paCompensationKey = "PA Comp";
+  // Lines for the LBD, LED, GPIO, power-level, channel-step, Direct Mode and
+  // Clock settings; false for a tool that hides those controls.
+  bool hiddenSettingLines = true;
 };
 
 // The box a transaction shows when no reply comes.

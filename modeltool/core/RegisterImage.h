@@ -11,4 +11,13 @@ inline constexpr std::size_t kRegisterCount = 63;
 // Register values indexed by address; 0..255 when the settings are in range.
 using RegisterImage = std::array<std::int32_t, kRegisterCount>;
 
+// One flag per register, such as the rows a header file holds.
+using RegisterRows = std::array<bool, kRegisterCount>;
+
+inline RegisterRows AllRegisterRowsPresent() {
+  RegisterRows rows{};
+  rows.fill(true);
+  return rows;
+}
+
 }  // namespace kv::core

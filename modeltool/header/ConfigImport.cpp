@@ -31,6 +31,7 @@ S_ImportResult ImportConfigHeader(S_ImportRecord& record,
   record.xtalText = parsed.xtalText.value_or("");
   record.dataRateText = parsed.dataRateText.value_or("");
   record.deviationText = parsed.deviationText.value_or("");
+  record.networkText = parsed.networkText.value_or("");
   result.rowsSkipped = parsed.rowsSkipped;
 
   if (record.modelName != profile.name) {
@@ -46,7 +47,7 @@ S_ImportResult ImportConfigHeader(S_ImportRecord& record,
   }
   result.status = ImportStatus::Accepted;
   result.image = parsed.image;
-  result.steps = BuildImportSteps(parsed.image, profile, current, record);
+  result.steps = BuildImportSteps(parsed.image, parsed.rowPresent, profile, current, record);
   return result;
 }
 

@@ -77,6 +77,8 @@ void MainDialogLines(Summary& sum, const core::ModelProfile& p, const core::S_Ra
   sum.Line(p.header.paCompensationKey, text(SettingList::PaCompensation));
   sum.Line("TRx Matching Network", text(SettingList::TrxMatchingNetwork), "dBm");
   sum.Line("TX Power", text(SettingList::TxPower), "dBm");
+  // Settings the tool hides keep their start values and get no line.
+  if (!p.header.hiddenSettingLines) return;
   sum.Line("LBD Volt", text(SettingList::LbdVolt), "V");
   sum.Line("LED Enable", text(SettingList::LedEnable));
   if (s.ledEnable == 1) {
@@ -101,7 +103,7 @@ void MainDialogLines(Summary& sum, const core::ModelProfile& p, const core::S_Ra
 
 void DirectLines(Summary& sum, const core::ModelProfile& p, const core::S_RadioSettings& s) {
   auto text = [&](SettingList list) { return core::SelectedText(list, s, p); };
-  const bool synchronous = p.rules.synchronousDirect;
+  const bool synchronous = p.rules.synchronousDirect && p.header.hiddenSettingLines;
   if (synchronous) sum.Line("Direct Mode", text(SettingList::DirectModeSync));
   sum.Line("Time to Sleep", text(SettingList::TimeToSleep), "symbols");
   sum.Line("Way to Enter Sleep", text(SettingList::WayToEnterSleep));

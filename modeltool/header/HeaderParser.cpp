@@ -81,6 +81,7 @@ void ParseLine(Line line, S_ParsedHeader& out) {
                         *value <= 0xFF;
     if (usable) {
       out.image[static_cast<std::size_t>(*reg)] = static_cast<std::int32_t>(*value);
+      out.rowPresent[static_cast<std::size_t>(*reg)] = true;
       ++out.rowsRead;
     } else {
       ++out.rowsSkipped;
@@ -102,6 +103,10 @@ void ParseLine(Line line, S_ParsedHeader& out) {
     }
     if (At(line, 3) == U'D' && At(line, 5) == U'v') {
       out.deviationText = EncodeUtf8(ExtractValue(line, 1, U"K"));
+      return;
+    }
+    if (At(line, 3) == U'T' && At(line, 4) == U'R' && At(line, 5) == U'x') {
+      out.networkText = EncodeUtf8(ExtractValue(line, 1, U"dBm"));
       return;
     }
   }

@@ -25,8 +25,10 @@ struct S_ParsedHeader {
   std::optional<std::string> xtalText;
   std::optional<std::string> dataRateText;
   std::optional<std::string> deviationText;
+  std::optional<std::string> networkText;  // "TRx Matching Network" without "dBm"
   // The base image overlaid with every accepted table row.
   core::RegisterImage image{};
+  core::RegisterRows rowPresent{};  // registers the table has an accepted row for
   int rowsRead = 0;       // rows accepted into the image
   int rowsSkipped = 0;    // rows whose register or value could not be used
   bool endLineSeen = false;

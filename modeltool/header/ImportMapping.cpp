@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 #include "ImportSteps.h"
@@ -60,15 +61,24 @@ class StepList {
   std::vector<S_ApplyStep>& steps_;
 };
 
-// Register access by address.
+// Register access by address, and which registers the file had a row for.
 class Image {
  public:
-  explicit Image(const core::RegisterImage& image) : image_(image) {}
+  Image(const core::RegisterImage& image, const core::RegisterRows& present)
+      : image_(image), present_(present) {}
   std::int32_t operator[](int address) const { return image_[static_cast<std::size_t>(address)]; }
   int Bit(int address, int bit) const { return ((*this)[address] >> bit) & 1; }
+  // True when the file had a row for any of the registers.
+  bool Has(std::initializer_list<int> addresses) const {
+    for (int a : addresses) {
+      if (present_[static_cast<std::size_t>(a)]) return true;
+    }
+    return false;
+  }
 
  private:
   const core::RegisterImage& image_;
+  const core::RegisterRows& present_;
 };
 
 std::string Fixed(double value, int precision) {
@@ -140,16 +150,33 @@ struct PowerStep {
   int step = 0;
 };
 
-// The first "+13 " then "+18 " step whose 0x07/0x08 pair the image holds;
-// "+13 " step 0 when none does.
-PowerStep FindTxPower(const Image& r, const core::TxPowerRegisterTable& table) {
+std::optional<int> FindStep(const Image& r, const core::TxPowerRegisterTable& table, int network) {
+  const auto& steps = table.networks[static_cast<std::size_t>(network)];
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    if (steps[k].reg07 == r[0x07] && steps[k].reg08 == r[0x08]) return static_cast<int>(k);
+  }
+  return std::nullopt;
+}
+
+// The network the header's "TRx Matching Network" line names; nullopt for
+// none or another text.
+std::optional<int> NamedNetwork(const std::string& text) {
+  const int dbm = core::ParseInteger(text);
+  if (dbm == 13) return core::kNetworkPlus13;
+  if (dbm == 18) return core::kNetworkPlus18;
+  return std::nullopt;
+}
+
+// The step whose 0x07/0x08 pair the image holds: in the network the header
+// names when that network has the pair (a pair can stand in both), else the
+// first "+13 " then "+18 " step; "+13 " step 0 when none does.
+PowerStep FindTxPower(const Image& r, const core::TxPowerRegisterTable& table,
+                      const std::string& networkText) {
+  if (const auto named = NamedNetwork(networkText)) {
+    if (const auto step = FindStep(r, table, *named)) return {*named, *step};
+  }
   for (int network = 0; network < core::kNetworkCount; ++network) {
-    const auto& steps = table.networks[static_cast<std::size_t>(network)];
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-      if (steps[k].reg07 == r[0x07] && steps[k].reg08 == r[0x08]) {
-        return {network, static_cast<int>(k)};
-      }
-    }
+    if (const auto step = FindStep(r, table, network)) return {network, *step};
   }
   return {};
 }
@@ -172,66 +199,79 @@ void MainDialog(StepList& out, const Image& r, const core::ModelProfile& p,
   const bool headerXtalUsable = headerXtal > 0.0 && std::isfinite(headerXtal);
   const double xtal = headerXtalUsable ? headerXtal : core::ParseDecimal(current.xtalFrequency);
 
-  record.frequencyText = FrequencyText(r, xtal);
-  out.Text(TextField::Frequency, record.frequencyText);
+  if (r.Has({0x12, 0x13, 0x14, 0x15})) {
+    record.frequencyText = FrequencyText(r, xtal);
+    out.Text(TextField::Frequency, record.frequencyText);
+  }
   if (headerXtalUsable) out.Text(TextField::XtalFrequency, record.xtalText);
 
   // An OOK-only model has no modulation list and no deviation to set.
   const bool choice = p.rules.modulationChoice;
-  const int modulation = !choice || r.Bit(0x10, 0) ? core::sel::kOok
-                         : r.Bit(0x10, 2)          ? core::sel::kGfsk
-                                                   : core::sel::kFsk;
-  if (choice) {
+  const bool modulationRow = r.Has({0x10});
+  const int modulation = !choice                           ? core::sel::kOok
+                         : !modulationRow                  ? current.modulation
+                         : r.Bit(0x10, 0)                  ? core::sel::kOok
+                         : r.Bit(0x10, 2)                  ? core::sel::kGfsk
+                                                           : core::sel::kFsk;
+  if (choice && modulationRow) {
     out.Select(SettingList::Modulation, modulation);
     out.Run(ImportHandler::ModulationChanged);
   }
   out.Text(TextField::DataRate, record.dataRateText);
   if (choice && modulation != core::sel::kOok) out.Text(TextField::Deviation, record.deviationText);
 
-  if (modulation != core::sel::kOok) out.Select(SettingList::PaRamp, r.Bit(0x0C, 0) ? 0 : 1);
-  else out.Select(SettingList::PaRamp, r[0x0D] == 0xFF ? 1 : 0);
-
-  const PowerStep power = FindTxPower(r, p.txPower);
-  out.Select(SettingList::PaCompensation, r.Bit(0x0B, 5));
-  out.Select(SettingList::TrxMatchingNetwork, power.network);
-  out.Run(ImportHandler::MatchingNetworkChanged);
-  out.Select(SettingList::TxPower, power.step);
-  if (p.rules.gpioPins) out.Run(ImportHandler::FillPaLevelLists);
-
-  out.Select(SettingList::LbdVolt, std::min(r[0x05] & 0x0F, 11));
-  const int led = r.Bit(0x0F, 4);
-  out.Select(SettingList::LedEnable, led);
-  out.Run(ImportHandler::LedEnableChanged);
-  if (led == 1) {
-    out.Select(SettingList::LedOutputLevel, r.Bit(0x0F, 5));
-    out.Select(SettingList::LedFlickerFrequency, (r[0x0F] >> 2) & 3);
-    out.Select(SettingList::LedCurrentSelection, r[0x0F] & 3);
+  if (modulation != core::sel::kOok) {
+    if (r.Has({0x0C})) out.Select(SettingList::PaRamp, r.Bit(0x0C, 0) ? 0 : 1);
+  } else if (r.Has({0x0D})) {
+    out.Select(SettingList::PaRamp, r[0x0D] == 0xFF ? 1 : 0);
   }
 
-  if (!p.rules.gpioPins) {
+  if (r.Has({0x0B})) out.Select(SettingList::PaCompensation, r.Bit(0x0B, 5));
+  PowerStep power{current.trxMatchingNetwork, current.txPower};
+  if (r.Has({0x07, 0x08})) {
+    power = FindTxPower(r, p.txPower, record.networkText);
+    out.Select(SettingList::TrxMatchingNetwork, power.network);
+    out.Run(ImportHandler::MatchingNetworkChanged);
+    out.Select(SettingList::TxPower, power.step);
+    if (p.rules.gpioPins) out.Run(ImportHandler::FillPaLevelLists);
+  }
+
+  if (r.Has({0x05})) out.Select(SettingList::LbdVolt, std::min(r[0x05] & 0x0F, 11));
+  if (r.Has({0x0F})) {
+    const int led = r.Bit(0x0F, 4);
+    out.Select(SettingList::LedEnable, led);
+    out.Run(ImportHandler::LedEnableChanged);
+    if (led == 1) {
+      out.Select(SettingList::LedOutputLevel, r.Bit(0x0F, 5));
+      out.Select(SettingList::LedFlickerFrequency, (r[0x0F] >> 2) & 3);
+      out.Select(SettingList::LedCurrentSelection, r[0x0F] & 3);
+    }
+  }
+
+  if (p.rules.gpioPins && r.Has({0x10})) {
+    const int gpio0 = (r[0x10] >> 4) & 3;
+    const int gpio1 = (r[0x10] >> 6) & 3;
+    out.Select(SettingList::Gpio0, gpio0);
+    out.Select(SettingList::Gpio1, gpio1);
+    out.Run(ImportHandler::UpdatePaPowerControls);
+
+    // Every code is the low nibble of its register.
+    record.paLevelCodeTexts = {};
+    const SettingList lists[3] = {SettingList::Power1, SettingList::Power2, SettingList::Power3};
+    const int pa = (gpio0 == core::sel::kGpioPa ? 1 : 0) + (gpio1 == core::sel::kGpioPa ? 1 : 0);
+    const int count = pa == 2 ? 3 : pa == 1 ? 1 : 0;
+    for (int k = 0; k < count; ++k) {
+      if (!r.Has({0x09 + k})) continue;
+      const int code = r[0x09 + k] & 0x0F;
+      record.paLevelCodeTexts[static_cast<std::size_t>(k)] = Hex2(code);
+      out.Select(lists[k], PaCodeIndex(p.paLevelCodes, power, code));
+    }
+  }
+
+  if (r.Has({0x16, 0x17})) {
     record.channelStepText = ChannelStepText(r, xtal);
     out.Text(TextField::ChannelStep, record.channelStepText);
-    return;
   }
-  const int gpio0 = (r[0x10] >> 4) & 3;
-  const int gpio1 = (r[0x10] >> 6) & 3;
-  out.Select(SettingList::Gpio0, gpio0);
-  out.Select(SettingList::Gpio1, gpio1);
-  out.Run(ImportHandler::UpdatePaPowerControls);
-
-  // Every code is the low nibble of its register.
-  record.paLevelCodeTexts = {};
-  const SettingList lists[3] = {SettingList::Power1, SettingList::Power2, SettingList::Power3};
-  const int pa = (gpio0 == core::sel::kGpioPa ? 1 : 0) + (gpio1 == core::sel::kGpioPa ? 1 : 0);
-  const int count = pa == 2 ? 3 : pa == 1 ? 1 : 0;
-  for (int k = 0; k < count; ++k) {
-    const int code = r[0x09 + k] & 0x0F;
-    record.paLevelCodeTexts[static_cast<std::size_t>(k)] = Hex2(code);
-    out.Select(lists[k], PaCodeIndex(p.paLevelCodes, power, code));
-  }
-
-  record.channelStepText = ChannelStepText(r, xtal);
-  out.Text(TextField::ChannelStep, record.channelStepText);
 }
 
 void BasicPage(StepList& out, const Image& r, S_ImportRecord& record) {
@@ -348,10 +388,12 @@ void LbdPage(StepList& out, const Image& r) {
 }
 
 void DirectPanel(StepList& out, const Image& r, bool synchronousDirect) {
-  out.Select(SettingList::TimeToSleep, (r[0x11] >> 5) & 7);
-  out.Select(SettingList::WayToEnterSleep, r.Bit(0x11, 3));
-  out.Select(SettingList::WakeUpEdge, r.Bit(0x11, 0));
-  if (!synchronousDirect) return;
+  if (r.Has({0x11})) {
+    out.Select(SettingList::TimeToSleep, (r[0x11] >> 5) & 7);
+    out.Select(SettingList::WayToEnterSleep, r.Bit(0x11, 3));
+    out.Select(SettingList::WakeUpEdge, r.Bit(0x11, 0));
+  }
+  if (!synchronousDirect || !r.Has({0x0E})) return;
   const bool clock0 = r[0x0E] == 0x0A;
   const bool clock1 = r[0x0E] == 0xA0;
   out.Select(SettingList::DirectModeSync,
@@ -368,12 +410,13 @@ void DirectPanel(StepList& out, const Image& r, bool synchronousDirect) {
 }  // namespace
 
 std::vector<S_ApplyStep> BuildImportSteps(const core::RegisterImage& image,
+                                          const core::RegisterRows& present,
                                           const core::ModelProfile& profile,
                                           const core::S_RadioSettings& current,
                                           S_ImportRecord& record) {
   std::vector<S_ApplyStep> steps;
   StepList out(steps);
-  const Image r(image);
+  const Image r(image, present);
   const core::CalcRules& rules = profile.rules;
   if (!rules.packetMode) {
     // A Direct-only tool keeps its one panel and its mode.

@@ -13,6 +13,7 @@ struct S_ImportRecord {
   std::string xtalText;        // "XTAL Frequency" without "MHz"
   std::string dataRateText;    // "Data Rate" without "Kbps"
   std::string deviationText;   // "Deviation" without "KHz"
+  std::string networkText;     // "TRx Matching Network" without "dBm" ("+18 ")
   // Written into controls by the last import.
   std::string frequencyText;
   std::string channelStepText;

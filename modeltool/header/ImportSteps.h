@@ -85,8 +85,11 @@ struct S_ApplyStep {
 
 // The steps that set the windows back from an imported image, in order.
 // `current` gives what a step keeps (the crystal when the header has no
-// positive one). The record's control texts are filled as the steps write them.
+// positive one). A control of the main dialog or the Direct panel whose source
+// registers all lack a row in the file (`present`) keeps its value. The
+// record's control texts are filled as the steps write them.
 std::vector<S_ApplyStep> BuildImportSteps(const core::RegisterImage& image,
+                                          const core::RegisterRows& present,
                                           const core::ModelProfile& profile,
                                           const core::S_RadioSettings& current,
                                           S_ImportRecord& record);

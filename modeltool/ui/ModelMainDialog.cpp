@@ -118,6 +118,8 @@ void ModelMainDialog::OnInitDialog() {
   }
 
   SetStartValues();
+  // The one panel opened before the start values: its sleep time follows them.
+  if (!rules.packetMode) directPanel_->SendMessage(WM_UPDATE_SLEEP_TIME);
 
   if (rules.gpioPins) {
     Show(id::kPower2, false);
@@ -438,6 +440,8 @@ void ModelMainDialog::ShowAbout() {
 void ModelMainDialog::OnPaint(QPainter& painter) {
   platform::Dialog::OnPaint(painter);
   Show(id::kPaintHiddenFrame, false);
+  // Without packet mode no size change or scroll may bring the strip back.
+  if (!profile().rules.packetMode) ShowPacketSummary(false);
 }
 
 void ModelMainDialog::OnSize(int width, int height) {

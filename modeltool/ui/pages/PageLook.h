@@ -2,6 +2,7 @@
 // What the packet pages and the Direct panel of a model look like beyond the
 // shared templates: template edits, the style of the range messages, where
 // the pictures go and the chip name on them.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,29 @@ struct PicturePlace {
 
 PixelRect PlacePicture(const PicturePlace& place, int width, int height, const PixelRect& frame);
 
+// The chip packages the pictures show: pins numbered down the left side and
+// up the right one.
+enum class Package {
+  SixteenPin,  // LED VDD GND RFO K7..K1 DATA CLK GPIO0 GPIO1 XTAL
+  EightPin,    // LED VDD RFO CLK DATA GPIO0 GPIO1 XTAL, exposed pad to GND
+  SixPin,      // XTAL GND DATA CLK RFO VDD, the name in a dashed square
+};
+
+// One picture of the Direct panel: the package, the name on it (empty: the
+// look's chip label) and the size of the bitmap it stands for.
+struct DirectPictureLook {
+  Package package = Package::SixteenPin;
+  std::string chipLabel;
+  int width = 488, height = 417;
+};
+
 struct DirectLook {
   std::vector<TemplateEdit> templateEdits;  // on the shared Direct panel template
   int sleepLabelId = 1254;
   PicturePlace picture;
   int frameHiddenAtStart = 0;               // a frame that only marks the picture area
+  // Asynchronous, clock on GPIO0, clock on GPIO1.
+  std::array<DirectPictureLook, 3> pictures{};
 };
 
 struct PageLook {

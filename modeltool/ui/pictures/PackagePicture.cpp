@@ -42,15 +42,31 @@ void Antenna(QPainter& p, QPointF pinEnd, double left) {
 
 }  // namespace
 
-const std::vector<std::string>& PackagePinNames() {
-  static const std::vector<std::string> kNames = {
+const std::vector<std::string>& PackagePinNames(Package package) {
+  static const std::vector<std::string> kSixteen = {
       "LED", "VDD", "GND", "RFO", "K7", "K6", "K5", "K4",
       "K3", "K2", "K1", "DATA", "CLK", "GPIO0", "GPIO1", "XTAL"};
-  return kNames;
+  static const std::vector<std::string> kEight = {"LED",  "VDD",   "RFO",   "CLK",
+                                                  "DATA", "GPIO0", "GPIO1", "XTAL"};
+  static const std::vector<std::string> kSix = {"XTAL", "GND", "DATA", "CLK", "RFO", "VDD"};
+  switch (package) {
+    case Package::EightPin: return kEight;
+    case Package::SixPin: return kSix;
+    case Package::SixteenPin: break;
+  }
+  return kSixteen;
+}
+
+int PinNamed(Package package, const std::string& name) {
+  const auto& names = PackagePinNames(package);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
 void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::string& chipName,
-                 const std::vector<PinNote>& notes) {
+                 const std::vector<PinNote>& notes, Package package) {
   if (target.isEmpty() || design.isEmpty()) return;
   p.save();
   p.setClipRect(target);
@@ -60,15 +76,20 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   const double w = design.width(), h = design.height();
   p.fillRect(QRectF(0, 0, w, h), Qt::white);
 
-  const QRectF body(w * 0.37, h * 0.10, w * 0.26, h * 0.80);
-  const double pitch = body.height() / 8;
+  const auto& names = PackagePinNames(package);
+  const int pins = static_cast<int>(names.size());
+  const int perSide = pins / 2;
+  // Fewer pins make a shorter body with the same pitch feel.
+  const double bodyHeight = h * (perSide >= 8 ? 0.80 : perSide >= 4 ? 0.62 : 0.50);
+  const QRectF body(w * 0.37, (h - bodyHeight) / 2, w * 0.26, bodyHeight);
+  const double pitch = body.height() / perSide;
   const double stub = w * 0.04;
   QFont font = p.font();
   font.setPixelSize(std::max(9, int(pitch * 0.32)));
   p.setFont(font);
 
   auto pinY = [&](int pin) {
-    const int slot = pin <= 8 ? pin - 1 : 16 - pin;
+    const int slot = pin <= perSide ? pin - 1 : pins - pin;
     return body.top() + (slot + 0.5) * pitch;
   };
   auto noteFor = [&](int pin) -> const PinNote* {
@@ -90,11 +111,27 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   p.setFont(title);
   p.setPen(kBody);
   p.drawText(body, Qt::AlignCenter, Q(chipName));
+  if (package == Package::SixPin) {
+    // The name sits in a dashed square.
+    p.setPen(QPen(kBody, 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    const double side = std::min(body.width(), body.height()) * 0.7;
+    p.drawRect(QRectF(body.center().x() - side / 2, body.center().y() - side / 2, side, side));
+  }
+  if (package == Package::EightPin) {
+    // The exposed pad under the chip, tied to ground.
+    p.setPen(QPen(kBody, 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    const QRectF pad(body.left() + body.width() * 0.2, body.top() + body.height() * 0.62,
+                     body.width() * 0.6, body.height() * 0.3);
+    p.drawRect(pad);
+    p.setPen(kBody);
+    p.drawText(pad, Qt::AlignCenter, QStringLiteral("GND"));
+  }
   p.setFont(font);
 
-  const auto& names = PackagePinNames();
-  for (int pin = 1; pin <= 16; ++pin) {
-    const bool left = pin <= 8;
+  for (int pin = 1; pin <= pins; ++pin) {
+    const bool left = pin <= perSide;
     const double y = pinY(pin);
     const double edge = left ? body.left() : body.right();
     const double outer = left ? edge - stub : edge + stub;
@@ -112,7 +149,9 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
                Q(names[static_cast<std::size_t>(pin - 1)]));
     const double markNear = left ? nameBox.left() - 4 : nameBox.right() + 4;
     const double markFar = left ? markNear - w * 0.07 : markNear + w * 0.07;
-    if (pin == 4) Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
+    if (names[static_cast<std::size_t>(pin - 1)] == "RFO") {
+      Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
+    }
     const PinNote* note = noteFor(pin);
     if (note == nullptr) continue;
     if (note->mark == PinMark::Input) Arrow(p, QPointF(markFar, y), QPointF(markNear, y));

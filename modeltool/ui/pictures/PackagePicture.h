@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "modeltool/ui/pages/PageLook.h"
+
 class QPainter;
 
 namespace kv::ui::pictures {
@@ -22,12 +24,18 @@ struct PinNote {
   PinMark mark = PinMark::None;
 };
 
-// Pin names of the package, by pin number 1..16.
-const std::vector<std::string>& PackagePinNames();
+using pages::Package;
+
+// Pin names of a package, by pin number from 1.
+const std::vector<std::string>& PackagePinNames(Package package = Package::SixteenPin);
+
+// The number of the pin with that name; 0 when the package has none.
+int PinNamed(Package package, const std::string& name);
 
 // Draws the package stretched into target (its whole area is painted), laid
 // out in a design space of designSize pixels, as the bitmaps were.
 void DrawPackage(QPainter& painter, const QRect& target, QSize designSize,
-                 const std::string& chipName, const std::vector<PinNote>& notes);
+                 const std::string& chipName, const std::vector<PinNote>& notes,
+                 Package package = Package::SixteenPin);
 
 }  // namespace kv::ui::pictures

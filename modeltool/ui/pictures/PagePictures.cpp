@@ -140,6 +140,12 @@ QSize DesignSize(KeyPicture picture) {
 
 QSize DesignSize(DirectPicture) { return {488, 417}; }
 
+namespace {
+const pages::DirectPictureLook& PictureLook(const pages::PageLook& look, DirectPicture picture) {
+  return look.direct.pictures[static_cast<std::size_t>(picture)];
+}
+}  // namespace
+
 std::vector<PinNote> PinNotes(KeyPicture picture) {
   switch (picture) {
     case KeyPicture::NormalPins:
@@ -161,10 +167,14 @@ std::vector<PinNote> PinNotes(KeyPicture picture) {
   return {};
 }
 
-std::vector<PinNote> PinNotes(DirectPicture picture) {
-  std::vector<PinNote> notes = {{12, "Data in", PinMark::Input}};
-  if (picture == DirectPicture::ClockOnGpio0) notes.push_back({14, "Clock out", PinMark::Output});
-  if (picture == DirectPicture::ClockOnGpio1) notes.push_back({15, "Clock out", PinMark::Output});
+std::vector<PinNote> PinNotes(DirectPicture picture, Package package) {
+  std::vector<PinNote> notes = {{PinNamed(package, "DATA"), "Data in", PinMark::Input}};
+  if (picture == DirectPicture::ClockOnGpio0) {
+    notes.push_back({PinNamed(package, "GPIO0"), "Clock out", PinMark::Output});
+  }
+  if (picture == DirectPicture::ClockOnGpio1) {
+    notes.push_back({PinNamed(package, "GPIO1"), "Clock out", PinMark::Output});
+  }
   return notes;
 }
 
@@ -180,8 +190,11 @@ void DrawKeyPicture(QPainter& painter, const QRect& target, KeyPicture picture,
 }
 
 void DrawDirectPicture(QPainter& painter, const QRect& target, DirectPicture picture,
-                       const std::string& chipLabel) {
-  DrawPackage(painter, target, DesignSize(picture), chipLabel, PinNotes(picture));
+                       const pages::PageLook& look) {
+  const pages::DirectPictureLook& drawn = PictureLook(look, picture);
+  const std::string& label = drawn.chipLabel.empty() ? look.chipLabel : drawn.chipLabel;
+  DrawPackage(painter, target, QSize(drawn.width, drawn.height), label,
+              PinNotes(picture, drawn.package), drawn.package);
 }
 
 }  // namespace kv::ui::pictures

@@ -20,12 +20,14 @@ QSize DesignSize(direct::DirectPicture picture);
 // The notes beside the package pins for a picture (empty for the PWM
 // command table and the scan keyboard, which are no package pictures).
 std::vector<PinNote> PinNotes(pages::KeyPicture picture);
-std::vector<PinNote> PinNotes(direct::DirectPicture picture);
+std::vector<PinNote> PinNotes(direct::DirectPicture picture,
+                              Package package = Package::SixteenPin);
 
 void DrawKeyPicture(QPainter& painter, const QRect& target, pages::KeyPicture picture,
                     const std::string& chipLabel);
+// The Direct panel's picture as the look gives it (package, name and size).
 void DrawDirectPicture(QPainter& painter, const QRect& target, direct::DirectPicture picture,
-                       const std::string& chipLabel);
+                       const pages::PageLook& look);
 
 QRect ToQRect(const pages::PixelRect& rect);
 

@@ -1,0 +1,26 @@
+#include "models/common/DirectOnlyLook.h"
+
+#include "modeltool/ui/MainDialogIds.h"
+
+namespace kv::models {
+
+ui::ModelLook DirectOnlyLook(const std::string& chipLabel, int pictureLeft) {
+  namespace id = ui::id;
+  using namespace ui::pages;
+  ui::ModelLook l;
+  l.mainTemplateEdits = {
+      RemoveControl(id::kLowerGroup),
+      // The panel takes the place the mode radios and the packet strip had.
+      MoveControl(id::kDirectPlace, 7, 160),
+  };
+  l.pages.chipLabel = chipLabel;
+  l.pages.direct.picture = PicturePlace{912, 323, pictureLeft, 0, 350, 300, 0};
+  for (DirectPictureLook& picture : l.pages.direct.pictures) {
+    picture.package = Package::EightPin;
+    picture.width = 471;
+    picture.height = 387;
+  }
+  return l;
+}
+
+}  // namespace kv::models

@@ -1,0 +1,60 @@
+#include "models/Looks.h"
+#include "models/common/DirectOnlyLook.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/direct/DirectIds.h"
+
+namespace kv::models {
+
+// The LBD, LED, GPIO, power-level and channel-step controls are hidden (they
+// keep their start values); the COM group and the operation buttons take
+// their place beside the basic settings. The Direct panel hides its Direct
+// Mode list, so the tool runs asynchronous Direct mode.
+const ui::ModelLook& Kv431pLook() {
+  static const ui::ModelLook look = [] {
+    namespace id = ui::id;
+    using namespace ui::pages;
+    ui::ModelLook l = DirectOnlyLook("KV431P", 450);
+    l.scrollMaximum = 90;
+    l.scrollPage = 7;
+    l.hiddenControls = {
+        id::kLbdGroup,        id::kLbdVolt,          id::kLbdVoltLabel,    id::kLbdVoltUnit,
+        id::kLedGroup,        id::kLedEnable,        id::kLedEnableLabel,  id::kLedOutputLevel,
+        id::kLedOutputLevelLabel, id::kLedFlicker,   id::kLedFlickerLabel, id::kLedCurrent,
+        id::kLedCurrentLabel, id::kLedCurrentUnit,   id::kGpioGroup,       id::kGpio0,
+        id::kGpio0Label,      id::kGpio1,            id::kGpio1Label,      id::kPower1,
+        id::kPower1Label,     id::kPower1Unit,       id::kPower2,          id::kPower2Label,
+        id::kPower2Unit,      id::kPower3,           id::kPower3Label,     id::kPower3Unit,
+        id::kChannelStep,     id::kChannelStepLabel, id::kChannelStepUnit,
+    };
+    const int slot[] = {358, 424, 490};
+    const std::vector<TemplateEdit> edits = {
+        MoveControl(id::kComGroup, 352, 4, 227, 34),
+        MoveControl(id::kPort, 358, 18),
+        MoveControl(id::kConnect, 436, 17),
+        MoveControl(id::kOperationGroup, 352, 42, 227, 50),
+        MoveControl(id::kWorkingMode, 358, 54),
+        MoveControl(id::kCrc, 416, 56),
+        MoveControl(id::kSet, slot[0], 72),
+        MoveControl(id::kBurnOtp, slot[0], 72),
+        MoveControl(id::kDownload, slot[0], 72),
+        MoveControl(id::kSendOnce, slot[1], 72),
+        MoveControl(id::kReadOtp, slot[1], 72),
+        MoveControl(id::kRead, slot[2], 72),
+        MoveControl(id::kDirectPlace, 7, 150),
+    };
+    l.mainTemplateEdits.insert(l.mainTemplateEdits.end(), edits.begin(), edits.end());
+    l.pages.direct.templateEdits = {
+        HideControl(ui::direct::id::kDirectMode),
+        HideControl(ui::direct::id::kDirectModeLabel),
+    };
+    // The 6-pin package when asynchronous; an imported synchronous mode
+    // shows the 8-pin pictures of the chip family.
+    l.pages.direct.pictures[0] = {Package::SixPin, "", 492, 402};
+    l.pages.direct.pictures[1].chipLabel = "KV427";
+    l.pages.direct.pictures[2].chipLabel = "KV427";
+    return l;
+  }();
+  return look;
+}
+
+}  // namespace kv::models

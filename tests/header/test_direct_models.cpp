@@ -1,0 +1,444 @@
+// The Direct-only models side by side: images and CRCs, the header each
+// start state exports, imports of their own and of other models' headers,
+// round trips, and Custom Burn over their short tables.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "models/Profiles.h"
+#include "modeltool/core/Crc16.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/core/SettingDefaults.h"
+#include "modeltool/core/SettingLists.h"
+#include "modeltool/header/CodePage.h"
+#include "modeltool/header/ConfigImport.h"
+#include "modeltool/header/CustomBurnParser.h"
+#include "modeltool/header/HeaderExport.h"
+#include "tests/header/HeaderFixture.h"
+
+namespace kv::header {
+namespace {
+
+using Bytes = std::vector<int>;
+
+core::RegisterImage ImageOf(const Bytes& head) {
+  core::RegisterImage image{};
+  for (std::size_t a = 0; a < head.size(); ++a) image[a] = head[a];
+  return image;
+}
+
+std::uint16_t Crc(const core::RegisterImage& image) {
+  std::array<std::uint8_t, core::kRegisterCount> bytes{};
+  for (std::size_t a = 0; a < bytes.size(); ++a) bytes[a] = static_cast<std::uint8_t>(image[a]);
+  return core::Crc16Registers(bytes);
+}
+
+std::string Key(const std::string& key, const std::string& value) {
+  return testing::SummaryLine(key, value);
+}
+
+struct ModelCase {
+  const core::ModelProfile& (*profile)();
+  Bytes startImage;            // from 0x00 on; the rest 00
+  std::uint16_t defaultCrc;    // of the default image
+  std::uint16_t startCrc;      // of the start-state image
+  std::vector<int> rows;       // header rows, in order
+  std::string summary;         // the start state's summary lines without CRC
+  const char* otherModel;      // a header of this model is refused
+};
+
+std::vector<int> RowsWithout(int last, std::vector<int> without) {
+  std::vector<int> rows;
+  for (int r = 0; r <= last; ++r) {
+    if (std::find(without.begin(), without.end(), r) == without.end()) rows.push_back(r);
+  }
+  return rows;
+}
+
+std::string MainLines(const std::string& name, const std::string& modulation,
+                      const std::string& dataRate, bool deviation, const std::string& paComp) {
+  std::string s = Key("Name", name) + Key("Frequency", "433.92MHz") +
+                  Key("XTAL Frequency", "26MHz") + Key("Modulation", modulation) +
+                  Key("Data Rate", dataRate + "Kbps");
+  if (deviation) s += Key("Deviation", "20.00KHz");
+  return s + Key("PA Ramp", "Enable ") + Key(paComp, "Disable ") +
+         Key("TRx Matching Network", "+13 dBm") + Key("TX Power", "+13 dBm");
+}
+
+std::string PinLines() {
+  return Key("LBD Volt", "2.0 V") + Key("LED Enable", "Disable") + Key("GPIO0", "NA") +
+         Key("GPIO1", "NA") + Key("Channel Step", "0.2MHz") + Key("Direct Mode", "Asynchronous ");
+}
+
+std::string SleepLines() {
+  return Key("Time to Sleep", "4 symbols") + Key("Way to Enter Sleep", "Ts low level ") +
+         Key("Edge for Wake-up", "Falling edge ");
+}
+
+const std::vector<ModelCase>& Cases() {
+  static const std::vector<ModelCase> cases = {
+      {&models::Kv427Profile,
+       {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00,
+        0x00, 0x04, 0x12, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x26, 0x03, 0x20, 0x50, 0x25, 0x01},
+       0x648A, 0x1457, RowsWithout(0x1D, {0x04}),
+       MainLines("KV427", "GFSK", "10.00", true, "PA Compensation") + PinLines() + SleepLines(),
+       "KV431"},
+      {&models::Kv431pProfile,
+       {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x1F, 0x23, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00, 0x00,
+        0x04, 0x16, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x26, 0x03, 0x20, 0x40, 0x25, 0x01, 0x00, 0x70},
+       0x3EDE, 0xDED2,
+       {0x00, 0x01, 0x02, 0x03, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
+        0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D},
+       MainLines("KV431P", "GFSK", "10.00", true, "PA Compensation") + SleepLines(), "KV427"},
+      {&models::Kv429Profile,
+       {0x8E, 0x04, 0x7F, 0x24, 0x00, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x10, 0x00, 0x11, 0x11, 0x00, 0x00,
+        0x01, 0x12, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x69, 0x00, 0x10, 0x90, 0x49, 0x06, 0x00, 0x40,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80},
+       // This tool's own CRCs (none published for this chip), pinned.
+       0x78A3, 0xDC4B, RowsWithout(0x1D, {0x04, 0x18, 0x19}),
+       MainLines("KV429", "OOK", "1.00", false, "PA Comp") + PinLines() + SleepLines(), "KV433"},
+  };
+  return cases;
+}
+
+class DirectModels : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  const ModelCase& Case() const { return Cases()[GetParam()]; }
+  const core::ModelProfile& Profile() const { return Case().profile(); }
+};
+
+std::string NameOf(const ::testing::TestParamInfo<std::size_t>& info) {
+  return Cases()[info.param].profile().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DirectModels, ::testing::Range<std::size_t>(0, 3), NameOf);
+
+std::string Export(core::ModelContext& context, const core::S_RadioSettings& s) {
+  return ExportConfigHeader(context, s, {}, std::tm{});
+}
+
+// The summary block: the lines between the banner's "/**" and the CRC line.
+std::string SummaryOf(const std::string& text, std::string* crcLine = nullptr) {
+  std::istringstream in(text);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    if (line.rfind(" * ", 0) != 0) continue;
+    if (line.rfind(" * CRC Value", 0) == 0) {
+      if (crcLine != nullptr) *crcLine = line;
+      break;
+    }
+    if (line.find("\t= ") != std::string::npos) out += line + "\n";
+  }
+  return out;
+}
+
+// The summary lines of list settings: edits' texts come back reformatted.
+std::string ListLines(const std::string& text) {
+  std::string out;
+  std::istringstream in(SummaryOf(text));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(" * Frequency ", 0) == 0 || line.rfind(" * Channel Step ", 0) == 0) continue;
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::vector<int> RowsOf(const std::string& text) {
+  std::vector<int> rows;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("  {0x", 0) == 0) rows.push_back(std::stoi(line.substr(5, 2), nullptr, 16));
+  }
+  return rows;
+}
+
+TEST_P(DirectModels, DefaultAndStartImagesCrcsAndTheStartStateHeader) {
+  const ModelCase& c = Case();
+  const core::ModelProfile& p = Profile();
+  EXPECT_EQ(Crc(p.defaultImage), c.defaultCrc);
+
+  core::ModelContext context(p);
+  const core::S_RadioSettings start = core::DefaultSettings(p);
+  EXPECT_TRUE(start.directMode);
+  const std::string text = Export(context, start);
+  EXPECT_EQ(context.store().regs, ImageOf(c.startImage));
+  const std::uint16_t crc = Crc(context.store().regs);
+  EXPECT_EQ(crc, c.startCrc);
+
+  std::string crcLine;
+  EXPECT_EQ(SummaryOf(text, &crcLine), c.summary);
+  char expectedCrc[16];
+  std::snprintf(expectedCrc, sizeof expectedCrc, "0x%04X", crc);
+  EXPECT_EQ(crcLine, Key("CRC Value", expectedCrc).substr(0, crcLine.size()));
+  EXPECT_EQ(RowsOf(text), c.rows);
+  EXPECT_EQ(text.find(" * Mode "), std::string::npos) << "no Mode line";
+  EXPECT_EQ(text.find("|S1"), std::string::npos) << "no key grid";
+  EXPECT_NE(text.find("0x1D,"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("  {0x1D,0x" + std::string(context.store().hexText[0x1D]).substr(2) +
+                             "},\n}; \n\n#endif\n"))
+      << text.substr(text.size() - 60);
+  // The blank lines after the banner and the guard are bare line ends.
+  EXPECT_NE(text.find(" */" + std::string(72, ' ') + "\n\n#ifndef"), std::string::npos);
+  EXPECT_NE(text.find("__RFCONFIG__" + std::string(55, ' ') + "\n\n/***"), std::string::npos);
+}
+
+TEST_P(DirectModels, AnotherModelsHeaderIsRefusedAndChangesNothing) {
+  const core::ModelProfile& p = Profile();
+  core::ModelContext context(p);
+  core::S_RadioSettings settings = core::DefaultSettings(p);
+  core::RefreshRegisters(context, settings);
+  const core::RegisterImage before = context.store().saved;
+  S_ImportRecord record;
+  const auto result = ImportConfigHeader(
+      record, testing::HeaderOf(p.defaultImage, Case().otherModel), p, context.store(), settings);
+  EXPECT_EQ(result.status, ImportStatus::WrongModel);
+  EXPECT_EQ(result.message, "Wrong File,Please Import Config File of " + p.name);
+  EXPECT_FALSE(CommitImport(result, p, context.store(), settings));
+  EXPECT_EQ(context.store().saved, before);
+  EXPECT_EQ(context.store().imported, 0);
+}
+
+// Settings a user of the model can reach: hidden controls stay at their
+// start values, and Direct mode always.
+core::S_RadioSettings RandomReachable(const core::ModelProfile& p, std::mt19937& rng) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto decimal = [&](double lo, double hi) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", pick(0, 3),
+                  std::uniform_real_distribution<double>(lo, hi)(rng));
+    return std::string(buffer);
+  };
+  core::S_RadioSettings s = core::DefaultSettings(p);
+  const char* crystals[] = {"26", "24", "27.12", "30"};
+  s.xtalFrequency = crystals[pick(0, 3)];
+  s.frequency = decimal(200, 960);
+  if (p.rules.modulationChoice) s.modulation = pick(0, 2);
+  const bool ook = !p.rules.modulationChoice || s.modulation == core::sel::kOok;
+  s.dataRate = decimal(0.5, ook ? 40 : 300);
+  if (p.rules.deviationWord) s.deviation = ook ? "NA" : decimal(1, 200);
+  s.paRamp = pick(0, 1);
+  s.paCompensation = pick(0, 1);
+  s.trxMatchingNetwork = pick(0, 1);
+  s.txPower = pick(0, static_cast<int>(p.txPower.networks[static_cast<std::size_t>(
+                                           s.trxMatchingNetwork)].size()) - 1);
+  s.timeToSleep = pick(0, 7);
+  s.wayToEnterSleep = pick(0, 1);
+  s.wakeUpEdge = pick(0, 1);
+  if (!p.header.hiddenSettingLines) return s;
+  s.lbdVolt = pick(0, 11);
+  s.ledEnable = pick(0, 1);
+  s.ledOutputLevel = pick(0, 1);
+  s.ledFlickerFrequency = pick(0, 3);
+  s.ledCurrentSelection = pick(0, 3);
+  s.channelStep = decimal(0, 1);
+  s.directModeSync = pick(0, 1);
+  s.clockPin = pick(0, 1);
+  s.gpio0 = core::GpioCarriesClock(s, 0) ? 0 : pick(0, 2);
+  s.gpio1 = core::GpioCarriesClock(s, 1) ? 0 : pick(0, 2);
+  const int levels = static_cast<int>(core::ListEntries(core::SettingList::Power1, s, p).size());
+  s.power1 = pick(0, levels - 1);
+  s.power2 = pick(0, levels - 1);
+  s.power3 = pick(0, levels - 1);
+  return s;
+}
+
+TEST_P(DirectModels, RoundTripOverRandomSettingsGivesTheSameImageAndSummary) {
+  const core::ModelProfile& p = Profile();
+  std::mt19937 rng(1316);
+  for (int run = 0; run < 600; ++run) {
+    const core::S_RadioSettings original = RandomReachable(p, rng);
+    core::ModelContext context(p);
+    const std::string text = Export(context, original);
+    const core::RegisterImage exported = context.store().regs;
+
+    core::ModelContext other(p);
+    core::S_RadioSettings settings = RandomReachable(p, rng);
+    core::RefreshRegisters(other, settings);
+    S_ImportRecord record;
+    const auto result =
+        ImportConfigHeader(record, Utf8ToCp936(ToCrLf(text)), p, other.store(), settings);
+    ASSERT_EQ(result.status, ImportStatus::Accepted);
+    ASSERT_TRUE(CommitImport(result, p, other.store(), settings));
+    ASSERT_TRUE(settings.directMode);
+    const std::string again = Export(other, settings);
+    ASSERT_EQ(other.store().regs, exported) << "run " << run << "\n" << text;
+    // The lists show what was exported (the network among equal pairs too);
+    // the edits' texts may be written anew ("0.7" as "0.70").
+    ASSERT_EQ(ListLines(again), ListLines(text)) << "run " << run;
+  }
+}
+
+// The exported header with some rows deleted, as a hand-edited or shorter file.
+std::string WithoutRows(const std::string& text, std::initializer_list<int> rows) {
+  std::string out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    bool drop = false;
+    for (int r : rows) {
+      char prefix[16];
+      std::snprintf(prefix, sizeof prefix, "  {0x%02X,", static_cast<unsigned>(r));
+      drop = drop || line.rfind(prefix, 0) == 0;
+    }
+    if (!drop) out += line + "\n";
+  }
+  return out;
+}
+
+TEST(DirectModelImport, Kv431pOwnHeaderGivesBackTheSameImageOnAFreshLibrary) {
+  // The hidden controls have no rows: they keep their values instead of
+  // taking 0x16/0x17 = 22 22 and friends from the default image.
+  const core::ModelProfile& p = models::Kv431pProfile();
+  core::ModelContext context(p);
+  core::S_RadioSettings start = core::DefaultSettings(p);
+  const std::string text = Export(context, start);
+  ASSERT_EQ(Crc(context.store().regs), 0xDED2);
+
+  core::ModelContext fresh(p);
+  core::S_RadioSettings settings = core::DefaultSettings(p);
+  S_ImportRecord record;
+  const auto result = ImportConfigHeader(record, text, p, fresh.store(), settings);
+  ASSERT_TRUE(CommitImport(result, p, fresh.store(), settings));
+  core::RefreshRegisters(fresh, settings);
+  EXPECT_EQ(settings.channelStep, "0.2");
+  EXPECT_EQ(fresh.store().regs[0x16], 0x81);
+  EXPECT_EQ(fresh.store().regs[0x17], 0x1F);
+  EXPECT_EQ(Crc(fresh.store().regs), 0xDED2);
+}
+
+TEST(DirectModelImport, RowsInTheFileStillSetHiddenControlsAndMissingOnesKeepShownOnes) {
+  const core::ModelProfile& p = models::Kv431pProfile();
+  core::ModelContext context(p);
+  core::S_RadioSettings s = core::DefaultSettings(p);
+  std::string text = Export(context, s);
+  // A hand-edited file: a clock on GPIO1 (0x0E), GPIO0 "PA" (0x10 bits 5:4 = 10).
+  const std::string tail = "}; \n\n#endif\n";
+  text = text.substr(0, text.size() - tail.size()) + "  {0x0E,0xA0},\n" + tail;
+  const std::string row10 = "  {0x10,0x" + context.store().hexText[0x10].substr(2) + "},";
+  const auto at = text.find(row10);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, row10.size(), "  {0x10,0x24},");
+
+  core::S_RadioSettings settings = core::DefaultSettings(p);
+  settings.frequency = "868.00";
+  S_ImportRecord record;
+  const auto result = ImportConfigHeader(record, WithoutRows(text, {0x12, 0x13, 0x14, 0x15}), p,
+                                         context.store(), settings);
+  ASSERT_TRUE(CommitImport(result, p, context.store(), settings));
+  EXPECT_EQ(settings.directModeSync, core::sel::kSynchronous);
+  EXPECT_EQ(settings.clockPin, core::sel::kClockGpio1);
+  EXPECT_EQ(settings.gpio0, core::sel::kGpioPa);
+  EXPECT_EQ(settings.frequency, "868.00") << "no frequency rows: the frequency stays";
+  EXPECT_EQ(settings.channelStep, "0.2");
+  EXPECT_EQ(settings.ledEnable, 0);
+}
+
+TEST(DirectModelImport, Kv431pPairsInBothNetworksFollowTheHeadersNetworkLine) {
+  const core::ModelProfile& p = models::Kv431pProfile();
+  struct PairCase {
+    int network, txPower;  // as exported
+    const char* summaryNetwork;  // "" drops the line: the first match wins
+    int wantNetwork, wantTxPower;
+  };
+  const PairCase cases[] = {
+      {1, 9, "+18 ", 1, 9},   // (1E, 14): "+18 " +9
+      {0, 3, "+13 ", 0, 3},   // the same pair as "+13 " +10
+      {1, 10, "+18 ", 1, 10}, // (1C, 23): "+18 " +8
+      {1, 9, "", 0, 3},       // no network line: "+13 " first
+      {1, 0, "+13 ", 1, 0},   // the named network lacks the pair: searched as before
+  };
+  for (const PairCase& c : cases) {
+    core::ModelContext context(p);
+    core::S_RadioSettings s = core::DefaultSettings(p);
+    s.trxMatchingNetwork = c.network;
+    s.txPower = c.txPower;
+    std::string text = Export(context, s);
+    const std::string line = Key("TRx Matching Network", c.network == 0 ? "+13 dBm" : "+18 dBm");
+    const auto at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, line.size(),
+                 *c.summaryNetwork ? Key("TRx Matching Network", std::string(c.summaryNetwork) + "dBm")
+                                   : std::string());
+    core::S_RadioSettings settings = core::DefaultSettings(p);
+    S_ImportRecord record;
+    const auto result = ImportConfigHeader(record, text, p, context.store(), settings);
+    ASSERT_TRUE(CommitImport(result, p, context.store(), settings));
+    EXPECT_EQ(settings.trxMatchingNetwork, c.wantNetwork) << c.network << "/" << c.txPower;
+    EXPECT_EQ(settings.txPower, c.wantTxPower) << c.network << "/" << c.txPower;
+  }
+}
+
+TEST(DirectModelImport, BitFourOfRegister11ClearStaysInDirectMode) {
+  for (const core::ModelProfile* p :
+       {&models::Kv427Profile(), &models::Kv431pProfile(), &models::Kv429Profile()}) {
+    core::ModelContext context(*p);
+    core::S_RadioSettings s = core::DefaultSettings(*p);
+    s.timeToSleep = 7;
+    s.wakeUpEdge = 1;
+    std::string text = Export(context, s);
+    const std::string row = "  {0x11,0x" + context.store().hexText[0x11].substr(2) + "},";
+    const auto at = text.find(row);
+    ASSERT_NE(at, std::string::npos);
+    char edited[32];
+    std::snprintf(edited, sizeof edited, "  {0x11,0x%02X},",
+                  static_cast<unsigned>(context.store().regs[0x11] & ~0x10));
+    text.replace(at, row.size(), edited);
+
+    core::S_RadioSettings settings = core::DefaultSettings(*p);
+    S_ImportRecord record;
+    const auto result = ImportConfigHeader(record, text, *p, context.store(), settings);
+    ASSERT_EQ(result.status, ImportStatus::Accepted) << p->name;
+    for (const S_ApplyStep& step : result.steps) {
+      EXPECT_NE(step.action, StepAction::CheckModeRadio) << p->name;
+      if (step.action == StepAction::RunHandler) {
+        EXPECT_NE(step.handler, ImportHandler::ClickedPacket) << p->name;
+        EXPECT_NE(step.handler, ImportHandler::ClickedDirect) << p->name;
+      }
+    }
+    ASSERT_TRUE(CommitImport(result, *p, context.store(), settings));
+    EXPECT_TRUE(settings.directMode);
+    EXPECT_EQ(settings.timeToSleep, 7);
+    EXPECT_EQ(settings.wakeUpEdge, 1);
+    core::RefreshRegisters(context, settings);
+    EXPECT_NE(context.store().regs[0x11] & 0x10, 0) << p->name;
+    EXPECT_EQ(SummaryOf(Export(context, settings)).find("Packet"), std::string::npos);
+  }
+}
+
+TEST(DirectModelCustomBurn, RowsAbsentStartFromTheModelsDefaultImage) {
+  struct BurnCase {
+    const core::ModelProfile& profile;
+    std::size_t rows;
+  };
+  const BurnCase cases[] = {{models::Kv427Profile(), 29},
+                            {models::Kv431pProfile(), 25},
+                            {models::Kv429Profile(), 27}};
+  for (const BurnCase& c : cases) {
+    core::ModelContext context(c.profile);
+    core::S_RadioSettings s = core::DefaultSettings(c.profile);
+    const std::string text = Export(context, s);
+    ASSERT_EQ(RowsOf(text).size(), c.rows) << c.profile.name;
+    const auto burn = ParseCustomBurn(text, c.profile);
+    for (std::size_t a = 0; a < core::kRegisterCount; ++a) {
+      const bool row = std::find(c.profile.header.rows.begin(), c.profile.header.rows.end(),
+                                 static_cast<int>(a)) != c.profile.header.rows.end();
+      const std::int32_t want = row ? context.store().regs[a] : c.profile.defaultImage[a];
+      EXPECT_EQ(burn.image[a], want) << c.profile.name << " register " << a;
+    }
+  }
+  // What the firmware that loads a KV431P header leaves in the chip: 22 22,
+  // not the computed 81 1F.
+  core::ModelContext context(models::Kv431pProfile());
+  const auto burn = ParseCustomBurn(
+      Export(context, core::DefaultSettings(models::Kv431pProfile())), models::Kv431pProfile());
+  EXPECT_EQ(burn.image[0x16], 0x22);
+  EXPECT_EQ(burn.image[0x17], 0x22);
+  EXPECT_EQ(burn.image[0x04], 0x0F);
+  EXPECT_EQ(burn.image[0x1F], 0x70);
+}
+
+}  // namespace
+}  // namespace kv::header
