@@ -41,12 +41,15 @@ using kv::test::Summary;
 
 class ConnectTest : public ::testing::Test {
  protected:
-  explicit ConnectTest(boardsim::SimOptions options = {}) : sim(options) {}
+  explicit ConnectTest(boardsim::SimOptions options = {},
+                       const core::ModelProfile& profile = models::Kv431Profile(),
+                       const ModelLook& look = models::Kv431Look())
+      : sim(options), context(profile), look_(look) {}
 
   void SetUp() override {
     ASSERT_TRUE(sim.Start());
     ::setenv("KV_EXTRA_PORTS", sim.PortPath().c_str(), 1);
-    dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
+    dlg = std::make_unique<ModelMainDialog>(context, look_, link);
     dlg->Create();
     dlg->show();
     Controller().timings() = OperationTimings{{0ms, 0ms}, 0ms};
@@ -114,7 +117,8 @@ class ConnectTest : public ::testing::Test {
   }
 
   boardsim::BoardSim sim;
-  core::ModelContext context{models::Kv431Profile()};
+  core::ModelContext context;
+  const ModelLook& look_;
   serial::CSerialLink link{FastLink()};
   platform::TestDriver driver;
   std::unique_ptr<ModelMainDialog> dlg;
