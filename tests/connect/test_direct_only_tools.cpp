@@ -2,6 +2,8 @@
 // and against the simulated board with each model's chip in the socket.
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -246,6 +248,22 @@ TEST_P(DirectOnlyTool, ImportOfItsOwnHeaderKeepsThePanelAndGivesBackTheImage) {
   // Direct mode sets bit 4 again.
   dlg->RefreshRegisters();
   EXPECT_EQ(context.store().regs, exported);
+}
+
+// The main dialog as it opens; with KV_DOCS_DIR set, into the documentation.
+TEST_P(DirectOnlyTool, PictureOfTheMainDialog) {
+  const char* docs = std::getenv("KV_DOCS_DIR");
+  std::string name = Profile().name;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string path =
+      (docs != nullptr ? std::string(docs)
+                       : std::filesystem::temp_directory_path().string() + "/kv-" +
+                             std::to_string(::getpid())) +
+      "/main-dialog-" + name + ".png";
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  if (docs == nullptr) std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 }  // namespace

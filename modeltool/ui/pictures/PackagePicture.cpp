@@ -84,8 +84,10 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   const QRectF body(w * 0.37, (h - bodyHeight) / 2, w * 0.26, bodyHeight);
   const double pitch = body.height() / perSide;
   const double stub = w * 0.04;
+  // Text as large as on the 16-pin package, whatever the pin count.
+  const double textPitch = h * 0.80 / 8;
   QFont font = p.font();
-  font.setPixelSize(std::max(9, int(pitch * 0.32)));
+  font.setPixelSize(std::max(9, int(textPitch * 0.32)));
   p.setFont(font);
 
   auto pinY = [&](int pin) {
@@ -107,7 +109,7 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   p.drawEllipse(QPointF(body.left() + 12, body.top() + 12), 4, 4);
   QFont title = font;
   title.setBold(true);
-  title.setPixelSize(std::max(10, int(pitch * 0.45)));
+  title.setPixelSize(std::max(10, int(textPitch * 0.45)));
   p.setFont(title);
   p.setPen(kBody);
   p.drawText(body, Qt::AlignCenter, Q(chipName));
@@ -115,7 +117,7 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
     // The name sits in a dashed square.
     p.setPen(QPen(kBody, 1.5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    const double side = std::min(body.width(), body.height()) * 0.7;
+    const double side = body.width() * 0.72;
     p.drawRect(QRectF(body.center().x() - side / 2, body.center().y() - side / 2, side, side));
   }
   if (package == Package::EightPin) {
@@ -136,15 +138,15 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
     const double edge = left ? body.left() : body.right();
     const double outer = left ? edge - stub : edge + stub;
     // The pin itself and its number inside the body.
-    p.fillRect(QRectF(std::min(edge, outer), y - pitch * 0.12, stub, pitch * 0.24), kPin);
+    p.fillRect(QRectF(std::min(edge, outer), y - textPitch * 0.12, stub, textPitch * 0.24), kPin);
     p.setPen(kBody);
-    const QRectF numberBox(left ? edge + 4 : edge - 34, y - pitch * 0.3, 30, pitch * 0.6);
+    const QRectF numberBox(left ? edge + 4 : edge - 34, y - textPitch * 0.3, 30, textPitch * 0.6);
     p.drawText(numberBox, Flags((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
                QString::number(pin));
     // The pin's name just outside.
     const double nameWidth = w * 0.11;
-    const QRectF nameBox(left ? outer - 4 - nameWidth : outer + 4, y - pitch * 0.3, nameWidth,
-                         pitch * 0.6);
+    const QRectF nameBox(left ? outer - 4 - nameWidth : outer + 4, y - textPitch * 0.3, nameWidth,
+                         textPitch * 0.6);
     p.drawText(nameBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                Q(names[static_cast<std::size_t>(pin - 1)]));
     const double markNear = left ? nameBox.left() - 4 : nameBox.right() + 4;
@@ -159,7 +161,7 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
     const bool unused = note->text == "NC";
     p.setPen(unused ? kUnused : kNote);
     const double noteWidth = left ? markFar - 6 : w - markFar - 6;
-    const QRectF noteBox(left ? 2 : markFar + 4, y - pitch * 0.3, noteWidth, pitch * 0.6);
+    const QRectF noteBox(left ? 2 : markFar + 4, y - textPitch * 0.3, noteWidth, textPitch * 0.6);
     p.drawText(noteBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), Q(note->text));
   }
   p.restore();
