@@ -58,12 +58,28 @@ TestDriver::TestDriver() {
   EnsureApplication();
   SetMessageBoxAnswerer([this](const MessageBoxRecord& rec) {
     boxes_.push_back(rec);
+    // The outermost box takes the focus from the focused control while it is open.
+    QPointer<QWidget> focused;
+    ++openBoxes_;
+    if (boxesTakeFocus_ && openBoxes_ == 1) {
+      focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : lastFocused_.data();
+      if (focused) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(focused, &out);
+      }
+    }
+    int answer = FirstButton(rec.buttons);
     if (boxAnswers_.empty()) {
       ++unanswered_;
-      return FirstButton(rec.buttons);
+    } else {
+      answer = boxAnswers_.front();
+      boxAnswers_.pop_front();
     }
-    const int answer = boxAnswers_.front();
-    boxAnswers_.pop_front();
+    --openBoxes_;
+    if (focused) {
+      QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QCoreApplication::sendEvent(focused, &in);
+    }
     return answer;
   });
   SetFileDialogAnswerer([this](const FileDialogRequest& request) -> std::optional<std::string> {
@@ -136,6 +152,7 @@ bool TestDriver::Focus(Dialog& dialog, int id) {
   QWidget* w = dialog.Control(id);
   if (!Usable(w)) return false;
   w->setFocus(Qt::TabFocusReason);
+  lastFocused_ = w;
   if (!w->hasFocus()) {
     // An inactive window gets no focus events of its own; deliver one.
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);

@@ -5,6 +5,7 @@
 // Actions return false when the user could not do them (no such control,
 // hidden or disabled, no such entry).
 #include <QPoint>
+#include <QPointer>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -72,6 +73,9 @@ class KV_PLATFORM_API TestDriver {
   std::optional<MessageBoxRecord> LastBox() const;
   void ClearBoxes() { boxes_.clear(); }
   int UnansweredBoxes() const { return unanswered_; }
+  // As a real box does: while it is open the focused control loses the focus
+  // (and gets it back when the box closes), so focus-loss handlers run.
+  void BoxesTakeFocus(bool take) { boxesTakeFocus_ = take; }
 
   // --- file dialogs: answers queued in order; without one: cancelled ---
   void AnswerFile(std::optional<std::string> path);
@@ -98,6 +102,9 @@ class KV_PLATFORM_API TestDriver {
   std::deque<std::optional<std::string>> fileAnswers_;
   std::vector<FileDialogRequest> files_;
   std::deque<std::function<void(QWidget&)>> modalActions_;
+  bool boxesTakeFocus_ = false;
+  int openBoxes_ = 0;
+  QPointer<QWidget> lastFocused_;
 };
 
 }  // namespace kv::platform
