@@ -41,8 +41,10 @@ class KV_PLATFORM_API ReportListControl : public QTableWidget {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void FitRowsToFont();
   Cell lastHit_;
 };
 

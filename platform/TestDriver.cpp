@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QThread>
+#include <QWheelEvent>
 
+#include "platform/Application.h"
 #include "platform/ComboControl.h"
 #include "platform/EditControl.h"
 #include "platform/ModalLoop.h"
@@ -52,6 +54,7 @@ void TestDriver::EnsureApplication() {
   static char* argv[] = {name, nullptr};
   // Lives for the rest of the process: dialogs of later tests need it.
   new QApplication(argc, argv);
+  ConfigureApplication("Tarnel");
 }
 
 TestDriver::TestDriver() {
@@ -213,6 +216,23 @@ bool TestDriver::DoubleClickCell(Dialog& dialog, int listId, int row, int column
 bool TestDriver::SelectTab(Dialog& dialog, int tabId, int index) {
   auto* tab = qobject_cast<TabControl*>(dialog.Control(tabId));
   return tab != nullptr && tab->UserSelect(index);
+}
+
+bool TestDriver::Wheel(Dialog& dialog, int id, int notches) {
+  QWidget* target = id == 0 ? dialog.Client() : dialog.Control(id);
+  if (target == nullptr) return false;
+  const QPointF global = target->mapToGlobal(QRectF(target->rect()).center());
+  for (int i = 0; i < std::abs(notches); ++i) {
+    // Qt passes an ignored wheel on to the parents only for the window
+    // system's own events; do as it does for those.
+    for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
+      QWheelEvent wheel(w->mapFromGlobal(global), global, QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(w, &wheel);
+      if (wheel.isAccepted() || w->isWindow()) break;
+    }
+  }
+  return true;
 }
 
 void TestDriver::MoveMouseTo(QWidget& window) { MoveMouseTo(window.mapToGlobal(window.rect().center())); }

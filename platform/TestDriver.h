@@ -53,6 +53,9 @@ class KV_PLATFORM_API TestDriver {
   // Report list: double click on a cell; tab control: choose a tab.
   bool DoubleClickCell(Dialog& dialog, int listId, int row, int column);
   bool SelectTab(Dialog& dialog, int tabId, int index);
+  // Rolls the mouse wheel over a control (id) or the dialog's client (id 0):
+  // notches > 0 away from the user (up), < 0 towards (down).
+  bool Wheel(Dialog& dialog, int id, int notches);
   // Puts the mouse cursor over a window (its centre), or at a screen point.
   void MoveMouseTo(QWidget& window);
   void MoveMouseTo(QPoint screenPoint);

@@ -24,6 +24,14 @@ class MainDialogTest : public ::testing::Test {
     platform::TestDriver::Pump();
   }
   void TearDown() override { dlg.reset(); }
+  // The dialog at its template's height, as on a screen high enough for it
+  // (the test screen is lower).
+  void FullHeight() {
+    dlg->setMinimumSize(0, 0);
+    dlg->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dlg->resize(dlg->TemplateSize());
+    platform::TestDriver::Pump();
+  }
 
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
