@@ -346,7 +346,7 @@ void Dialog::showEvent(QShowEvent* event) {
     FitToScreen();
     // The window system tells the frame's size only once the window is up.
     QTimer::singleShot(300, this, [this] {
-      if (isVisible()) FitToScreen();
+      if (isVisible() && fitToScreen_) FitToScreen();
     });
   }
 }

@@ -27,6 +27,7 @@ class MainDialogTest : public ::testing::Test {
   // The dialog at its template's height, as on a screen high enough for it
   // (the test screen is lower).
   void FullHeight() {
+    dlg->SetFitToScreen(false);
     dlg->setMinimumSize(0, 0);
     dlg->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     dlg->resize(dlg->TemplateSize());
