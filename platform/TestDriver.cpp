@@ -255,6 +255,9 @@ bool TestDriver::Wheel(Dialog& dialog, int id, int notches) {
       if (wheel.isAccepted() || w->isWindow()) break;
     }
   }
+  return true;
+}
+
 bool TestDriver::ClickRow(Dialog& dialog, int listId, int row) {
   auto* list = qobject_cast<ReportListControl*>(dialog.Control(listId));
   if (!Usable(list)) return false;
