@@ -17,7 +17,9 @@ enum class TransactionResult : std::uint8_t {
   kContinued = 3,
 };
 
-// Message texts, exactly as the user sees them.
+// Message texts, exactly as the user sees them. The receive-failure box
+// itself is the model's (core::LinkRules); this is the standard tool's text.
+inline constexpr std::string_view kReceiveFailedText = "接受数据失败!";
 inline constexpr std::string_view kBurnedQuestionText = "Has been burned, do you want to continue? ";
 inline constexpr std::string_view kSuccessText = "Success!";
 inline constexpr std::string_view kWrongCaption = "Wrong";
