@@ -21,5 +21,8 @@ const ui::ModelLook* FindLook(std::string_view name);
 
 // The main dialog classes by the names their models know them by.
 using CKV431Dlg = ui::ModelMainDialog;
+using CKV427Dlg = ui::ModelMainDialog;
+using CKV431PDlg = ui::ModelMainDialog;
+using CKV429Dlg = ui::ModelMainDialog;
 
 }  // namespace kv::models
