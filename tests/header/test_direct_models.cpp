@@ -3,7 +3,6 @@
 // round trips, and Custom Burn over their short tables.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 
 #include "models/Profiles.h"
@@ -16,6 +15,7 @@
 #include "modeltool/header/CustomBurnParser.h"
 #include "modeltool/header/HeaderExport.h"
 #include "tests/header/HeaderFixture.h"
+#include "tests/header/RandomSettings.h"
 
 namespace kv::header {
 namespace {
@@ -201,61 +201,22 @@ TEST_P(DirectModels, AnotherModelsHeaderIsRefusedAndChangesNothing) {
   EXPECT_EQ(context.store().imported, 0);
 }
 
-// Settings a user of the model can reach: hidden controls stay at their
-// start values, and Direct mode always.
-core::S_RadioSettings RandomReachable(const core::ModelProfile& p, std::mt19937& rng) {
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto decimal = [&](double lo, double hi) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", pick(0, 3),
-                  std::uniform_real_distribution<double>(lo, hi)(rng));
-    return std::string(buffer);
-  };
-  core::S_RadioSettings s = core::DefaultSettings(p);
-  const char* crystals[] = {"26", "24", "27.12", "30"};
-  s.xtalFrequency = crystals[pick(0, 3)];
-  s.frequency = decimal(200, 960);
-  if (p.rules.modulationChoice) s.modulation = pick(0, 2);
-  const bool ook = !p.rules.modulationChoice || s.modulation == core::sel::kOok;
-  s.dataRate = decimal(0.5, ook ? 40 : 300);
-  if (p.rules.deviationWord) s.deviation = ook ? "NA" : decimal(1, 200);
-  s.paRamp = pick(0, 1);
-  s.paCompensation = pick(0, 1);
-  s.trxMatchingNetwork = pick(0, 1);
-  s.txPower = pick(0, static_cast<int>(p.txPower.networks[static_cast<std::size_t>(
-                                           s.trxMatchingNetwork)].size()) - 1);
-  s.timeToSleep = pick(0, 7);
-  s.wayToEnterSleep = pick(0, 1);
-  s.wakeUpEdge = pick(0, 1);
-  if (!p.header.hiddenSettingLines) return s;
-  s.lbdVolt = pick(0, 11);
-  s.ledEnable = pick(0, 1);
-  s.ledOutputLevel = pick(0, 1);
-  s.ledFlickerFrequency = pick(0, 3);
-  s.ledCurrentSelection = pick(0, 3);
-  s.channelStep = decimal(0, 1);
-  s.directModeSync = pick(0, 1);
-  s.clockPin = pick(0, 1);
-  s.gpio0 = core::GpioCarriesClock(s, 0) ? 0 : pick(0, 2);
-  s.gpio1 = core::GpioCarriesClock(s, 1) ? 0 : pick(0, 2);
-  const int levels = static_cast<int>(core::ListEntries(core::SettingList::Power1, s, p).size());
-  s.power1 = pick(0, levels - 1);
-  s.power2 = pick(0, levels - 1);
-  s.power3 = pick(0, levels - 1);
-  return s;
-}
-
 TEST_P(DirectModels, RoundTripOverRandomSettingsGivesTheSameImageAndSummary) {
   const core::ModelProfile& p = Profile();
-  std::mt19937 rng(1316);
+  testing::RandomSettings random(1316);
+  auto reachable = [&] {
+    core::S_RadioSettings s = core::DefaultSettings(p);
+    random.MainAndDirect(p, s);
+    return s;
+  };
   for (int run = 0; run < 600; ++run) {
-    const core::S_RadioSettings original = RandomReachable(p, rng);
+    const core::S_RadioSettings original = reachable();
     core::ModelContext context(p);
     const std::string text = Export(context, original);
     const core::RegisterImage exported = context.store().regs;
 
     core::ModelContext other(p);
-    core::S_RadioSettings settings = RandomReachable(p, rng);
+    core::S_RadioSettings settings = reachable();
     core::RefreshRegisters(other, settings);
     S_ImportRecord record;
     const auto result =

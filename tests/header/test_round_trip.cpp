@@ -2,80 +2,24 @@
 // settings the windows let through.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <random>
-
 #include "models/Profiles.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/header/CodePage.h"
 #include "modeltool/header/ConfigImport.h"
 #include "modeltool/header/HeaderExport.h"
+#include "tests/header/RandomSettings.h"
 
 namespace kv::header {
 namespace {
 
-class RandomSettings {
+class RandomSettings : public testing::RandomSettings {
  public:
-  explicit RandomSettings(std::uint32_t seed) : rng_(seed) {}
-
-  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  bool Coin() { return Int(0, 1) == 1; }
-
-  // A decimal text with 0..3 decimals in [lo, hi].
-  std::string Decimal(double lo, double hi) {
-    const int decimals = Int(0, 3);
-    const double value = std::uniform_real_distribution<double>(lo, hi)(rng_);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-  }
-
-  std::string Hex(std::uint32_t maxValue, int digits) {
-    const auto value = std::uniform_int_distribution<std::uint32_t>(0, maxValue)(rng_);
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*X", digits, value);
-    return buffer;
-  }
-
-  std::uint32_t WidthMax(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1u; }
+  using testing::RandomSettings::RandomSettings;
 
   core::S_RadioSettings Make(const core::ModelProfile& p) {
-    core::S_RadioSettings s = core::DefaultSettings(models::Kv431Profile());
-    const char* crystals[] = {"26", "24", "27.12", "30"};
-    s.xtalFrequency = crystals[Int(0, 3)];
-    s.frequency = Decimal(200, 960);
-    s.modulation = Int(0, 2);
-    if (s.modulation == core::sel::kOok) {
-      s.dataRate = Decimal(0.5, 40);
-      s.deviation = "NA";
-    } else {
-      s.dataRate = Decimal(0.5, 300);
-      s.deviation = Decimal(1, 200);
-    }
-    s.paRamp = Int(0, 1);
-    s.paCompensation = Int(0, 1);
-    s.trxMatchingNetwork = Int(0, 1);
-    s.txPower = Int(0, static_cast<int>(core::TxPowerEntries(s.trxMatchingNetwork).size()) - 1);
-    s.lbdVolt = Int(0, 11);
-    s.ledEnable = Int(0, 1);
-    s.ledOutputLevel = Int(0, 1);
-    s.ledFlickerFrequency = Int(0, 3);
-    s.ledCurrentSelection = Int(0, 3);
-    s.channelStep = Decimal(0, 1);
-
-    s.directMode = Coin();
-    s.directModeSync = Int(0, 1);
-    s.clockPin = Int(0, 1);
-    s.timeToSleep = Int(0, 7);
-    s.wayToEnterSleep = Int(0, 1);
-    s.wakeUpEdge = Int(0, 1);
-    s.gpio0 = core::GpioCarriesClock(s, 0) ? 0 : Int(0, 2);
-    s.gpio1 = core::GpioCarriesClock(s, 1) ? 0 : Int(0, 2);
-    const int levels = static_cast<int>(core::ListEntries(core::SettingList::Power1, s, p).size());
-    s.power1 = Int(0, levels - 1);
-    s.power2 = Int(0, levels - 1);
-    s.power3 = Int(0, levels - 1);
+    core::S_RadioSettings s = core::DefaultSettings(p);
+    MainAndDirect(p, s);
 
     s.autoFreqHop = Int(0, 1);
     const int group = Int(s.autoFreqHop == core::sel::kEnableFirst ? 2 : 1, 256);
@@ -116,9 +60,6 @@ class RandomSettings {
     s.stopBitEnable = Int(0, 1);
     return s;
   }
-
- private:
-  std::mt19937 rng_;
 };
 
 TEST(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
