@@ -2,7 +2,8 @@
 # Runs every fuzz target of a build for a fixed time each.
 # Usage: scripts/run-fuzzers.sh <build dir> <seconds>
 # Fails when a target finds a crash or cannot run; the targets are the fuzz_*
-# programs in <build dir>/fuzz.
+# programs in <build dir>/fuzz. A target fuzz_<name> starts from the seed
+# inputs in fuzz/corpus/<name> when that folder exists.
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
@@ -10,6 +11,7 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 seconds=$2
 
 mapfile -t targets < <(find "$build/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
@@ -23,8 +25,15 @@ for target in "${targets[@]}"; do
   name=$(basename "$target")
   work=$(mktemp -d)
   echo "== $name (${seconds}s)"
+  # New inputs go to a corpus in the work folder; the seeds stay as they are.
+  corpus=()
+  seeds="$source_dir/fuzz/corpus/${name#fuzz_}"
+  if [ -d "$seeds" ]; then
+    mkdir "$work/corpus"
+    corpus=("$work/corpus" "$seeds")
+  fi
   # Crash reproducers land in the work folder; keep it when the target fails.
-  if (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=0 >"$work/log" 2>&1); then
+  if (cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=0 "${corpus[@]}" >"$work/log" 2>&1); then
     rm -rf "$work"
   else
     echo "$name failed; its log and reproducer are in $work" >&2

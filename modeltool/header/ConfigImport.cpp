@@ -38,6 +38,12 @@ S_ImportResult ImportConfigHeader(S_ImportRecord& record,
     result.message = WrongModelMessage(profile);
     return result;
   }
+  // Rows missing from a cut file would silently keep the base image's values.
+  if (!parsed.endLineSeen) {
+    result.status = ImportStatus::Incomplete;
+    result.message = std::string(kIncompleteTableMessage);
+    return result;
+  }
   result.status = ImportStatus::Accepted;
   result.image = parsed.image;
   result.steps = BuildImportSteps(parsed.image, profile, current, record);

@@ -20,7 +20,11 @@ enum class ImportStatus {
   Accepted,     // apply `image` and `steps`
   OpenFailed,   // the file could not be opened or read
   WrongModel,   // a header of another model (or without a name)
+  Incomplete,   // the register table has no end line: the file was cut short
 };
+
+inline constexpr std::string_view kIncompleteTableMessage =
+    "The register table of the file is incomplete, nothing was imported!";
 
 struct S_ImportResult {
   ImportStatus status = ImportStatus::OpenFailed;

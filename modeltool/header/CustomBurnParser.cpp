@@ -78,12 +78,20 @@ S_CustomBurnResult ParseCustomBurn(std::string_view fileBytes, const core::Model
   return result;
 }
 
+std::string SkippedRowsQuestion(int rowsSkipped) {
+  const std::string count = std::to_string(rowsSkipped);
+  return rowsSkipped == 1 ? "1 row of the file was skipped, do you want to continue? "
+                          : count + " rows of the file were skipped, do you want to continue? ";
+}
+
 S_CustomBurnResult PrepareCustomBurn(const std::string& path, bool linkReady,
                                      const core::ModelProfile& profile) {
   if (path.empty()) return Refused(CustomBurnStatus::NoFile, kNoFile);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return Refused(CustomBurnStatus::WrongPath, kWrongPath);
-  const auto bytes = ReadHeaderFile(path);
+  HeaderReadStatus read = HeaderReadStatus::kCannotOpen;
+  const auto bytes = ReadHeaderFile(path, &read);
+  if (read == HeaderReadStatus::kRefused) return Refused(CustomBurnStatus::NotAFile, kOpenFailedMessage);
   if (!bytes) return Refused(CustomBurnStatus::NoFile, kNoFile);
   if (!linkReady) return Refused(CustomBurnStatus::NotConnected, kNotConnected);
   return ParseCustomBurn(*bytes, profile);

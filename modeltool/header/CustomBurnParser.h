@@ -16,6 +16,7 @@ enum class CustomBurnStatus {
   Ready,         // `customText` may be sent
   NoFile,        // "No File to Read!": empty path, or the file cannot be read
   WrongPath,     // "Wrong Path!"
+  NotAFile,      // "Open the file failed!": not a regular file, or larger than any header
   NotConnected,  // "Not Connect!"
   FormatError,   // "Error File Format!": no end line, or no usable row before it
 };
@@ -37,6 +38,10 @@ struct S_CustomBurnResult {
 // without both braces that starts with "#e" ends the reading. Ready only when
 // the end line was reached after at least one usable row.
 S_CustomBurnResult ParseCustomBurn(std::string_view fileBytes, const core::ModelProfile& profile);
+
+// "3 rows of the file were skipped, do you want to continue? ": asked before a
+// ready burn whose file held rows that could not be used.
+std::string SkippedRowsQuestion(int rowsSkipped);
 
 // The checks of BURN in order (path, file, link), then the parse.
 // `linkReady`: the link is connected and the board answered the probe.

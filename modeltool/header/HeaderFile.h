@@ -2,6 +2,7 @@
 // Reading and writing header files as bytes. Every failure is reported with
 // the message the user sees; nothing is reported as success that did not
 // reach the file.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,14 +17,28 @@ struct S_FileResult {
   std::string message;  // empty when ok
 };
 
-// Creates (or replaces) the file and writes the bytes; a failed open, write or
-// close is reported.
+// Replaces the file with the bytes through a temporary file in its folder
+// (WriteFileAtomically), so a failed write never leaves a cut header behind.
+// No temporary file, or a target that is not a regular file: "Open the file
+// failed!"; a failed write, flush, close or rename: "Write the file failed!".
 S_FileResult WriteHeaderFile(const std::string& path, std::string_view bytes);
 
 // The header text converted to code page 936 with CR LF line ends, written.
 S_FileResult WriteConfigHeader(const std::string& path, std::string_view utf8Text);
 
-// The whole file, or nullopt when it cannot be opened or read.
-std::optional<std::string> ReadHeaderFile(const std::string& path);
+// No header comes near this size; anything larger is not read at all.
+inline constexpr std::size_t kMaxHeaderFileBytes = std::size_t{1} << 20;
+
+enum class HeaderReadStatus {
+  kRead,
+  kCannotOpen,  // missing, no permission, or a read error
+  kRefused,     // not a regular file (a pipe, a device, a folder) or above the size limit
+};
+
+// The whole file, or nullopt (with the reason in *status when given). Only a
+// regular file of at most kMaxHeaderFileBytes is read; a pipe or a device is
+// refused without waiting on it.
+std::optional<std::string> ReadHeaderFile(const std::string& path,
+                                          HeaderReadStatus* status = nullptr);
 
 }  // namespace kv::header

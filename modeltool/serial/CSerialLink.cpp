@@ -79,6 +79,11 @@ LinkTimings CSerialLink::Timings() const {
   return timings_;
 }
 
+std::shared_ptr<PortHandle> CSerialLink::ConnectedPort() const {
+  std::lock_guard lock(stateMutex_);
+  return connected_ ? port_ : nullptr;
+}
+
 protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFrame& request,
                                                     protocol::S_ProtocolFrame& response) {
   std::lock_guard exchangeLock(exchangeMutex_);

@@ -62,9 +62,17 @@ class CSerialLink final : public protocol::FrameLink {
   protocol::ExchangeResult ExchangeFrame(const protocol::S_ProtocolFrame& request,
                                          protocol::S_ProtocolFrame& response) override;
 
+  // The open port while connected, else nullptr: for a link that keeps this
+  // port handling but receives in its own way. Holding it keeps the
+  // descriptor open; a disconnect cancels its waits.
+  std::shared_ptr<PortHandle> ConnectedPort() const;
+
+  // Hands all bytes to the driver within limitMs; when time runs out the
+  // driver's transmit queue is discarded and the result is kTimeout.
+  static WriteResult WriteAll(const PortHandle& port, std::span<const std::uint8_t> bytes,
+                              std::chrono::milliseconds limitMs);
+
  private:
-  WriteResult WriteAll(const PortHandle& port, std::span<const std::uint8_t> bytes,
-                       std::chrono::milliseconds limitMs);
   // Reads into the ring until a complete frame is there (copied into out,
   // its size in frameBytes) or limitMs has passed.
   ReceiveResult ReceiveFrame(const PortHandle& port, std::span<std::uint8_t, ReceiveRing::kSize> out,

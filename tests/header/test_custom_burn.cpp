@@ -91,13 +91,24 @@ TEST(CustomBurn, ChecksComeInOrder) {
 
   EXPECT_EQ(PrepareCustomBurn("", true, Profile()).message, "No File to Read!");
   EXPECT_EQ(PrepareCustomBurn(dir + "/missing.h", true, Profile()).message, "Wrong Path!");
-  EXPECT_EQ(PrepareCustomBurn(dir, true, Profile()).message, "No File to Read!");  // a folder
+  // A folder, a device or a file far larger than any header is never read.
+  EXPECT_EQ(PrepareCustomBurn(dir, true, Profile()).message, "Open the file failed!");
+  EXPECT_EQ(PrepareCustomBurn("/dev/zero", true, Profile()).status, CustomBurnStatus::NotAFile);
   EXPECT_EQ(PrepareCustomBurn(path, false, Profile()).message, "Not Connect!");
   const S_CustomBurnResult ready = PrepareCustomBurn(path, true, Profile());
   EXPECT_EQ(ready.status, CustomBurnStatus::Ready);
   EXPECT_EQ(ready.customText[0x00], "0x11");
   EXPECT_EQ(ready.caption, "Warning");
   std::filesystem::remove(path);
+}
+
+TEST(CustomBurn, SkippedRowsAreCountedForTheQuestion) {
+  const S_CustomBurnResult result =
+      ParseCustomBurn("{0x00,0x11}\n{0x40,0x11}\n{0x01,0x100}\n#endif\n", Profile());
+  ASSERT_EQ(result.status, CustomBurnStatus::Ready);
+  EXPECT_EQ(result.rowsSkipped, 2);
+  EXPECT_EQ(SkippedRowsQuestion(2), "2 rows of the file were skipped, do you want to continue? ");
+  EXPECT_EQ(SkippedRowsQuestion(1), "1 row of the file was skipped, do you want to continue? ");
 }
 
 TEST(CustomBurn, ABraceInsideAChineseCharacterIsNoBrace) {

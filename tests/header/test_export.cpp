@@ -130,16 +130,6 @@ TEST(HeaderFileWrite, WritesCodePage936WithCrLf) {
   std::remove(path.c_str());
 }
 
-TEST(HeaderFileWrite, ReportsFailedOpenAndFailedWrite) {
-  const S_FileResult noDir = WriteConfigHeader("/nonexistent-dir/rfconfig.h", "x\n");
-  EXPECT_FALSE(noDir.ok);
-  EXPECT_EQ(noDir.message, "Open the file failed!");
-  // The device takes the open but refuses the bytes.
-  const S_FileResult full = WriteConfigHeader("/dev/full", std::string(100000, 'x'));
-  EXPECT_FALSE(full.ok);
-  EXPECT_EQ(full.message, "Write the file failed!");
-}
-
 TEST(CodePage, ConvertsBothWaysAndReplacesWhatItCannotHold) {
   EXPECT_EQ(Utf8ToCp936("KV431 \xE4\xB8\xAD"), "KV431 \xD6\xD0");
   EXPECT_EQ(Cp936ToUtf8("\xD6\xD0x"), "\xE4\xB8\xAD" "x");

@@ -164,6 +164,33 @@ TEST_F(Import, FileThatCannotBeOpened) {
   EXPECT_EQ(store.imported, 0);
 }
 
+TEST_F(Import, HeaderCutShortIsRefusedAndChangesNothing) {
+  core::RegisterImage image = Defaults();
+  image[0x20] = 0x33;
+  image[0x3E] = 0x44;
+  const std::string whole = HeaderOf(image);
+  const std::size_t table = whole.find("const unsigned char");
+  const std::size_t row30 = whole.find("  {0x30,");
+  const std::size_t end = whole.find("}; ");
+  ASSERT_NE(end, std::string::npos);
+  const std::pair<std::string, const char*> cuts[] = {
+      {whole.substr(0, table), "before the table"},
+      {whole.substr(0, row30), "inside the table"},
+      {whole.substr(0, end), "before the end line"},
+  };
+  for (const auto& [text, why] : cuts) {
+    const S_ImportResult result = Run(text);
+    EXPECT_EQ(result.status, ImportStatus::Incomplete) << why;
+    EXPECT_EQ(result.message, "The register table of the file is incomplete, nothing was imported!");
+    EXPECT_EQ(result.caption, "Warning");
+    EXPECT_TRUE(result.steps.empty()) << why;
+    EXPECT_EQ(store.imported, 0) << why;
+    EXPECT_EQ(store.saved, core::RegisterImage{}) << why;
+  }
+  ASSERT_EQ(Run(whole).status, ImportStatus::Accepted);
+  EXPECT_EQ(store.saved, image);
+}
+
 TEST_F(Import, ParsedTextsAreClearedAtEveryImport) {
   ASSERT_EQ(Run(HeaderOf(Defaults())).status, ImportStatus::Accepted);
   EXPECT_EQ(record.dataRateText, "10.00");

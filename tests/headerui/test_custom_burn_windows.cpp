@@ -1,11 +1,14 @@
 // Custom Burn from the main dialog's menu against the simulated board: the
 // frames the board saw carry the file's image, and every refusal sends nothing.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "models/Profiles.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/HexText.h"
+#include "modeltool/header/HeaderFile.h"
 #include "modeltool/header/HeaderTexts.h"
 #include "modeltool/ui/CDimEditCtrl.h"
 #include "modeltool/ui/customburn/CustomBurn.h"
@@ -31,6 +34,12 @@ class CustomBurnTest : public ConnectTest {
                                  .string();
     std::ofstream(path, std::ios::binary) << content;
     files_.push_back(path);
+    return path;
+  }
+  std::string Fifo(const std::string& name) {
+    const std::string path = File(name, "");
+    std::filesystem::remove(path);
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
     return path;
   }
   customburn::CustomBurn& Open() {
@@ -125,7 +134,19 @@ TEST_F(CustomBurnTest, EachBurnStartsFromTheDefaultsAndSkipsBadRows) {
       File("first.h", Rows({{0x00, "0x11"}, {0x05, "0x22"}, {0x4A, "0x10"}, {0x06, "0x1FF"},
                             {0x07, "0xZZ"}}) +
                           "#endif\r\n");
+  // The engineer hears about the three rows that were skipped; No sends nothing.
+  driver.AnswerBox(platform::kIdNo);
   Burn(first);
+  EXPECT_EQ(BoxTexts(), Strings{"3 rows of the file were skipped, do you want to continue? "});
+  EXPECT_EQ(driver.Boxes()[0].buttons, platform::BoxButtons::YesNo);
+  EXPECT_TRUE(Seen().empty());
+  EXPECT_EQ(context.store().customText[0x00], "");
+
+  driver.ClearBoxes();
+  driver.AnswerBox(platform::kIdYes);
+  ASSERT_TRUE(driver.Click(*dlg->customBurn().dialog(), cid::kBurn));
+  EXPECT_EQ(BoxTexts(), (Strings{"3 rows of the file were skipped, do you want to continue? ",
+                                 "Download Success!"}));
   std::vector<std::uint8_t> expected = Defaults();
   expected[0x00] = 0x11;
   expected[0x05] = 0x22;
@@ -155,7 +176,9 @@ TEST_F(CustomBurnTest, RefusalsSendNothing) {
       {false, good, "Not Connect!"},
       {true, "", "No File to Read!"},
       {true, folder + "/missing.h", "Wrong Path!"},
-      {true, folder, "No File to Read!"},
+      {true, folder, "Open the file failed!"},
+      {true, Fifo("fifo.h"), "Open the file failed!"},  // would block the window for good
+      {true, File("large.h", std::string(header::kMaxHeaderFileBytes + 1, ' ')), "Open the file failed!"},
       {true, File("no-end.h", Rows({{0x00, "0x11"}})), "Error File Format!"},
       {true, File("end-first.h", "#endif\r\n" + Rows({{0x00, "0x11"}})), "Error File Format!"},
       {true, File("bad-rows.h", Rows({{0x4A, "0x10"}, {0x05, "0xZZ"}}) + "#endif\r\n"),

@@ -1,8 +1,11 @@
 // Export and Import from the main dialog's menu: the file dialogs, the file
 // written (code page 936, CR LF), the windows set back from it, and the
 // imports that are refused.
+#include <sys/stat.h>
+
 #include "HeaderUiFixture.h"
 #include "modeltool/core/Crc16.h"
+#include "modeltool/header/HeaderFile.h"
 #include "modeltool/header/HeaderParser.h"
 #include "modeltool/header/HeaderTexts.h"
 #include "modeltool/ui/headerfile/HeaderCommands.h"
@@ -119,8 +122,8 @@ TEST_F(HeaderWindowsTest, ExportFailuresAreReportedAndCancelWritesNothing) {
   EXPECT_TRUE(driver.Boxes().empty());
 
   Export(tool, NewPath("no-such-folder") + "/rfconfig.h");
-  Export(tool, "/dev/full");
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Open the file failed!", "Write the file failed!"}));
+  Export(tool, "/dev/full");  // a device is never replaced by a file
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Open the file failed!", "Open the file failed!"}));
 }
 
 TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {
@@ -170,6 +173,12 @@ TEST_F(HeaderWindowsTest, RefusedImportsChangeNothing) {
   }
   const std::string folder = NewPath("folder.h");
   std::filesystem::create_directory(folder);
+  const std::string fifo = NewPath("fifo.h");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: reading it would block the tool
+  const std::string large = NewPath("large.h");
+  std::ofstream(large, std::ios::binary) << text << std::string(header::kMaxHeaderFileBytes, ' ');
+  const std::string cut = NewPath("cut.h");
+  std::ofstream(cut, std::ios::binary) << text.substr(0, text.find("  {0x20,"));
 
   Tool tool;
   ASSERT_TRUE(driver.Retype(*tool.dlg, id::kFrequency, "915.00"));
@@ -185,6 +194,9 @@ TEST_F(HeaderWindowsTest, RefusedImportsChangeNothing) {
       {wrongName, "Wrong File,Please Import Config File of KV431"},
       {NewPath("missing.h"), "Open the file failed!"},
       {folder, "Open the file failed!"},
+      {fifo, "Open the file failed!"},
+      {large, "Open the file failed!"},
+      {cut, "The register table of the file is incomplete, nothing was imported!"},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.path);

@@ -62,13 +62,21 @@ void CustomBurn::OnBnClickedBurn() {
   path_ = Text(id::kPath);
   const bool ready = linkReady_ && linkReady_();
   const header::S_CustomBurnResult result = header::PrepareCustomBurn(path_, ready, profile_);
+  platform::MessageBoxRequest box;
+  box.caption = result.caption;
+  box.icon = platform::BoxIcon::Warning;
+  box.ownerChoice = owner != nullptr ? platform::BoxOwner::Given : platform::BoxOwner::UnderCursor;
+  box.owner = owner;
+  if (result.status == header::CustomBurnStatus::Ready && result.rowsSkipped > 0) {
+    // Those registers keep their defaults: the engineer decides whether that
+    // chip is still wanted.
+    box.text = header::SkippedRowsQuestion(result.rowsSkipped);
+    box.buttons = platform::BoxButtons::YesNo;
+    if (platform::ShowMessageBox(box) != platform::kIdYes) return;
+  }
   if (!header::CommitCustomBurn(result, store_)) {
-    platform::MessageBoxRequest box;
     box.text = result.message;
-    box.caption = result.caption;
-    box.icon = platform::BoxIcon::Warning;
-    box.ownerChoice = owner != nullptr ? platform::BoxOwner::Given : platform::BoxOwner::UnderCursor;
-    box.owner = owner;
+    box.buttons = platform::BoxButtons::Ok;
     platform::ShowMessageBox(box);
     return;
   }

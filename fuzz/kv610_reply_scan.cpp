@@ -1,0 +1,33 @@
+// The bytes of one KV610 read, whatever they are: the scan stays within them,
+// and a frame it reports is whole (0xBB, its announced length, 0x55, at most
+// 1024 bytes) and followed by no other complete frame; the reply judgement
+// over its decoding never fails to return.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "kv610/link/BurnItems.h"
+#include "kv610/link/ReplyScan.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A copy of exactly the read's size, so that any read past it is caught.
+  const std::vector<std::uint8_t> bytes(data, data + size);
+  const auto found = kv::kv610::ScanLastFrame(bytes);
+  if (!found) return 0;
+  const std::size_t n = found->size;
+  if (n < 5 || n > kv::kv610::kMaxReplyFrame || found->offset + n > size) std::abort();
+  const std::uint8_t* frame = bytes.data() + found->offset;
+  if (frame[0] != 0xBB || frame[n - 1] != 0x55) std::abort();
+  if ((static_cast<std::size_t>(frame[2]) << 8) + frame[3] + 5 != n) std::abort();
+  // Nothing behind the frame is a frame of its own.
+  const std::span<const std::uint8_t> rest(bytes.data() + found->offset + n, size - found->offset - n);
+  if (kv::kv610::ScanLastFrame(rest).has_value()) std::abort();
+
+  kv::protocol::S_ProtocolFrame reply;
+  kv::protocol::DecodeFrame({frame, n}, reply);
+  (void)kv::kv610::JudgeReply(kv::kv610::ReadRequest(), reply);
+  (void)kv::kv610::ProbeResult(kv::protocol::ExchangeResult::kReply, reply);
+  return 0;
+}

@@ -1,0 +1,119 @@
+#include "BurnItems.h"
+
+#include <array>
+#include <vector>
+
+#include "modeltool/core/TextNumbers.h"
+
+namespace kv::kv610 {
+
+namespace {
+
+constexpr std::array<std::int32_t, 5> kBurnItems = {ITEM_FREQUENCY, ITEM_XTAL, ITEM_LIST_A, ITEM_LIST_B,
+                                                    ITEM_LIST_C};
+constexpr int kFrequencyShift = 20;
+constexpr int kXtalShift = 24;
+constexpr std::size_t kWordBytes = 4;
+
+std::uint8_t LowByte(std::int64_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+std::uint8_t DecimalByte(std::string_view text) { return LowByte(core::ParseInteger(text)); }
+
+// The first four data bytes, most significant first, as a signed 32-bit
+// value, in whole MHz: truncated toward zero.
+int WholeMhz(const protocol::S_ProtocolDataDef& item, int shift) {
+  std::uint32_t word = 0;
+  for (std::size_t i = 0; i < kWordBytes; ++i) word = (word << 8) | item.data[i];
+  const auto value = static_cast<std::int32_t>(word);
+  return value / (std::int32_t{1} << shift);
+}
+
+bool HasWord(const protocol::S_ProtocolDataDef& item) {
+  return item.length - protocol::kItemHeadSize >= static_cast<std::int32_t>(kWordBytes) &&
+         item.data.size() >= kWordBytes;
+}
+
+}  // namespace
+
+protocol::S_ProtocolFrame ProbeRequest() {
+  return protocol::MakeFrame(protocol::CMD_READ, {protocol::MakeItem(protocol::ITEM_PROBE)});
+}
+
+int ProbeResult(protocol::ExchangeResult result, const protocol::S_ProtocolFrame& reply) {
+  if (result != protocol::ExchangeResult::kReply) return kProbeNoDevice;
+  int found = kProbeNoDevice;
+  for (const protocol::S_ProtocolDataDef& item : reply.items) {
+    if (item.id != protocol::ITEM_PROBE || item.flag != protocol::STATUS_OK || !item.HasData()) continue;
+    if (item.data[0] == kProbeTransmitter || item.data[0] == kProbeReceiver) found = item.data[0];
+  }
+  return found;
+}
+
+protocol::S_ProtocolFrame ReadRequest() {
+  std::vector<protocol::S_ProtocolDataDef> items;
+  for (const std::int32_t id : kBurnItems) items.push_back(protocol::MakeItem(id));
+  return protocol::MakeFrame(protocol::CMD_READ, std::move(items));
+}
+
+protocol::S_ProtocolFrame WriteRequest(const BurnTexts& texts) {
+  const std::uint8_t frequency[] = {LowByte(HexTextToInt(texts.frequency)), 0x00};
+  const std::uint8_t xtal[] = {DecimalByte(texts.xtal)};
+  const std::uint8_t deviation[] = {DecimalByte(texts.deviation)};
+  const std::uint8_t modulation[] = {DecimalByte(texts.modulation)};
+  const std::uint8_t zero[] = {0};
+  return protocol::MakeFrame(protocol::CMD_WRITE, {
+                                                      protocol::MakeItem(ITEM_FREQUENCY, frequency),
+                                                      protocol::MakeItem(ITEM_XTAL, xtal),
+                                                      protocol::MakeItem(ITEM_LIST_A, deviation),
+                                                      protocol::MakeItem(ITEM_LIST_B, modulation),
+                                                      protocol::MakeItem(ITEM_LIST_C, zero),
+                                                  });
+}
+
+ReplyJudgement JudgeReply(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply) {
+  ReplyJudgement judgement;
+  const bool isRead = request.cmd == protocol::CMD_READ;
+  for (const protocol::S_ProtocolDataDef& item : reply.items) {
+    if (item.flag != protocol::STATUS_OK) {
+      judgement.failed = true;
+      continue;
+    }
+    if (item.id == ITEM_FREQUENCY && HasWord(item)) judgement.frequencyMhz = WholeMhz(item, kFrequencyShift);
+    if (item.id == ITEM_XTAL && HasWord(item)) judgement.xtalMhz = WholeMhz(item, kXtalShift);
+  }
+  // An item asked for and not answered has not been done: with the last
+  // complete frame of a read taken as the reply, an empty or stray frame
+  // must not pass for success.
+  // A read of the frequency or crystal that came back without its four
+  // bytes has not read it either.
+  for (const protocol::S_ProtocolDataDef& asked : request.items) {
+    const bool needsWord = isRead && (asked.id == ITEM_FREQUENCY || asked.id == ITEM_XTAL);
+    bool answered = false;
+    for (const protocol::S_ProtocolDataDef& item : reply.items) {
+      if (item.id != asked.id) continue;
+      if (!needsWord || (item.flag == protocol::STATUS_OK && HasWord(item))) answered = true;
+    }
+    if (!answered) judgement.failed = true;
+  }
+  return judgement;
+}
+
+int HexTextToInt(std::string_view text) {
+  std::uint32_t value = 0;
+  for (const char c : text) {
+    unsigned digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<unsigned>(c - '0');
+    } else if (c >= 'A' && c <= 'F') {
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    } else if (c >= 'a' && c <= 'f') {
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    } else {
+      return -1;
+    }
+    value = (value << 4) | digit;
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace kv::kv610

@@ -1,0 +1,118 @@
+#include "Kv610Link.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace kv::kv610 {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds Until(Clock::time_point deadline) {
+  const auto left = deadline - Clock::now();
+  if (left <= Clock::duration::zero()) return std::chrono::milliseconds{0};
+  return std::chrono::ceil<std::chrono::milliseconds>(left);
+}
+
+constexpr std::size_t kMostPorts = 255;
+
+}  // namespace
+
+Kv610Link::Kv610Link(LinkTimings timings) : timings_(timings) {}
+
+Kv610Link::~Kv610Link() { DisconnectPort(); }
+
+bool Kv610Link::ConnectPort(const std::string& name) { return port_.ConnectPort(name); }
+
+void Kv610Link::DisconnectPort() { port_.DisconnectPort(); }
+
+bool Kv610Link::IsConnected() const { return port_.IsConnected(); }
+
+std::string Kv610Link::PortName() const { return port_.PortName(); }
+
+void Kv610Link::SetTimings(const LinkTimings& timings) {
+  std::lock_guard lock(timingsMutex_);
+  timings_ = timings;
+}
+
+LinkTimings Kv610Link::Timings() const {
+  std::lock_guard lock(timingsMutex_);
+  return timings_;
+}
+
+protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFrame& request,
+                                                  protocol::S_ProtocolFrame& response) {
+  std::lock_guard exchangeLock(exchangeMutex_);
+  const std::shared_ptr<serial::PortHandle> port = port_.ConnectedPort();
+  if (!port) return protocol::ExchangeResult::kNotConnected;
+  const LinkTimings timings = Timings();
+
+  // A reply that came too late for an earlier exchange waits in the driver;
+  // it must not pass for this request's reply. Not repeated between the
+  // attempts: a late reply to the first attempt answers this same request.
+  (void)tcflush(port->Fd(), TCIFLUSH);
+
+  std::array<std::uint8_t, kRequestBufferSize> encoded{};
+  const std::size_t size = protocol::EncodeFrame(request, encoded);
+  if (size == 0) return protocol::ExchangeResult::kNoReply;
+
+  std::array<std::uint8_t, kReadBufferSize> received{};
+  for (int attempt = 0; attempt < timings.attempts; ++attempt) {
+    const serial::WriteResult written =
+        serial::CSerialLink::WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
+    if (written == serial::WriteResult::kPortLost || written == serial::WriteResult::kCancelled) {
+      return protocol::ExchangeResult::kPortLost;
+    }
+    if (written != serial::WriteResult::kDone) continue;
+
+    std::size_t count = 0;
+    if (ReadBurst(*port, received, count, timings) == ReadResult::kPortLost) {
+      return protocol::ExchangeResult::kPortLost;
+    }
+    if (const auto frame = ScanLastFrame({received.data(), count})) {
+      protocol::DecodeFrame({received.data() + frame->offset, frame->size}, response);
+      return protocol::ExchangeResult::kReply;
+    }
+  }
+  return protocol::ExchangeResult::kNoReply;
+}
+
+Kv610Link::ReadResult Kv610Link::ReadBurst(const serial::PortHandle& port, std::span<std::uint8_t> buffer,
+                                           std::size_t& count, const LinkTimings& timings) {
+  count = 0;
+  const Clock::time_point firstByteDeadline = Clock::now() + timings.firstByteLimit;
+  while (count < buffer.size()) {
+    const std::chrono::milliseconds wait = count == 0 ? Until(firstByteDeadline) : timings.byteGap;
+    if (count == 0 && wait.count() == 0) return ReadResult::kDone;
+    const serial::WaitResult waited = port.WaitReadable(wait);
+    if (waited == serial::WaitResult::kCancelled || waited == serial::WaitResult::kError) {
+      return ReadResult::kPortLost;
+    }
+    if (waited == serial::WaitResult::kTimeout) {
+      if (count > 0) return ReadResult::kDone;
+      continue;  // the first-byte deadline decides
+    }
+    const ssize_t n = ::read(port.Fd(), buffer.data() + count, buffer.size() - count);
+    if (n > 0) {
+      count += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      return ReadResult::kPortLost;  // readable but nothing to read: hung up
+    } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+      return ReadResult::kPortLost;
+    }
+  }
+  return ReadResult::kDone;
+}
+
+std::vector<std::string> ListPorts(const serial::PortListSources& sources) {
+  std::vector<std::string> ports;
+  serial::EnumSerialPorts(ports, sources);
+  if (ports.size() > kMostPorts) ports.resize(kMostPorts);
+  return ports;
+}
+
+}  // namespace kv::kv610

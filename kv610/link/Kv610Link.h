@@ -1,0 +1,80 @@
+#pragma once
+// The KV610 tool's serial link. Port handling (115200 8N1, exclusive open, a
+// disconnect that cancels a running exchange, the write with its deadline) is
+// the model tools'; the receive is its own: each attempt is one read (the
+// first byte within the first-byte limit, then until a pause of the byte gap
+// or 2048 bytes), followed by one scan of those bytes that keeps the last
+// complete frame. Nothing received outlives an exchange.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ReplyScan.h"
+#include "modeltool/protocol/FrameLink.h"
+#include "modeltool/serial/CSerialLink.h"
+#include "modeltool/serial/PortList.h"
+
+namespace kv::kv610 {
+
+struct LinkTimings {
+  // How long a read waits for the first byte of a reply.
+  std::chrono::milliseconds firstByteLimit{3000};
+  // A pause this long after a byte ends the read.
+  std::chrono::milliseconds byteGap{200};
+  // How long one write may take to hand its bytes to the driver.
+  std::chrono::milliseconds writeLimit{5000};
+  // Writes (each followed by one read) per exchange.
+  int attempts = 3;
+};
+
+// The request buffer: the burn dialog's largest request is 36 bytes.
+inline constexpr std::size_t kRequestBufferSize = 1024;
+
+class Kv610Link final : public protocol::FrameLink {
+ public:
+  explicit Kv610Link(LinkTimings timings = {});
+  ~Kv610Link() override;
+  Kv610Link(const Kv610Link&) = delete;
+  Kv610Link& operator=(const Kv610Link&) = delete;
+
+  // Keeps the name and opens the port at 115200 8N1; true when connected.
+  bool ConnectPort(const std::string& name);
+  // Not connected any more; a running exchange is cancelled and ends at once.
+  void DisconnectPort();
+  bool IsConnected() const;
+  // The last name passed to ConnectPort, kept after a disconnect.
+  std::string PortName() const;
+
+  void SetTimings(const LinkTimings& timings);
+  LinkTimings Timings() const;
+
+  // One exchange at a time (a second one waits for the first). The driver's
+  // input is discarded once at the start, so nothing that came before this
+  // request is taken for its reply; then up to `attempts` times: write the
+  // request, read once, scan. The last complete frame of a read is decoded
+  // into response (items appended).
+  protocol::ExchangeResult ExchangeFrame(const protocol::S_ProtocolFrame& request,
+                                         protocol::S_ProtocolFrame& response) override;
+
+ private:
+  enum class ReadResult { kDone, kPortLost };
+  // One read: bytes into buffer until the first byte is late, a pause after
+  // a byte, or the buffer is full; their number in count.
+  static ReadResult ReadBurst(const serial::PortHandle& port, std::span<std::uint8_t> buffer,
+                              std::size_t& count, const LinkTimings& timings);
+
+  serial::CSerialLink port_;  // its own receive is never used here
+  mutable std::mutex timingsMutex_;
+  LinkTimings timings_;
+  std::mutex exchangeMutex_;
+};
+
+// The ports the burn dialog offers (as the model tools list them); at most
+// 255 names.
+std::vector<std::string> ListPorts(const serial::PortListSources& sources = {});
+
+}  // namespace kv::kv610

@@ -1,0 +1,135 @@
+// Header files on disk: only a regular file of header size is read (a pipe or
+// a device never blocks or floods the tool), and a write replaces the old file
+// only once the new one is complete.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "modeltool/header/AtomicFile.h"
+#include "modeltool/header/HeaderFile.h"
+
+namespace kv::header {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeaderFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) /
+          ("kv-header-files-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Put(const std::string& name, const std::string& content) const {
+    const std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  static std::string Content(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(HeaderFiles, OnlyARegularFileOfHeaderSizeIsRead) {
+  const std::string fifo = (dir / "fifo.h").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: opening it to read would block
+  const std::string real = Put("real.h", "{0x00,0x11}\n");
+  fs::create_symlink(real, dir / "link.h");
+  struct Case {
+    std::string path;
+    HeaderReadStatus status;
+  };
+  const Case cases[] = {
+      {real, HeaderReadStatus::kRead},
+      {(dir / "link.h").string(), HeaderReadStatus::kRead},
+      {Put("limit.h", std::string(kMaxHeaderFileBytes, 'a')), HeaderReadStatus::kRead},
+      {Put("large.h", std::string(kMaxHeaderFileBytes + 1, 'a')), HeaderReadStatus::kRefused},
+      {dir.string(), HeaderReadStatus::kRefused},
+      {fifo, HeaderReadStatus::kRefused},
+      {"/dev/zero", HeaderReadStatus::kRefused},
+      {(dir / "missing.h").string(), HeaderReadStatus::kCannotOpen},
+  };
+  for (const Case& c : cases) {
+    HeaderReadStatus status = HeaderReadStatus::kCannotOpen;
+    const auto bytes = ReadHeaderFile(c.path, &status);
+    EXPECT_EQ(status, c.status) << c.path;
+    EXPECT_EQ(bytes.has_value(), c.status == HeaderReadStatus::kRead) << c.path;
+  }
+  EXPECT_EQ(ReadHeaderFile(real).value_or(""), "{0x00,0x11}\n");
+}
+
+TEST_F(HeaderFiles, WriteReplacesTheWholeFileKeepingItsPermissionsAndLinks) {
+  const std::string target = Put("rfconfig.h", "old");
+  ::chmod(target.c_str(), 0640);
+  ASSERT_TRUE(WriteHeaderFile(target, "new header").ok);
+  EXPECT_EQ(Content(target), "new header");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+  EXPECT_EQ(Names(), std::set<std::string>{"rfconfig.h"});  // no temporary file left
+
+  // Through a link the linked file is replaced and the link stays.
+  fs::create_symlink("rfconfig.h", dir / "link.h");
+  ASSERT_TRUE(WriteHeaderFile((dir / "link.h").string(), "via link").ok);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.h"));
+  EXPECT_EQ(Content(target), "via link");
+
+  const std::string fresh = (dir / "fresh.h").string();
+  ASSERT_TRUE(WriteHeaderFile(fresh, "").ok);
+  EXPECT_TRUE(fs::is_regular_file(fresh));
+}
+
+TEST_F(HeaderFiles, WhatCannotBeReplacedIsRefusedBeforeAnythingIsWritten) {
+  const std::string fifo = (dir / "fifo.h").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.h");
+  for (const std::string& path : {fifo, (dir / "folder.h").string(), std::string("/dev/full"),
+                                  (dir / "no-such-folder" / "rfconfig.h").string()}) {
+    const S_FileResult result = WriteHeaderFile(path, "x");
+    EXPECT_FALSE(result.ok) << path;
+    EXPECT_EQ(result.message, "Open the file failed!") << path;
+  }
+  EXPECT_EQ(Names(), (std::set<std::string>{"fifo.h", "folder.h"}));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(HeaderFiles, FailedWriteLeavesTheOldFileWhole) {
+  const std::string target = Put("rfconfig.h", "old header");
+  // The disk fills up after 4 KB (a file size limit stands in for it); run in
+  // a child so the limit stays there.
+  const auto writeOnAFullDisk = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const S_FileResult result = WriteHeaderFile(target, std::string(100000, 'x'));
+    const bool kept = !result.ok && result.message == "Write the file failed!" &&
+                      Content(target) == "old header" && Names() == std::set<std::string>{"rfconfig.h"};
+    std::_Exit(kept ? 0 : 1);
+  };
+  EXPECT_EXIT(writeOnAFullDisk(),
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace kv::header

@@ -1,0 +1,163 @@
+// The burn dialog's frames and how a reply is judged, without a port.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "kv610/link/BurnItems.h"
+
+namespace kv::kv610 {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Encode(const protocol::S_ProtocolFrame& frame) {
+  std::array<std::uint8_t, 1024> out{};
+  const std::size_t n = protocol::EncodeFrame(frame, out);
+  return {out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+protocol::S_ProtocolDataDef ReplyItem(std::int32_t id, std::uint8_t status, Bytes data = {}) {
+  protocol::S_ProtocolDataDef item;
+  item.id = id;
+  item.flag = status;
+  item.length = 5 + static_cast<std::int32_t>(data.size());
+  item.data = std::move(data);
+  return item;
+}
+
+protocol::S_ProtocolFrame Reply(std::uint8_t cmd, std::vector<protocol::S_ProtocolDataDef> items) {
+  protocol::S_ProtocolFrame frame;
+  frame.cmd = cmd;
+  frame.items = std::move(items);
+  return frame;
+}
+
+// A read reply as a good board gives it: 480.5 MHz and 26 MHz.
+std::vector<protocol::S_ProtocolDataDef> GoodReadItems() {
+  return {ReplyItem(ITEM_FREQUENCY, 0, {0x1E, 0x08, 0x00, 0x00}), ReplyItem(ITEM_XTAL, 0, {0x1A, 0x00, 0x00, 0x00}),
+          ReplyItem(ITEM_LIST_A, 0), ReplyItem(ITEM_LIST_B, 0), ReplyItem(ITEM_LIST_C, 0)};
+}
+
+TEST(BurnItems, RequestsOnTheWire) {
+  EXPECT_EQ(Encode(ProbeRequest()), (Bytes{0xBB, 0x01, 0x00, 0x05, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x55}));
+  EXPECT_EQ(Encode(ReadRequest()),
+            (Bytes{0xBB, 0x01, 0x00, 0x19, 0x00, 0x05, 0x00, 0x07, 0xFF, 0x00, 0x05, 0x00, 0x52, 0xFF, 0x00,
+                   0x05, 0x00, 0x1B, 0xFF, 0x00, 0x05, 0x00, 0x53, 0xFF, 0x00, 0x05, 0x00, 0x54, 0xFF, 0x55}));
+  // Frequency "1A3" as hexadecimal: low byte 0xA3, then 0; the others
+  // decimal, low 8 bits: 26, 200, 300 -> 0x2C; the last item 0.
+  EXPECT_EQ(Encode(WriteRequest({"1A3", "26", "200", "300"})),
+            (Bytes{0xBB, 0x02, 0x00, 0x1F, 0x00, 0x07, 0x00, 0x07, 0xFF, 0xA3, 0x00, 0x00, 0x06, 0x00, 0x52, 0xFF,
+                   0x1A, 0x00, 0x06, 0x00, 0x1B, 0xFF, 0xC8, 0x00, 0x06, 0x00, 0x53, 0xFF, 0x2C, 0x00, 0x06, 0x00,
+                   0x54, 0xFF, 0x00, 0x55}));
+}
+
+TEST(BurnItems, WriteTakesTheTextsAsTheyAre) {
+  struct Case {
+    BurnTexts texts;
+    std::uint8_t frequency, xtal, deviation, modulation;
+  };
+  const Case cases[] = {
+      {{"433.92", "26.9", "x", ""}, 0xFF, 26, 0, 0},  // a '.' is no hex digit: -1
+      {{"", "-1", "256", " 7"}, 0x00, 0xFF, 0x00, 7},
+      {{"ff", "99999", "1000", "12abc"}, 0xFF, 0x9F, 0xE8, 12},
+  };
+  for (const Case& c : cases) {
+    const protocol::S_ProtocolFrame frame = WriteRequest(c.texts);
+    ASSERT_EQ(frame.items.size(), 5u);
+    EXPECT_EQ(frame.items[0].data, (Bytes{c.frequency, 0x00})) << c.texts.frequency;
+    EXPECT_EQ(frame.items[1].data, Bytes{c.xtal}) << c.texts.xtal;
+    EXPECT_EQ(frame.items[2].data, Bytes{c.deviation}) << c.texts.deviation;
+    EXPECT_EQ(frame.items[3].data, Bytes{c.modulation}) << c.texts.modulation;
+    EXPECT_EQ(frame.items[4].data, Bytes{0x00});
+  }
+}
+
+TEST(BurnItems, HexTextToInt) {
+  EXPECT_EQ(HexTextToInt("1e080000"), 0x1E080000);
+  EXPECT_EQ(HexTextToInt("FFFFFFFF"), -1);
+  EXPECT_EQ(HexTextToInt(""), 0);
+  EXPECT_EQ(HexTextToInt("12G"), -1);
+  EXPECT_EQ(HexTextToInt(" 1"), -1);
+}
+
+TEST(BurnItems, ProbeTakesTheDataByteOnlyWhenThere) {
+  const auto probe = [](std::vector<protocol::S_ProtocolDataDef> items) {
+    return ProbeResult(protocol::ExchangeResult::kReply, Reply(0x01, std::move(items)));
+  };
+  EXPECT_EQ(probe({ReplyItem(1, 0, {3})}), kProbeTransmitter);
+  EXPECT_EQ(probe({ReplyItem(1, 0, {4})}), kProbeReceiver);
+  EXPECT_EQ(probe({ReplyItem(1, 0, {6})}), kProbeNoDevice);  // a model board
+  EXPECT_EQ(probe({ReplyItem(1, 1, {3})}), kProbeNoDevice);
+  EXPECT_EQ(probe({ReplyItem(1, 0)}), kProbeNoDevice);
+  EXPECT_EQ(probe({ReplyItem(2, 0, {3})}), kProbeNoDevice);
+  EXPECT_EQ(probe({ReplyItem(1, 0, {3}), ReplyItem(1, 0, {4})}), kProbeReceiver);  // the last decides
+  EXPECT_EQ(probe({}), kProbeNoDevice);
+  EXPECT_EQ(ProbeResult(protocol::ExchangeResult::kNoReply, Reply(0x01, {ReplyItem(1, 0, {3})})), kProbeNoDevice);
+}
+
+TEST(BurnItems, GoodReadGivesWholeMegahertz) {
+  const ReplyJudgement j = JudgeReply(ReadRequest(), Reply(0x01, GoodReadItems()));
+  EXPECT_FALSE(j.failed);
+  EXPECT_EQ(j.frequencyMhz, 480);  // 480.5: the fraction is dropped
+  EXPECT_EQ(j.xtalMhz, 26);
+  // A negative word is truncated toward zero.
+  auto items = GoodReadItems();
+  items[0].data = {0xFF, 0xE0, 0x00, 0x01};  // -(2^21) + 1
+  EXPECT_EQ(JudgeReply(ReadRequest(), Reply(0x01, items)).frequencyMhz, -1);
+  // Bytes beyond the first four are not part of the word.
+  items[0] = ReplyItem(ITEM_FREQUENCY, 0, {0x1B, 0x20, 0x00, 0x00, 0x99});
+  EXPECT_EQ(JudgeReply(ReadRequest(), Reply(0x01, items)).frequencyMhz, 434);
+}
+
+TEST(BurnItems, ReadFailures) {
+  struct Case {
+    const char* name;
+    std::vector<protocol::S_ProtocolDataDef> items;
+    bool frequencyShown;
+  };
+  auto without = [](std::size_t index) {
+    auto items = GoodReadItems();
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    return items;
+  };
+  auto with = [](std::size_t index, protocol::S_ProtocolDataDef item) {
+    auto items = GoodReadItems();
+    items[index] = std::move(item);
+    return items;
+  };
+  const Case cases[] = {
+      {"status 1 on a rate item: frequency still shown", with(2, ReplyItem(ITEM_LIST_A, 1)), true},
+      {"a rate item missing", without(4), true},
+      {"the frequency missing", without(0), false},
+      {"empty reply", {}, false},
+      {"a stray frame's item only", {ReplyItem(0x00, 0)}, false},
+      {"frequency with three bytes", with(0, ReplyItem(ITEM_FREQUENCY, 0, {0x1E, 0x08, 0x00})), false},
+      {"crystal without data", with(1, ReplyItem(ITEM_XTAL, 0)), true},
+      {"status 2 on an unknown item", [&] { auto i = GoodReadItems(); i.push_back(ReplyItem(0x99, 2)); return i; }(), true},
+  };
+  for (const Case& c : cases) {
+    const ReplyJudgement j = JudgeReply(ReadRequest(), Reply(0x01, c.items));
+    EXPECT_TRUE(j.failed) << c.name;
+    EXPECT_EQ(j.frequencyMhz.has_value(), c.frequencyShown) << c.name;
+  }
+}
+
+TEST(BurnItems, WriteNeedsEveryItemAccepted) {
+  const protocol::S_ProtocolFrame request = WriteRequest({"1", "26", "200", "300"});
+  std::vector<protocol::S_ProtocolDataDef> items;
+  for (const auto id : {ITEM_FREQUENCY, ITEM_XTAL, ITEM_LIST_A, ITEM_LIST_B, ITEM_LIST_C}) {
+    items.push_back(ReplyItem(id, 0));
+  }
+  EXPECT_FALSE(JudgeReply(request, Reply(0x02, items)).failed);  // no data needed
+  auto refused = items;
+  refused[3].flag = 1;
+  EXPECT_TRUE(JudgeReply(request, Reply(0x02, refused)).failed);
+  auto missing = items;
+  missing.pop_back();
+  EXPECT_TRUE(JudgeReply(request, Reply(0x02, missing)).failed);
+  EXPECT_TRUE(JudgeReply(request, Reply(0x02, {})).failed);
+}
+
+}  // namespace
+}  // namespace kv::kv610

@@ -1,0 +1,220 @@
+// The KV610 link against the simulated KV610 board on a pseudo-terminal,
+// with the faults a real line has.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kv610/link/BurnItems.h"
+#include "kv610/link/Kv610Link.h"
+#include "tools/boardsim/Kv610Sim.h"
+#include "tools/boardsim/SimFrame.h"
+
+namespace kv::kv610 {
+namespace {
+
+using namespace std::chrono_literals;
+using boardsim::Kv610Fault;
+using Bytes = std::vector<std::uint8_t>;
+using Result = protocol::ExchangeResult;
+
+Bytes Hex(const std::string& text) {
+  std::istringstream in(text);
+  Bytes bytes;
+  unsigned value = 0;
+  while (in >> std::hex >> value) bytes.push_back(static_cast<std::uint8_t>(value));
+  return bytes;
+}
+
+LinkTimings Fast() {
+  LinkTimings t;
+  t.firstByteLimit = 400ms;
+  t.byteGap = 80ms;
+  t.writeLimit = 500ms;
+  t.attempts = 3;
+  return t;
+}
+
+class LinkTest : public ::testing::Test {
+ protected:
+  explicit LinkTest(boardsim::Kv610Config config = {}) : sim(config) {}
+  void SetUp() override {
+    ASSERT_TRUE(sim.Start());
+    ASSERT_TRUE(link.ConnectPort(sim.PortPath()));
+  }
+
+  Kv610Fault Fault(Kv610Fault::Kind kind, int times = 1) {
+    Kv610Fault fault;
+    fault.kind = kind;
+    fault.times = times;
+    return fault;
+  }
+  Result Exchange(const protocol::S_ProtocolFrame& request, protocol::S_ProtocolFrame& reply) {
+    return link.ExchangeFrame(request, reply);
+  }
+
+  boardsim::Kv610Sim sim;
+  Kv610Link link{Fast()};
+};
+
+TEST_F(LinkTest, ProbeAnswersTheDeviceKind) {
+  protocol::S_ProtocolFrame reply;
+  EXPECT_EQ(ProbeResult(Exchange(ProbeRequest(), reply), reply), kProbeTransmitter);
+
+  boardsim::Kv610Sim receiver({boardsim::Kv610Kind::kReceiver});
+  ASSERT_TRUE(receiver.Start());
+  ASSERT_TRUE(link.ConnectPort(receiver.PortPath()));
+  protocol::S_ProtocolFrame second;
+  EXPECT_EQ(ProbeResult(Exchange(ProbeRequest(), second), second), kProbeReceiver);
+  EXPECT_EQ(link.PortName(), receiver.PortPath());
+}
+
+TEST_F(LinkTest, ReadGivesTheStartValuesInWholeMegahertz) {
+  boardsim::Kv610Board board = sim.Board();
+  board.config.frequencyWord = boardsim::FrequencyWord(868.3);
+  board.config.xtalWord = boardsim::XtalWord(32.0);
+  sim.SetBoard(board);
+  protocol::S_ProtocolFrame reply;
+  ASSERT_EQ(Exchange(ReadRequest(), reply), Result::kReply);
+  const ReplyJudgement j = JudgeReply(ReadRequest(), reply);
+  EXPECT_FALSE(j.failed);
+  EXPECT_EQ(j.frequencyMhz, 868);
+  EXPECT_EQ(j.xtalMhz, 32);
+  EXPECT_EQ(sim.Requests().size(), 1u);
+}
+
+TEST_F(LinkTest, WriteReachesTheBoardAsSent) {
+  const protocol::S_ProtocolFrame request = WriteRequest({"1A3", "26", "200", "300"});
+  protocol::S_ProtocolFrame reply;
+  ASSERT_EQ(Exchange(request, reply), Result::kReply);
+  EXPECT_FALSE(JudgeReply(request, reply).failed);
+  const boardsim::Kv610Board board = sim.Board();
+  EXPECT_EQ(board.frequencyWritten, (Bytes{0xA3, 0x00}));
+  EXPECT_EQ(board.xtalWritten, 26);
+  EXPECT_EQ(board.listAWritten, 200);
+  EXPECT_EQ(board.listBWritten, 44);
+  EXPECT_EQ(board.listCWritten, 0);
+  // The board's own reading of the frame, apart from our decoder.
+  const auto seen = boardsim::ParseSimFrame(sim.Requests().at(0));
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->cmd, 0x02);
+  EXPECT_EQ(seen->items.size(), 5u);
+
+  // A frequency item of the wrong length is refused by the board: status 1.
+  protocol::S_ProtocolFrame wrong = protocol::MakeFrame(
+      protocol::CMD_WRITE, {protocol::MakeItem(ITEM_FREQUENCY, Bytes{0x01}), protocol::MakeItem(ITEM_XTAL, Bytes{1, 2})});
+  protocol::S_ProtocolFrame refused;
+  ASSERT_EQ(Exchange(wrong, refused), Result::kReply);
+  ASSERT_EQ(refused.items.size(), 2u);
+  EXPECT_EQ(refused.items[0].flag, 1);
+  EXPECT_EQ(refused.items[1].flag, 1);
+  EXPECT_TRUE(JudgeReply(wrong, refused).failed);
+}
+
+TEST_F(LinkTest, LineFaults) {
+  using K = Kv610Fault::Kind;
+  struct Case {
+    const char* name;
+    Kv610Fault fault;
+    Result result;
+    std::size_t requests;
+    bool readGood;  // the reply judged as a good read
+  };
+  auto with = [&](K kind, int times = 1, Bytes bytes = {}, std::size_t count = 0,
+                  std::chrono::milliseconds delay = 0ms, std::optional<std::uint16_t> item = {}) {
+    Kv610Fault f = Fault(kind, times);
+    f.bytes = std::move(bytes);
+    f.count = count;
+    f.delay = delay;
+    f.itemId = item;
+    return f;
+  };
+  const Case cases[] = {
+      {"garbage ahead", with(K::kGarbage, 1, Hex("00 7F BB 13 00 01")), Result::kReply, 1, true},
+      {"stray bytes behind", with(K::kTrailing, 1, Hex("00 7F BB")), Result::kReply, 1, true},
+      {"a stray empty frame behind wins and fails the read", with(K::kTrailing, 1, Hex("BB 01 00 00 55")),
+       Result::kReply, 1, false},
+      {"a stray item frame behind wins and fails the read", with(K::kTrailing, 1, Hex("BB 01 00 05 00 05 00 1B 00 55")),
+       Result::kReply, 1, false},
+      {"split by a pause: the attempt fails, the next one reads", with(K::kSplit, 1, {}, 6, 250ms), Result::kReply,
+       2, true},
+      {"an item shorter than four bytes", with(K::kShortItem, 1, {}, 3, 0ms, 0x0007), Result::kReply, 1, false},
+      {"over 1024 bytes: the attempt fails", with(K::kOversize), Result::kReply, 2, true},
+      {"partial three times", with(K::kPartial, 3, {}, 12), Result::kNoReply, 3, false},
+      {"silent board", with(K::kSilence, 3), Result::kNoReply, 3, false},
+      {"only garbage", with(K::kReplace, 3, Hex("55 55 BB BB 00")), Result::kNoReply, 3, false},
+  };
+  for (const Case& c : cases) {
+    sim.ClearLog();
+    sim.AddFault(c.fault);
+    protocol::S_ProtocolFrame reply;
+    EXPECT_EQ(Exchange(ReadRequest(), reply), c.result) << c.name;
+    EXPECT_EQ(sim.Requests().size(), c.requests) << c.name;
+    if (c.result == Result::kReply) {
+      EXPECT_EQ(!JudgeReply(ReadRequest(), reply).failed, c.readGood) << c.name;
+    }
+    std::this_thread::sleep_for(300ms);  // whatever of this case is still on its way arrives
+  }
+}
+
+TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
+  LinkTimings once = Fast();
+  once.attempts = 1;
+  link.SetTimings(once);
+  Kv610Fault late = Fault(Kv610Fault::Kind::kLate);
+  late.itemId = 0x0001;
+  late.delay = 600ms;
+  sim.AddFault(late);
+  protocol::S_ProtocolFrame probe;
+  EXPECT_EQ(Exchange(ProbeRequest(), probe), Result::kNoReply);
+  std::this_thread::sleep_for(400ms);  // the probe's reply now waits in the driver
+
+  // The read's reply comes after a pause longer than the byte gap: a read
+  // that took the waiting probe reply would end before it.
+  Kv610Fault slow = Fault(Kv610Fault::Kind::kLate);
+  slow.itemId = 0x0007;
+  slow.delay = 150ms;
+  sim.AddFault(slow);
+  protocol::S_ProtocolFrame reply;
+  ASSERT_EQ(Exchange(ReadRequest(), reply), Result::kReply);
+  const ReplyJudgement j = JudgeReply(ReadRequest(), reply);
+  EXPECT_FALSE(j.failed);
+  EXPECT_EQ(j.frequencyMhz, 433);
+}
+
+TEST_F(LinkTest, DisconnectCancelsARunningExchange) {
+  LinkTimings slow = Fast();
+  slow.firstByteLimit = 3000ms;
+  link.SetTimings(slow);
+  sim.AddFault(Fault(Kv610Fault::Kind::kSilence, 3));
+  const auto start = std::chrono::steady_clock::now();
+  auto running = std::async(std::launch::async, [&] {
+    protocol::S_ProtocolFrame reply;
+    return link.ExchangeFrame(ReadRequest(), reply);
+  });
+  ASSERT_TRUE(sim.WaitForRequests(1, 2s));
+  link.DisconnectPort();
+  ASSERT_EQ(running.wait_for(1s), std::future_status::ready);
+  EXPECT_EQ(running.get(), Result::kPortLost);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_FALSE(link.IsConnected());
+  protocol::S_ProtocolFrame reply;
+  EXPECT_EQ(link.ExchangeFrame(ReadRequest(), reply), Result::kNotConnected);
+  EXPECT_EQ(sim.Requests().size(), 1u);
+}
+
+TEST_F(LinkTest, UnpluggedMidExchange) {
+  sim.AddFault(Fault(Kv610Fault::Kind::kVanish));
+  protocol::S_ProtocolFrame reply;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Exchange(ReadRequest(), reply), Result::kPortLost);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  EXPECT_TRUE(reply.items.empty());
+}
+
+}  // namespace
+}  // namespace kv::kv610
