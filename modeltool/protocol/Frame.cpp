@@ -90,4 +90,12 @@ void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response)
   response.tail = bytes[tailPos];
 }
 
+bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply) {
+  if (reply.items.size() > request.items.size()) return false;
+  for (std::size_t i = 0; i < reply.items.size(); ++i) {
+    if ((reply.items[i].id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
+  }
+  return true;
+}
+
 }  // namespace kv::protocol

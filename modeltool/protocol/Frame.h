@@ -101,4 +101,11 @@ std::size_t EncodeFrame(const S_ProtocolFrame& frame, std::span<std::uint8_t> ou
 // bytes; fewer than 5 bytes decode to nothing.
 void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response);
 
+// True when reply can be the answer to request: its items carry the
+// request's item ids (low 16 bits) in the request's order, possibly fewer (a
+// reply cut at a bad item). A reply without items belongs to any request.
+// Anything else answers another request (a late or surplus reply) and must
+// not be judged as this one's.
+bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply);
+
 }  // namespace kv::protocol

@@ -107,6 +107,17 @@ protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFr
   if (size == 0) return protocol::ExchangeResult::kNoReply;
 
   std::array<std::uint8_t, ReceiveRing::kSize> frame{};
+  // Only a reply that carries this request's item ids is its reply; any other
+  // (a late reply to an earlier request, the surplus answer to a re-sent one)
+  // is dropped and the receive goes on.
+  const auto takeIfOurs = [&](std::size_t frameBytes) {
+    const std::span<const std::uint8_t> bytes{frame.data(), frameBytes};
+    protocol::S_ProtocolFrame reply;
+    protocol::DecodeFrame(bytes, reply);
+    if (!protocol::ReplyBelongsTo(request, reply)) return false;
+    protocol::DecodeFrame(bytes, response);
+    return true;
+  };
   for (int attempt = 0; attempt < timings.attempts; ++attempt) {
     const WriteResult written = WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
     if (written == WriteResult::kPortLost || written == WriteResult::kCancelled) {
@@ -114,13 +125,21 @@ protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFr
     }
     if (written != WriteResult::kDone) continue;
 
-    std::size_t frameBytes = 0;
-    const ReceiveResult received = ReceiveFrame(*port, frame, frameBytes, timings.receiveLimit);
-    if (received == ReceiveResult::kFrame) {
-      protocol::DecodeFrame({frame.data(), frameBytes}, response);
-      return protocol::ExchangeResult::kReply;
+    const auto deadline = Clock::now() + timings.receiveLimit;
+    for (;;) {
+      std::size_t frameBytes = 0;
+      const ReceiveResult received = ReceiveFrame(*port, frame, frameBytes, RemainingMs(deadline));
+      if (received == ReceiveResult::kFrame) {
+        if (takeIfOurs(frameBytes)) return protocol::ExchangeResult::kReply;
+        continue;
+      }
+      if (received != ReceiveResult::kTimeout) return protocol::ExchangeResult::kPortLost;
+      // Out of time: a stray head byte in front must not hide a reply behind it.
+      while (const auto found = ring_.ScanPastStalledHead(frame)) {
+        if (takeIfOurs(*found)) return protocol::ExchangeResult::kReply;
+      }
+      break;
     }
-    if (received != ReceiveResult::kTimeout) return protocol::ExchangeResult::kPortLost;
   }
   return protocol::ExchangeResult::kNoReply;
 }

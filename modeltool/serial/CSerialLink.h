@@ -56,9 +56,11 @@ class CSerialLink final : public protocol::FrameLink {
   LinkTimings Timings() const;
 
   // Empties the ring and the driver's input, then up to `attempts` times:
-  // write the request (up to writeLimit), receive one frame (up to
-  // receiveLimit). A frame is decoded into response (items appended). A
-  // time-out is the result kNoReply after the last attempt.
+  // write the request (up to writeLimit), receive its reply (up to
+  // receiveLimit): frames that do not belong to the request
+  // (protocol::ReplyBelongsTo) are skipped, and at the end of the time a
+  // stalled head byte is passed over. The reply is decoded into response
+  // (items appended). A time-out is the result kNoReply after the last attempt.
   protocol::ExchangeResult ExchangeFrame(const protocol::S_ProtocolFrame& request,
                                          protocol::S_ProtocolFrame& response) override;
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -79,7 +80,14 @@ std::shared_ptr<PortHandle> PortHandle::Open(const S_PortSettings& settings) {
   if (fd < 0) return nullptr;
   // Exclusive: a second program (or a second tool window's link) that opened
   // the same port would interleave its frames with ours and steal replies.
-  if (!isatty(fd) || ioctl(fd, TIOCEXCL) != 0 || !Configure(fd, settings)) {
+  // TIOCEXCL does not hold against the superuser; the lock does, for every
+  // program that locks its ports too.
+  // A port held elsewhere is left exactly as its holder has it.
+  if (!isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  if (!Configure(fd, settings)) {
     (void)ioctl(fd, TIOCNXCL);
     ::close(fd);
     return nullptr;

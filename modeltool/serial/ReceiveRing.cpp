@@ -48,6 +48,26 @@ std::optional<std::size_t> ReceiveRing::ScanFrame(std::span<std::uint8_t, kSize>
   return std::nullopt;
 }
 
+bool ReceiveRing::CompleteFrameAt(std::size_t offset) const {
+  if (count_ < offset + kMinFrame || At(offset) != kHead) return false;
+  const std::size_t need = (static_cast<std::size_t>(At(offset + 2)) << 8) + At(offset + 3) + kMinFrame;
+  return need <= kSize && offset + need <= count_ && At(offset + need - 1) == kTail;
+}
+
+std::optional<std::size_t> ReceiveRing::ScanPastStalledHead(std::span<std::uint8_t, kSize> out) {
+  if (const auto found = ScanFrame(out)) return found;
+  // ScanFrame stopped at a head byte whose frame is not complete, or ran out.
+  if (count_ < kMinFrame) return std::nullopt;
+  for (std::size_t offset = 1; offset + kMinFrame <= count_; ++offset) {
+    if (CompleteFrameAt(offset)) {
+      Drop(offset);
+      return ScanFrame(out);
+    }
+  }
+  Drop(1);
+  return std::nullopt;
+}
+
 void ReceiveRing::Clear() {
   count_ = 0;
   readIndex_ = writeIndex_;

@@ -21,6 +21,12 @@ class ReceiveRing {
   // an end byte that is not 0x55). Copies the frame into out and returns its
   // byte count; nullopt when no complete frame is there yet.
   std::optional<std::size_t> ScanFrame(std::span<std::uint8_t, kSize> out);
+  // For the end of a receive: as ScanFrame, but a head byte at the front whose
+  // frame is still incomplete (a stray 0xBB announcing a long frame, or a cut
+  // reply) no longer hides a complete frame behind it: the bytes before that
+  // frame are dropped. With no complete frame behind, the stalled head byte
+  // alone is dropped, so the next receive starts past it.
+  std::optional<std::size_t> ScanPastStalledHead(std::span<std::uint8_t, kSize> out);
   void Clear();
 
   std::size_t Count() const { return count_; }
@@ -29,6 +35,8 @@ class ReceiveRing {
  private:
   std::uint8_t At(std::size_t offset) const { return bytes_[(readIndex_ + offset) % kSize]; }
   void Drop(std::size_t n);
+  // A whole frame (head, length within the ring, tail) starts at offset.
+  bool CompleteFrameAt(std::size_t offset) const;
 
   std::array<std::uint8_t, kSize> bytes_{};
   std::size_t count_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <future>
@@ -32,14 +34,15 @@ TEST_F(LinkTest, ProbeFindsTheBoardAndSendsTheChipCodeOnce) {
   EXPECT_EQ(sim.Model().chipCodeReceived, 0x23);
 }
 
-TEST_F(LinkTest, ProbeWithTwoBoardAnswersStillSendsOneChipCodeFrame) {
+TEST_F(LinkTest, ProbeAnsweredWithTwoItemsWaitsForItsOwnReplyAndSendsOneChipCode) {
   BoardFault twoAnswers;
   twoAnswers.kind = BoardFault::Kind::kReplace;
   twoAnswers.itemId = protocol::ITEM_PROBE;
   twoAnswers.bytes = Hex("BB 01 00 0C 00 06 00 01 00 06 00 06 00 01 00 06 55");
   sim.AddFault(twoAnswers);
   EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
-  EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "02 0014=23"}));
+  // More items than the request asked for answer another request.
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "01 0001", "02 0014=23"}));
 }
 
 TEST_F(LinkTest, ProbeRejectsAnswersThatAreNoBoard) {
@@ -157,10 +160,55 @@ TEST_F(LinkTest, DisconnectAndConnectAgain) {
   EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
 }
 
-TEST_F(LinkTest, SecondOpenOfAConnectedPortIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may open an exclusive terminal anyway";
+TEST_F(LinkTest, APortHeldElsewhereIsRefusedAlsoForTheSuperuser) {
   serial::CSerialLink other(FastTimings());
   EXPECT_FALSE(other.ConnectPort(sim.PortPath()));
+  EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
+
+  // Another program holding the lock on a port we do not have open.
+  link.DisconnectPort();
+  const int held = ::open(sim.PortPath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(link.ConnectPort(sim.PortPath()));
+  ::close(held);
+  EXPECT_TRUE(link.ConnectPort(sim.PortPath()));
+}
+
+TEST_F(LinkTest, AReplyToAnotherRequestIsNotTakenForThisOnesReply) {
+  protocol::S_ProtocolFrame ignored;
+  ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, protocol::OPMODE_ONLINE), ignored), ExchangeResult::kReply);
+  sim.ClearLog();
+  AddFault(BoardFault::Kind::kOtherReply, std::nullopt);  // the mode frame's reply again
+  protocol::RegisterBytes values{};
+  values.fill(0x5A);
+  protocol::S_ProtocolFrame response;
+  ASSERT_EQ(Exchange(protocol::RegisterWriteFrame(values), response), ExchangeResult::kReply);
+  ASSERT_EQ(response.items.size(), 63u);
+  EXPECT_EQ(response.items[0].id, 0x1000);
+  // The other reply was skipped until the attempt ran out; the write went again.
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"02 regs", "02 regs"}));
+  for (const std::uint8_t b : sim.Model().chip) EXPECT_EQ(b, 0x5A);
+}
+
+TEST_F(LinkTest, AStrayHeadByteBeforeTheReplyCostsOneReceiveNotTheReply) {
+  for (const Bytes& stray : {Hex("BB"), Hex("00 BB"), Hex("BB BB")}) {
+    sim.ClearLog();
+    BoardFault fault;
+    fault.kind = BoardFault::Kind::kGarbage;
+    fault.bytes = stray;  // "BB BB 02 00 ..." announces a frame of 517 bytes
+    sim.AddFault(fault);
+    protocol::S_ProtocolFrame response;
+    ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, protocol::OPMODE_ONLINE), response), ExchangeResult::kReply);
+    ASSERT_EQ(response.items.size(), 2u);
+    EXPECT_EQ(response.items[1].id, protocol::ITEM_OP_MODE);
+    EXPECT_EQ(sim.Requests().size(), 1u);
+    // Nothing of it is left to be judged as the next reply.
+    protocol::S_ProtocolFrame next;
+    ASSERT_EQ(Exchange(protocol::SendOnceFrame(), next), ExchangeResult::kReply);
+    ASSERT_EQ(next.items.size(), 1u);
+    EXPECT_EQ(next.items[0].id, protocol::ITEM_SEND_ONCE);
+  }
 }
 
 TEST_F(LinkTest, DisconnectFromAnotherThreadEndsARunningExchange) {

@@ -91,12 +91,13 @@ TEST_F(OperationTest, EveryFailingStatusShowsItsMessageAndStopsTheOperation) {
 TEST_F(OperationTest, OnlyTheFirstFailingItemIsReported) {
   BoardFault fault;
   fault.kind = BoardFault::Kind::kReplace;
-  fault.itemId = protocol::ITEM_OP_MODE;
-  fault.bytes = Hex("BB 02 00 0F 00 05 00 14 00 00 05 00 03 01 00 05 00 03 04 55");
+  fault.itemId = 0x1000;
+  // Registers 0x00, 0x01, 0x02 answer 0, 1, 4 (a reply may stop early).
+  fault.bytes = Hex("BB 02 00 0F 00 05 10 00 00 00 05 10 01 01 00 05 10 02 04 55");
   sim.AddFault(fault);
   protocol::DoSet(ctx, view);
   EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
-  EXPECT_EQ(sim.Requests().size(), 1u);
+  EXPECT_EQ(sim.Requests().size(), 2u);
 }
 
 TEST_F(OperationTest, RepliesWithNothingToJudgeAreAccepted) {
@@ -135,7 +136,10 @@ TEST_F(OperationTest, RegisterRepliesLandInTheirCellsOnlyWithData) {
   fault.bytes = Hex("BB 01 00 17 00 06 10 3E 00 11 00 06 10 07 00 22 00 06 10 41 00 33 00 05 10 00 00 55");
   sim.AddFault(fault);
   const std::string before = view.cells[0][1];
-  EXPECT_EQ(protocol::ReadAllRegisters(ctx, view), protocol::TransactionResult::kDone);
+  const protocol::S_ProtocolFrame read = protocol::MakeFrame(
+      protocol::CMD_READ, {protocol::MakeItem(0x103E), protocol::MakeItem(0x1007),
+                           protocol::MakeItem(0x1041), protocol::MakeItem(0x1000)});
+  EXPECT_EQ(protocol::RunTransaction(ctx, &view, read), protocol::TransactionResult::kDone);
   EXPECT_EQ(view.cells[12][5], "0x11");
   EXPECT_EQ(view.cells[1][5], "0x22");
   EXPECT_EQ(view.cells[0][1], before);

@@ -141,6 +141,44 @@ TEST(DecodeFrame, RoundTripsWhatEncodeWrites) {
   }
 }
 
+TEST(ReplyBelongsTo, OnlyTheRequestsItemIdsInItsOrder) {
+  const auto reply = [](std::vector<std::int32_t> ids) {
+    S_ProtocolFrame frame;
+    for (const std::int32_t id : ids) {
+      S_ProtocolDataDef item;
+      item.id = id;
+      item.flag = STATUS_OK;
+      frame.items.push_back(item);
+    }
+    return frame;
+  };
+  const S_ProtocolFrame mode = ModeFrame(0x23, OPMODE_ONLINE);
+  struct Case {
+    std::vector<std::int32_t> ids;
+    bool belongs;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{ITEM_CHIP_CODE, ITEM_OP_MODE}, true, "its own reply"},
+      {{ITEM_CHIP_CODE}, true, "cut after the first item"},
+      {{}, true, "no items: nothing to judge"},
+      {{ITEM_OP_MODE, ITEM_CHIP_CODE}, false, "another order"},
+      {{ITEM_OP_MODE}, false, "the second item alone"},
+      {{ITEM_CHIP_CODE, ITEM_OP_MODE, ITEM_OP_MODE}, false, "more items than asked for"},
+      {{ITEM_ACTION}, false, "the reply to an apply"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReplyBelongsTo(mode, reply(c.ids)), c.belongs) << c.why;
+  // Chunk replies carry the chunk number.
+  EXPECT_TRUE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({2})));
+  EXPECT_FALSE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({1})));
+  // The 63 register replies, as a read gets them.
+  std::vector<std::int32_t> registers;
+  for (std::size_t a = 0; a < 63; ++a) registers.push_back(RegisterItemId(a));
+  EXPECT_TRUE(ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
+  std::swap(registers[5], registers[6]);
+  EXPECT_FALSE(ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
+}
+
 TEST(FrameBuilders, ValueTextsAndCrcText) {
   EXPECT_EQ(ValueTextByte("5A"), 0x5A);
   EXPECT_EQ(ValueTextByte("15A"), 0x5A);

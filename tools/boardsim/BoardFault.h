@@ -17,12 +17,16 @@ struct BoardFault {
     kDuplicate,  // the reply twice in one write
     kVanish,     // the port disappears (the pseudo-terminal is closed), no reply
     kReplace,    // bytes instead of the reply (the request is acted on)
+    kOtherReply, // the reply to another request (the last reply sent, else a probe
+                 // reply) instead of this one's; the request is not acted on
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when unset).
   std::optional<std::uint16_t> itemId;
   // How many matching requests it hits.
   int times = 1;
+  // How many matching requests it lets through before the first hit.
+  int skip = 0;
   std::uint8_t status = 0;
   // Garbage sent before the reply, or the bytes that replace it.
   std::vector<std::uint8_t> bytes;

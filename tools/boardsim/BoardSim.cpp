@@ -144,12 +144,18 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
     std::lock_guard lock(mutex_);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
       if (!Matches(*it, frame)) continue;
+      if (it->skip > 0) {
+        --it->skip;
+        continue;
+      }
       fault = *it;
       if (--it->times <= 0) faults_.erase(it);
       break;
     }
     using Kind = BoardFault::Kind;
-    const bool answers = frame && !(fault && (fault->kind == Kind::kSilence || fault->kind == Kind::kVanish));
+    const bool answers = frame && !(fault && (fault->kind == Kind::kSilence || fault->kind == Kind::kVanish ||
+                                              fault->kind == Kind::kOtherReply));
+    if (frame && fault && fault->kind == Kind::kOtherReply) exchange.reply = LastReply();
     if (answers) {
       SimFrame reply = model_.Answer(*frame);
       if (fault && fault->kind == Kind::kStatus) {
@@ -178,6 +184,13 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
   }
   if (fault && fault->kind == BoardFault::Kind::kLate) std::this_thread::sleep_for(fault->delay);
   WriteBytes(exchange.reply);
+}
+
+std::vector<std::uint8_t> BoardSim::LastReply() const {
+  for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
+    if (!it->reply.empty()) return it->reply;
+  }
+  return {0xBB, 0x01, 0x00, 0x06, 0x00, 0x06, 0x00, 0x01, 0x00, 0x06, 0x55};  // a probe's reply
 }
 
 void BoardSim::WriteBytes(const std::vector<std::uint8_t>& bytes) {

@@ -62,6 +62,8 @@ class BoardSim {
   void Handle(const std::vector<std::uint8_t>& request,
               std::chrono::steady_clock::time_point firstByte);
   void WriteBytes(const std::vector<std::uint8_t>& bytes);
+  // The bytes of the last reply sent (mutex_ held).
+  std::vector<std::uint8_t> LastReply() const;
   void Vanish();
 
   SimOptions options_;

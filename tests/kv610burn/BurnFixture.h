@@ -1,0 +1,95 @@
+#pragma once
+// The burn dialog with a stand-in for the KV610 main dialog, the simulated
+// KV610 board offered as the only port, and short link time limits.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kv610/burn/BurnIds.h"
+#include "kv610/burn/CPelcor_Burn.h"
+#include "platform/TestDriver.h"
+#include "tools/boardsim/Kv610Sim.h"
+#include "tools/boardsim/SimFrame.h"
+
+namespace kv::kv610::test {
+
+using namespace std::chrono_literals;
+namespace id = burn_id;
+
+inline LinkTimings FastLink() {
+  LinkTimings t;
+  t.firstByteLimit = 300ms;
+  t.byteGap = 60ms;
+  t.writeLimit = 500ms;
+  t.attempts = 3;
+  return t;
+}
+
+class BurnTest : public ::testing::Test {
+ protected:
+  explicit BurnTest(boardsim::Kv610Config config = {}) : sim(config) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(sim.Start());
+    main.show();
+    dlg = Open();
+  }
+  void TearDown() override { dlg.reset(); }
+
+  serial::PortListSources Sources() const {
+    serial::PortListSources sources;
+    sources.sysfsTtyDir = "/nonexistent";
+    sources.extraPorts = sim.PortPath();
+    sources.readEnvironment = false;
+    return sources;
+  }
+  // A new burn dialog, as the main dialog's command makes it.
+  std::unique_ptr<CPelcor_Burn> Open() {
+    auto burn = std::make_unique<CPelcor_Burn>(link, &main);
+    burn->SetPortSources(Sources());
+    burn->Create();
+    burn->SetPortPollInterval(50);
+    burn->show();
+    platform::TestDriver::Pump();
+    return burn;
+  }
+
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : driver.Boxes()) texts.push_back(box.text);
+    return texts;
+  }
+  void AddFault(boardsim::Kv610Fault::Kind kind, std::optional<std::uint16_t> item = {}, int times = 1) {
+    boardsim::Kv610Fault fault;
+    fault.kind = kind;
+    fault.itemId = item;
+    fault.times = times;
+    sim.AddFault(fault);
+  }
+  void WaitIdle() {
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->ExchangeRunning(); }, 5000));
+  }
+  void Connect() {
+    ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+    WaitIdle();
+    ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
+    sim.ClearLog();
+    driver.ClearBoxes();
+  }
+  void Press(int button) {
+    ASSERT_TRUE(driver.Click(*dlg, button)) << button;
+    WaitIdle();
+  }
+
+  platform::TestDriver driver;
+  boardsim::Kv610Sim sim;
+  Kv610Link link{FastLink()};
+  QWidget main;
+  std::unique_ptr<CPelcor_Burn> dlg;
+};
+
+}  // namespace kv::kv610::test

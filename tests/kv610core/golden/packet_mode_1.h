@@ -1,0 +1,141 @@
+/**                                                                         
+ * @file     	rfconfig.h
+ * @author  	Tarnel														 
+ * @version 	V2.3                                                        
+ * @date    	2026-12-16 09:05:07           
+ * @brief   	Tarnel Configuration Tools
+ * @attention                                                              
+ */                                                                        
+                                                                           
+                                                                           
+#ifndef __RFCONFIG__                                                       
+#define __RFCONFIG__                                                       
+                                                                           
+/**************************************************************************
+ * Name                                       	= KV610
+ * Frequency                                  	= 433.92MHz
+ * XTAL Frequency                             	= 30.000000MHz
+ * Data Rate                                  	= 250Kbps
+ * Deviation                                  	= 125.00KHz
+ * (De) Modulation                            	= GFSK
+ * PA Ramp                                    	= Enable
+ * AGC                                        	= Enable
+ * TRx Matching Network                       	= +13 dBm
+ * TX Power                                   	= +13 dBm
+ * Packet Mode                                	= Packet Mode 1
+ * FIFO Length                                	= Share
+ * DATA Whitening                             	= Enable
+ * Scramble Init                              	= 0xFF
+ * Scramble Length                            	= PN9
+ * Scramble Order                             	= LSB
+ * Pkt Enc Type                               	= NRZ
+ * Manchester Inv                             	= Rising edge--code 1£¬falling edge--code 0
+ * FEC Type                                   	= No FEC
+ * Interrupt Signal                           	= Pulse (1us)
+ * Preamble Enable                            	= Enable
+ * Preamble Length                            	= 32Byte(s)
+ * Preamble Value                             	= 0x55
+ * Preamble IRQ                               	= Enable
+ * RX Match Length                            	= 6
+ * SyncWord Enable                            	= Enable
+ * SyncWord Value                             	= 0x0098A7A7
+ * SyncWord Bit Order                         	= LSB
+ * SyncWord Manchester                        	= Disable
+ * SyncWord IRQ                               	= Enable
+ * Payload Length                             	= 2Byte(s)
+ * Payload Length Value                       	= 0x000E
+ * Payload Bit Order                          	= LSB
+ * Payload Byte Order                         	= High Byte First
+ * CRC Function                               	= Enable
+ * CRC Bit Order                              	= LSB
+ * CRC Length                                 	= 32 bits
+ * CRC Init                                   	= 0xFFFFFFFF
+ * CRC Inv                                    	= Enable
+ * CRC Polynomial                             	= CRC-32
+ **************************************************************************/
+
+const unsigned char rf_config[][2] = 
+{
+{0x18,0x7F},
+{0x19,0x74},
+{0x38,0xD1},
+{0x56,0xB7},
+{0x0F,0x0F},
+{0x13,0x4D},
+{0x15,0xB8},
+{0x16,0x0A},
+{0x1A,0xAF},
+{0x29,0x80},
+{0x2A,0x08},
+{0x60,0x80},
+{0x1B,0x7C},
+{0x08,0x1E},
+{0x09,0x00},
+{0x0A,0x00},
+{0x0B,0x00},
+{0x00,0x1B},
+{0x01,0x1E},
+{0x02,0xB8},
+{0x03,0x51},
+{0x20,0x50},
+{0x2D,0x10},
+{0x28,0x19},
+{0x21,0x5D},
+{0x27,0x4D},
+{0x1C,0xA4},
+{0x2D,0x13},
+{0x2E,0xAA},
+{0x30,0x82},
+{0x31,0x00},
+{0x32,0x02},
+{0x33,0x00},
+{0x34,0x0D},
+{0x35,0x80},
+{0x39,0xBC},
+{0x3C,0x00},
+{0x3D,0x07},
+{0x3E,0x00},
+{0x3F,0x80},
+{0x40,0x01},
+{0x41,0x08},
+{0x42,0x00},
+{0x43,0x07},
+{0x38,0xD1},
+{0x58,0x01},
+{0x72,0xC1},
+{0x12,0x00},
+{0x14,0x08},
+{0x28,0x50},
+{0x59,0x00},
+{0x5C,0xFF},
+{0x2B,0xFF},
+{0x36,0x74},
+{0x1A,0xF0},
+{0x56,0xB2},
+{0x0E,0xF9},
+{0x0D,0x30},
+{0x70,0xFF},
+{0x71,0x09},
+{0x7D,0x0E},
+{0x7E,0x00},
+{0x0C,0x20},
+{0x73,0x55},
+{0x37,0x0C},
+{0x10,0x47},
+{0x74,0x03},
+{0x75,0xA7},
+{0x76,0xA7},
+{0x77,0x98},
+{0x78,0x00},
+{0x94,0x0B},
+{0x95,0xB7},
+{0x96,0x1D},
+{0x97,0xC1},
+{0x98,0x04},
+{0x99,0xFF},
+{0x9A,0xFF},
+{0x9B,0xFF},
+{0x9C,0xFF},
+};
+
+#endif
