@@ -144,6 +144,14 @@ class KV_PLATFORM_API Dialog : public QWidget {
   // Report-list cells (workers read and write the register table this way).
   std::string CellText(int id, int row, int column) const;
   void SetCellText(int id, int row, int column, std::string_view text);
+  // Report lists: the first selected row (-1: none); selecting from code
+  // (-1 clears) fires no notification.
+  int FirstSelectedRow(int id) const;
+  void SelectRow(int id, int row);
+
+  // A font of the control's own in place of the dialog's: family and size in
+  // tenths of a point (130 = 13 pt); the control redraws with it.
+  void SetControlFont(int id, std::string_view family, int pointSizeTenths);
 
   // Notifications. One handler per (id, kind); a later call replaces it.
   void On(int id, Notify what, Handler handler);

@@ -250,4 +250,29 @@ void Dialog::SetCellText(int id, int row, int column, std::string_view text) {
   });
 }
 
+int Dialog::FirstSelectedRow(int id) const {
+  return OnUi([&] {
+    auto* list = qobject_cast<ReportListControl*>(Control(id));
+    return list != nullptr ? list->FirstSelected() : -1;
+  });
+}
+
+void Dialog::SelectRow(int id, int row) {
+  OnUi([&] {
+    if (auto* list = qobject_cast<ReportListControl*>(Control(id))) list->SelectRow(row);
+  });
+}
+
+void Dialog::SetControlFont(int id, std::string_view family, int pointSizeTenths) {
+  OnUi([&] {
+    QWidget* w = Control(id);
+    if (w == nullptr) return;
+    QFont f = w->font();
+    f.setFamily(Q(family));
+    f.setPixelSize(FontPixelSizeTenths(pointSizeTenths));
+    w->setFont(f);
+    w->update();
+  });
+}
+
 }  // namespace kv::platform

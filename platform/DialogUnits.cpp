@@ -31,4 +31,8 @@ int FontPixelSize(int pointSize) {
   return pointSize > 0 ? MulDiv(pointSize, 96, 72) : 12;
 }
 
+int FontPixelSizeTenths(int pointSizeTenths) {
+  return pointSizeTenths > 0 ? MulDiv(pointSizeTenths, 96, 720) : FontPixelSize(0);
+}
+
 }  // namespace kv::platform

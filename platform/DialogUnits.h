@@ -23,5 +23,7 @@ KV_PLATFORM_API int DluToPixelsY(int dlu, BaseUnits base);
 
 // Pixel size of the template font for the Qt font of the controls.
 KV_PLATFORM_API int FontPixelSize(int pointSize);
+// The same for a size in tenths of a point (130 -> 13 pt -> 17 pixels).
+KV_PLATFORM_API int FontPixelSizeTenths(int pointSizeTenths);
 
 }  // namespace kv::platform

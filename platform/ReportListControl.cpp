@@ -57,6 +57,24 @@ std::string ReportListControl::ItemText(int row, int column) const {
 
 void ReportListControl::DeleteAllItems() { setRowCount(0); }
 
+int ReportListControl::FirstSelected() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  int first = -1;
+  for (const QModelIndex& index : rows) {
+    if (first < 0 || index.row() < first) first = index.row();
+  }
+  return first;
+}
+
+void ReportListControl::SelectRow(int row) {
+  if (row < 0 || row >= rowCount()) {
+    clearSelection();
+    return;
+  }
+  selectionModel()->select(model()->index(row, 0),
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 ReportListControl::Cell ReportListControl::HitTest(const QPoint& viewportPoint) const {
   const QModelIndex index = indexAt(viewportPoint);
   if (!index.isValid()) return {};
@@ -72,8 +90,15 @@ void ReportListControl::UserDoubleClick(const QPoint& viewportPoint) {
   emit DoubleClicked();
 }
 
+void ReportListControl::mousePressEvent(QMouseEvent* event) {
+  // Qt keeps a single selection on a click beside the rows; a list view drops it.
+  if (!indexAt(event->position().toPoint()).isValid()) clearSelection();
+  QTableWidget::mousePressEvent(event);
+}
+
 void ReportListControl::mouseDoubleClickEvent(QMouseEvent* event) {
   lastHit_ = HitTest(event->position().toPoint());
+  if (lastHit_.row < 0) clearSelection();
   QTableWidget::mouseDoubleClickEvent(event);
   emit DoubleClicked();
 }

@@ -2,6 +2,9 @@
 // List control in report view: header columns, rows of cell texts, grid lines,
 // full-row selection, headers that do not react to the mouse. A double click
 // fires Notify::DoubleClick; LastHit() then tells the cell (row -1: none).
+// As in a list view, a click or double click on empty space (no row under the
+// mouse) clears the selection, so a handler that asks for the selected row
+// after a double click on empty space finds none.
 #include <QTableWidget>
 #include <string>
 #include <string_view>
@@ -28,6 +31,12 @@ class KV_PLATFORM_API ReportListControl : public QTableWidget {
   int ItemCount() const { return rowCount(); }
   void DeleteAllItems();
 
+  // The first selected row, -1 when none.
+  int FirstSelected() const;
+  // Selects one row (-1: none) from code. The list sends no notification for
+  // selection changes, so handlers never see this as the user's choice.
+  void SelectRow(int row);
+
   // Cell at a point in viewport coordinates, and a cell's rectangle there.
   Cell HitTest(const QPoint& viewportPoint) const;
   QRect CellRect(int row, int column) const;
@@ -40,6 +49,7 @@ class KV_PLATFORM_API ReportListControl : public QTableWidget {
   void DoubleClicked();
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:

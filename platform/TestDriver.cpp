@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QThread>
@@ -39,6 +41,27 @@ void SendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);
   release.setTimestamp(NextKeyStamp());
   QCoreApplication::sendEvent(target, &release);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& point) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(point), QPointF(target->mapToGlobal(point)), Qt::LeftButton, held,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+// Where the mouse goes for a row of a report list: the middle of the row's
+// first cell, or (row -1) a point of the viewport below the last row.
+std::optional<QPoint> RowPoint(const ReportListControl& list, int row) {
+  if (row >= 0) {
+    if (row >= list.rowCount() || list.columnCount() == 0) return std::nullopt;
+    return list.CellRect(row, 0).center();
+  }
+  const QRect viewport = list.viewport()->rect();
+  const int last = list.rowCount() - 1;
+  const int below = last >= 0 ? list.CellRect(last, 0).bottom() + 1 : 0;
+  if (below + 2 >= viewport.bottom()) return std::nullopt;
+  return QPoint(viewport.left() + 4, (below + viewport.bottom()) / 2);
 }
 
 int FirstButton(BoxButtons buttons) { return buttons == BoxButtons::YesNo ? kIdYes : kIdOk; }
@@ -204,6 +227,30 @@ bool TestDriver::SelectTab(Dialog& dialog, int tabId, int index) {
   return tab != nullptr && tab->UserSelect(index);
 }
 
+bool TestDriver::ClickRow(Dialog& dialog, int listId, int row) {
+  auto* list = qobject_cast<ReportListControl*>(dialog.Control(listId));
+  if (!Usable(list)) return false;
+  const std::optional<QPoint> point = RowPoint(*list, row);
+  if (!point) return false;
+  SendMouse(list->viewport(), QEvent::MouseButtonPress, *point);
+  SendMouse(list->viewport(), QEvent::MouseButtonRelease, *point);
+  return true;
+}
+
+bool TestDriver::DoubleClickRow(Dialog& dialog, int listId, int row) {
+  auto* list = qobject_cast<ReportListControl*>(dialog.Control(listId));
+  if (!Usable(list)) return false;
+  const std::optional<QPoint> point = RowPoint(*list, row);
+  if (!point) return false;
+  const QPointer<QWidget> viewport(list->viewport());
+  SendMouse(viewport, QEvent::MouseButtonPress, *point);
+  SendMouse(viewport, QEvent::MouseButtonRelease, *point);
+  // The double click may start a whole tool and end with the list gone.
+  SendMouse(viewport, QEvent::MouseButtonDblClick, *point);
+  if (viewport) SendMouse(viewport, QEvent::MouseButtonRelease, *point);
+  return true;
+}
+
 void TestDriver::MoveMouseTo(QWidget& window) { MoveMouseTo(window.mapToGlobal(window.rect().center())); }
 
 void TestDriver::MoveMouseTo(QPoint screenPoint) { QCursor::setPos(screenPoint); }
@@ -215,6 +262,7 @@ bool TestDriver::Checked(const Dialog& dialog, int id) const { return dialog.IsC
 int TestDriver::CurSel(const Dialog& dialog, int id) const { return dialog.CurSel(id); }
 std::vector<std::string> TestDriver::Items(const Dialog& dialog, int id) const { return dialog.Items(id); }
 int TestDriver::Pos(const Dialog& dialog, int id) const { return dialog.Pos(id); }
+int TestDriver::SelectedRow(const Dialog& dialog, int listId) const { return dialog.FirstSelectedRow(listId); }
 
 std::string TestDriver::CellText(const Dialog& dialog, int listId, int row, int column) const {
   auto* list = qobject_cast<ReportListControl*>(dialog.Control(listId));

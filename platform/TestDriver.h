@@ -58,6 +58,11 @@ class KV_PLATFORM_API TestDriver {
   // Report list: double click on a cell; tab control: choose a tab.
   bool DoubleClickCell(Dialog& dialog, int listId, int row, int column);
   bool SelectTab(Dialog& dialog, int tabId, int index);
+  // Report list, with the mouse as a user would: a click, or a double click
+  // (press, release, double click, release), on a row, or with row -1 on
+  // empty space below the rows (false when the list has none free).
+  bool ClickRow(Dialog& dialog, int listId, int row);
+  bool DoubleClickRow(Dialog& dialog, int listId, int row);
   // Puts the mouse cursor over a window (its centre), or at a screen point.
   void MoveMouseTo(QWidget& window);
   void MoveMouseTo(QPoint screenPoint);
@@ -68,6 +73,7 @@ class KV_PLATFORM_API TestDriver {
   bool Visible(const Dialog& dialog, int id) const;  // shown itself
   bool Checked(const Dialog& dialog, int id) const;
   int CurSel(const Dialog& dialog, int id) const;
+  int SelectedRow(const Dialog& dialog, int listId) const;  // first selected, -1: none
   std::vector<std::string> Items(const Dialog& dialog, int id) const;
   std::string CellText(const Dialog& dialog, int listId, int row, int column) const;
   int Pos(const Dialog& dialog, int id) const;

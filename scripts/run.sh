@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the tool (installing the Debian packages it needs first) and starts
-# the KV431 configuration tool through the host program.
+# the host program, which opens the catalogue of models.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "${KV_JOBS:-3}"
-exec build/dev/bin/tarnel "$PWD/build/dev/bin/lib/KV431.so" ShowDlg_431
+exec build/dev/bin/tarnel

@@ -14,14 +14,18 @@ S_ProtocolFrame OneByteWrite(std::int32_t id, std::uint8_t value) {
   return MakeFrame(CMD_WRITE, {MakeItem(id, {&value, 1})});
 }
 
-// A hexadecimal digit where the number starts: after blanks, a sign and a
-// "0x" prefix, so that "0xZZ" does not pass for the 0 of its prefix.
-bool HoldsHexNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) i += 2;
-  return i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Exactly one byte: an optional "0x", then one or two hexadecimal digits and
+// nothing else, so that what is sent is what the cell shows ("0x100", "-1",
+// "5Z" and "0x1FF" would all go out as some other byte).
+bool IsOneHexByte(std::string_view text) {
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);
+  if (text.empty() || text.size() > 2) return false;
+  for (const char c : text) {
+    if (!IsHexDigit(c)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -83,7 +87,7 @@ std::uint8_t ValueTextByte(const std::string& text) {
 std::optional<std::size_t> FirstUnreadableValue(
     const std::array<std::string, core::kRegisterCount>& texts) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (!HoldsHexNumber(texts[i])) return i;
+    if (!IsOneHexByte(texts[i])) return i;
   }
   return std::nullopt;
 }

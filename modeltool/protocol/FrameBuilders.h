@@ -40,9 +40,10 @@ S_ProtocolFrame SendOnceFrame();
 // "0x" allowed, reading stops at the first other character, no digit = 0);
 // only the low 8 bits count.
 std::uint8_t ValueTextByte(const std::string& text);
-// The address of the first value text that holds no hexadecimal number (empty,
-// typed without a digit, or "0x" with no digit after it), which must never be
-// sent as 0x00.
+// The address of the first value text that is not exactly one byte (an
+// optional "0x", then one or two hexadecimal digits): empty, without a digit,
+// longer than a byte or with anything after it. Such a value would reach the
+// chip as some other byte than the cell shows, so the write must not start.
 std::optional<std::size_t> FirstUnreadableValue(
     const std::array<std::string, core::kRegisterCount>& texts);
 RegisterBytes ValueTextBytes(const std::array<std::string, core::kRegisterCount>& texts);

@@ -20,8 +20,9 @@ void StartOperation(OperationContext& ctx) {
 
 // The 63 values a register write sends, taken once after ReadListBack: the
 // write, its CRC and the CRC labels all use these bytes, whatever is edited
-// in the view meanwhile. Empty when the operation must stop: a value without
-// a number would reach the chip as 0x00, so nothing is sent and the user is
+// in the view meanwhile. Empty when the operation must stop: a value that is
+// not exactly one byte would reach the chip as another byte than the cell
+// shows, so nothing is sent and the user is
 // told which register (skipped like a frame once the operation has failed;
 // a view that is gone has no values to judge).
 std::optional<RegisterBytes> TakeValues(OperationContext& ctx,

@@ -4,7 +4,8 @@
 // waits ctx.waits.beforeOperation, sets the store's opOk to 1 and sends its
 // frames in a fixed order; after the first failure the rest is skipped
 // silently (steps that send nothing still run). The register writes check
-// their 63 values first and send nothing when one of them is not a number.
+// their 63 values first and send nothing when one of them is not exactly one
+// byte.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,8 +22,8 @@ enum class DownloadVariant {
   kCustomBurn = 2,    // the store's customText instead of the view's values
 };
 
-// Refusal of a register write whose values hold a text without a number
-// (an empty cell, or one typed as "zz"): nothing is sent.
+// Refusal of a register write whose values hold a text that is not exactly
+// one byte (an empty cell, "zz", "0x100", "5Z"): nothing is sent.
 std::string UnreadableValueText(std::size_t address);
 
 void DoSet(OperationContext& ctx, RegisterView& view);

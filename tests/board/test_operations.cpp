@@ -57,12 +57,15 @@ TEST_F(OperationTest, SetSendsModeRegistersCrcApply) {
 }
 
 TEST_F(OperationTest, SetWritesWhatTheViewHoldsAsTyped) {
-  view.Cell(0x07, 1) = "0x5A";
-  view.Cell(0x08, 1) = "0x15A";
+  view.Cell(0x07, 1) = "0x5a";
+  view.Cell(0x08, 1) = "0x7";
+  view.Cell(0x09, 1) = "C3";  // no "x": the whole text
   protocol::DoSet(ctx, view);
   const auto chip = sim.Model().chip;
   EXPECT_EQ(chip[0x07], 0x5A);
-  EXPECT_EQ(chip[0x08], 0x5A);
+  EXPECT_EQ(chip[0x08], 0x07);
+  EXPECT_EQ(chip[0x09], 0xC3);
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(OperationTest, EveryFailingStatusShowsItsMessageAndStopsTheOperation) {

@@ -100,8 +100,9 @@ class WriteSafetyTest : public BoardTest {
   }
 };
 
-TEST_F(WriteSafetyTest, ValueWithoutANumberStopsEveryWriteBeforeItsFirstFrame) {
-  const std::string cells[] = {"", "0x", "0xzz", "0x  ", "zz"};
+TEST_F(WriteSafetyTest, ValueThatIsNotOneByteStopsEveryWriteBeforeItsFirstFrame) {
+  // Without a number, or more than a byte, or a byte with something after it.
+  const std::string cells[] = {"", "0x", "0xzz", "0x  ", "zz", "0x100", "-1", "5Z", "0x1FF", "0x5A "};
   const boardsim::BoardModel before = sim.Model();
   for (const Operation& op : ViewWrites()) {
     for (const std::string& cell : cells) {
@@ -132,7 +133,7 @@ TEST_F(WriteSafetyTest, CustomBurnWithoutItsValuesSendsNothing) {
   EXPECT_EQ(ui.Texts(), Strings{"reg00 has no valid value, nothing was sent! "});
 
   store.customText = Texts(image);
-  for (const char* text : {"0xG1", "zz", " 0x", ""}) {
+  for (const char* text : {"0xG1", "zz", " 0x", "", "0x100"}) {
     Reset();
     store.customText[0x3E] = text;
     protocol::DoDownload(ctx, view, DownloadVariant::kCustomBurn);

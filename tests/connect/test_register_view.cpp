@@ -132,7 +132,7 @@ TEST_F(RegisterViewTest, ConnectFailuresOfTheView) {
   EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
 }
 
-TEST_F(RegisterViewTest, EditedValuesAreWrittenByTheirLowByte) {
+TEST_F(RegisterViewTest, EditedValuesAreWrittenAsTyped) {
   Connect();
   CPermission& view = Open();
   EXPECT_EQ(view.Text(pid::kConnect), "Disconnect");
@@ -143,7 +143,7 @@ TEST_F(RegisterViewTest, EditedValuesAreWrittenByTheirLowByte) {
     const char* typed;
     std::uint8_t written;
   };
-  for (const Case& c : {Case{"5A", 0x5A}, Case{"15A", 0x5A}}) {
+  for (const Case& c : {Case{"5A", 0x5A}, Case{"0x7", 0x07}}) {
     // reg07: row 1, value column 5.
     ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));
     ASSERT_TRUE(view.IsShown(pid::kEditor));
@@ -167,10 +167,10 @@ TEST_F(RegisterViewTest, EditedValuesAreWrittenByTheirLowByte) {
   EXPECT_TRUE(view.IsEnabled(pid::kMode));
 }
 
-TEST_F(RegisterViewTest, ValueTypedWithoutANumberIsNeverWrittenAsZero) {
+TEST_F(RegisterViewTest, ValueTypedThatIsNotOneByteIsNeverWritten) {
   Connect();
   CPermission& view = Open();
-  for (const char* typed : {"zz", ""}) {
+  for (const char* typed : {"zz", "", "15A", "0x1FF", "-1", "5Z"}) {
     ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));
     ASSERT_TRUE(driver.Retype(view, pid::kEditor, typed));
     ASSERT_TRUE(driver.Leave(view, pid::kEditor));
@@ -181,6 +181,7 @@ TEST_F(RegisterViewTest, ValueTypedWithoutANumberIsNeverWrittenAsZero) {
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"reg07 has no valid value, nothing was sent! "});
     EXPECT_EQ(driver.Boxes()[0].caption, "Wrong");
     EXPECT_TRUE(view.IsEnabled(pid::kSet));
+    EXPECT_EQ(driver.CellText(view, pid::kTable, 1, 5), typed);  // shown as typed, not as some byte
   }
   // The view stays usable: a number typed in its place goes out.
   ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));

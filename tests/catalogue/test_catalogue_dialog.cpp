@@ -1,0 +1,147 @@
+// The catalogue window: its table and look, NEXT, the keys and the close box.
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "CatalogueFixture.h"
+#include "catalogue/CatalogueTable.h"
+#include "platform/ReportListControl.h"
+
+namespace kv::catalogue::test {
+namespace {
+
+using platform::ReportListControl;
+
+TEST(CatalogueColumns, WidthFollowsTheClientWidth) {
+  struct Case {
+    int clientWidth;
+    int column;
+  };
+  for (const Case c : {Case{644, 100}, Case{643, 99}, Case{0, 0}, Case{728, 113}, Case{1288, 200},
+                       Case{6, 0}, Case{7, 1}}) {
+    EXPECT_EQ(CatalogueColumnWidth(c.clientWidth), c.column) << c.clientWidth;
+  }
+}
+
+TEST_F(CatalogueTest, ListsTheEightModelsInTheirColumns) {
+  auto* list = dlg->ControlAs<ReportListControl>(id::kModelList);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->columnCount(), 6);
+  ASSERT_EQ(list->ItemCount(), 8);
+  const char* headings[] = {" Part Number", " Function", " Band", " Modulation", " Data Rate", " Package"};
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(list->horizontalHeaderItem(c)->text().toStdString(), headings[c]);
+    EXPECT_EQ(list->columnWidth(c), CatalogueColumnWidth(dlg->ClientSize().width()));
+  }
+  const char* partNumbers[] = {"KV610", "KV427", "KV429", "KV431E", "KV433E", "KV431", "KV433", "KV431P"};
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(driver.CellText(*dlg, id::kModelList, r, 0), partNumbers[r]);
+  const std::vector<std::string> kv431 = {"KV431", "Tx+Encoder", "200-960MHz", "(G)FSK/OOK", "0.5-300Kbps", "SOP16"};
+  const std::vector<std::string> kv610 = {"KV610", "TRx", "200-960MHz", "(G)FSK/OOK", "0.1-300Kbps", "QFN20(4x4)"};
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(driver.CellText(*dlg, id::kModelList, 5, c), kv431[static_cast<std::size_t>(c)]);
+    EXPECT_EQ(driver.CellText(*dlg, id::kModelList, 0, c), kv610[static_cast<std::size_t>(c)]);
+    EXPECT_EQ(list->item(2, c)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  }
+}
+
+TEST_F(CatalogueTest, LooksLikeAListViewWithEveryRowAndColumnInView) {
+  EXPECT_EQ(dlg->windowTitle().toStdString(), "Tarnel");
+  EXPECT_FALSE(dlg->windowIcon().isNull());
+  EXPECT_FALSE(dlg->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(dlg->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(dlg->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+  auto* list = dlg->ControlAs<ReportListControl>(id::kModelList);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_TRUE(list->showGrid());
+  // Row 0 is selected when the catalogue opens.
+  EXPECT_EQ(driver.SelectedRow(*dlg, id::kModelList), 0);
+  // The headings neither sort, nor resize, nor move.
+  QHeaderView* header = list->horizontalHeader();
+  EXPECT_FALSE(header->sectionsClickable());
+  EXPECT_FALSE(header->sectionsMovable());
+  EXPECT_TRUE(header->testAttribute(Qt::WA_TransparentForMouseEvents));
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed);
+  // Six columns across the list, eight rows with room to spare below them.
+  const QRect viewport = list->viewport()->rect();
+  EXPECT_LE(list->CellRect(0, 5).right(), viewport.right());
+  EXPECT_LT(list->CellRect(7, 0).bottom(), viewport.bottom() - 10);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+  // NEXT in 13-point Arial; the banner above the list.
+  const QFont next = dlg->Control(id::kNext)->font();
+  EXPECT_EQ(next.family().toStdString(), "Arial");
+  EXPECT_EQ(next.pixelSize(), 17);
+  EXPECT_EQ(driver.Text(*dlg, id::kNext), "NEXT");
+  auto* picture = dlg->ControlAs<QLabel>(id::kPicture);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->pixmap().isNull());
+  EXPECT_EQ(picture->geometry(), dlg->DluRect(11, 0, 86, 23));
+  EXPECT_EQ(list->geometry(), dlg->DluRect(11, 27, 342, 109));
+}
+
+TEST_F(CatalogueTest, NextWithoutSelectionWarnsAndStartsNothing) {
+  // A click on empty space below the rows drops the selection, as in a list view.
+  ASSERT_TRUE(driver.ClickRow(*dlg, id::kModelList, -1));
+  EXPECT_EQ(driver.SelectedRow(*dlg, id::kModelList), -1);
+  ASSERT_TRUE(driver.Click(*dlg, id::kNext));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  const platform::MessageBoxRecord box = driver.Boxes()[0];
+  EXPECT_EQ(box.text, "请选择信息");
+  EXPECT_EQ(box.caption, "Warning");
+  EXPECT_EQ(box.icon, platform::BoxIcon::Warning);
+  EXPECT_EQ(box.buttons, platform::BoxButtons::Ok);
+  EXPECT_EQ(box.owner, dlg.get());
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_FALSE(platform::QuitPending());
+}
+
+TEST_F(CatalogueTest, DoubleClickOnEmptySpaceStartsNothing) {
+  // Row 0 is selected at first; the double click beside the rows clears it.
+  ASSERT_TRUE(driver.DoubleClickRow(*dlg, id::kModelList, -1));
+  EXPECT_EQ(driver.SelectedRow(*dlg, id::kModelList), -1);
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_FALSE(platform::QuitPending());
+}
+
+TEST_F(CatalogueTest, EnterAndEscDoNothingTheCloseBoxQuitsWithoutAsking) {
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    ASSERT_TRUE(driver.Key(*dlg, id::kModelList, key));
+    ASSERT_TRUE(driver.Key(*dlg, 0, key));
+  }
+  platform::TestDriver::Pump();
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_FALSE(platform::QuitPending());
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  driver.CloseBox(*dlg);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(platform::TakeQuit(), 0);
+}
+
+TEST_F(CatalogueTest, TheModalCatalogueEndsAtItsCloseBox) {
+  dlg.reset();
+  CCATAlogueDlg modal(nullptr, KV_STANDIN_DIR);
+  bool shown = false;
+  driver.WhenModal([&](QWidget& window) {
+    shown = window.isVisible();
+    driver.CloseBox(modal);
+  });
+  EXPECT_EQ(modal.DoModal(), platform::kIdCancel);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(platform::TakeQuit(), 0);
+}
+
+TEST_F(CatalogueTest, SavePictureForTheDocumentation) {
+  const char* docs = std::getenv("KV_DOCS_DIR");
+  const std::string folder = docs != nullptr ? docs : KV_TEST_OUTPUT_DIR;
+  EXPECT_TRUE(platform::TestDriver::SavePng(*dlg, folder + "/catalogue.png"));
+}
+
+}  // namespace
+}  // namespace kv::catalogue::test

@@ -1,0 +1,129 @@
+// Starting a row: the library file and entry of every row, NEXT and double
+// click, and what happens when a library does not load or lacks its entry.
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "CatalogueFixture.h"
+#include "catalogue/CatalogueTable.h"
+
+namespace kv::catalogue::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh empty folder under the temporary folder.
+fs::path TempFolder(const std::string& name) {
+  const fs::path folder = fs::temp_directory_path() / ("kv-catalogue-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+class LaunchTest : public CatalogueTest {
+ protected:
+  // Starts a row and reports the caption of the tool window that ran,
+  // closing that tool by its close box. Without a tool expected, none may run.
+  std::string Launch(int row, bool byNext, bool toolExpected = true) {
+    std::string caption;
+    if (toolExpected) {
+      driver.WhenModal([&](QWidget& tool) {
+        caption = tool.windowTitle().toStdString();
+        EXPECT_FALSE(dlg->isVisible()) << "the catalogue hides while the tool runs";
+        if (auto* d = qobject_cast<platform::Dialog*>(&tool)) driver.CloseBox(*d);
+      });
+    }
+    if (byNext) {
+      EXPECT_TRUE(driver.ClickRow(*dlg, id::kModelList, row));
+      EXPECT_EQ(driver.SelectedRow(*dlg, id::kModelList), row);
+      EXPECT_TRUE(driver.Click(*dlg, id::kNext));
+    } else {
+      EXPECT_TRUE(driver.DoubleClickRow(*dlg, id::kModelList, row));
+    }
+    return caption;
+  }
+};
+
+TEST_F(LaunchTest, EveryModelRowStartsItsLibraryAndEntry) {
+  for (int row = 1; row < kCatalogueRows; ++row) {
+    for (bool byNext : {false, true}) {
+      SCOPED_TRACE("row " + std::to_string(row) + (byNext ? " by NEXT" : " by double click"));
+      Open();
+      const std::string model(ModelLaunchTable[static_cast<std::size_t>(row)].model);
+      EXPECT_EQ(model, CatalogueTable[static_cast<std::size_t>(row)][0]);
+      EXPECT_EQ(Launch(row, byNext), model + " (stand-in)");
+      // The tool ended with the quit message; the catalogue was not shown again.
+      EXPECT_EQ(platform::TakeQuit(), 0);
+      EXPECT_FALSE(dlg->isVisible());
+      EXPECT_TRUE(driver.Boxes().empty());
+    }
+  }
+}
+
+TEST_F(LaunchTest, RowZeroSaysTheKv610ToolIsNotThereYet) {
+  EXPECT_EQ(Launch(0, false, false), "");
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].text, "The KV610 tool is not available yet.");
+  EXPECT_EQ(driver.Boxes()[0].owner, dlg.get());
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_FALSE(platform::QuitPending());
+}
+
+TEST_F(LaunchTest, ALibraryThatDoesNotLoadOrLacksItsEntryShowsTheCatalogueAgain) {
+  const fs::path empty = TempFolder("empty");
+  const fs::path broken = TempFolder("broken");
+  std::ofstream(broken / "KV433.so") << "not a library";
+  struct Case {
+    const char* what;
+    fs::path folder;
+  };
+  for (const Case& c : {Case{"missing", empty}, Case{"not a library", broken},
+                        Case{"without its entry", KV_NOENTRY_DIR}}) {
+    SCOPED_TRACE(c.what);
+    Open(c.folder);
+    driver.ClearBoxes();
+    EXPECT_EQ(Launch(6, false, false), "");  // KV433
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    const platform::MessageBoxRecord box = driver.Boxes()[0];
+    EXPECT_EQ(box.text, "DLL加载失败");
+    EXPECT_EQ(box.caption, platform::DefaultCaption());
+    EXPECT_EQ(box.buttons, platform::BoxButtons::Ok);
+    EXPECT_EQ(box.owner, dlg.get());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(platform::QuitPending());
+    // The user can go on: the same row again gives the same answer.
+    EXPECT_EQ(Launch(6, true, false), "");
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+  }
+  fs::remove_all(empty);
+  fs::remove_all(broken);
+}
+
+TEST_F(LaunchTest, TheCurrentDirectoryIsNeverSearched) {
+  // "./lib/KV431.so" and "./KV431.so" in the current directory, none in the
+  // tools' folder: nothing is loaded from the current directory.
+  const fs::path cwd = TempFolder("cwd");
+  fs::create_directories(cwd / "lib");
+  fs::copy_file(fs::path(KV_STANDIN_DIR) / "KV431.so", cwd / "lib" / "KV431.so");
+  fs::copy_file(fs::path(KV_STANDIN_DIR) / "KV431.so", cwd / "KV431.so");
+  const fs::path before = fs::current_path();
+  fs::current_path(cwd);
+  Open(TempFolder("tools"));
+  EXPECT_EQ(Launch(5, false, false), "");
+  fs::current_path(before);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].text, "DLL加载失败");
+  fs::remove_all(cwd);
+}
+
+TEST_F(LaunchTest, OutOfRangeRowsStartNothingAndTheDefaultFolderIsTheTools) {
+  for (int row : {-1, 8, 100}) dlg->LaunchModel(row);
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_TRUE(driver.Boxes().empty());
+  CCATAlogueDlg plain;
+  EXPECT_EQ(plain.libraryFolder(), platform::LibraryFolder());
+}
+
+}  // namespace
+}  // namespace kv::catalogue::test
