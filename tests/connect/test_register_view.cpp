@@ -287,7 +287,7 @@ TEST_F(RegisterViewTest, PortRemovedDuringAnOperationOfTheView) {
 
   const Strings texts = BoxTexts();
   EXPECT_EQ(texts.size(), 2u);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(protocol::kReceiveFailedText)), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("接受数据失败!")), 1);
   EXPECT_FALSE(link.IsConnected());
   EXPECT_EQ(view.Text(pid::kSet), "SET");
   EXPECT_EQ(view.Text(pid::kConnect), "Connect");

@@ -374,7 +374,7 @@ TEST_F(MainDialogTest, ExitQuestionOkEndsTheModalRunAndQuits) {
 
 TEST_F(MainDialogTest, PortListStartsWithThePortsPresent) {
   ::setenv(serial::kExtraPortsVariable, "/dev/null", 1);
-  CKV431Dlg second(context, link);
+  ModelMainDialog second(context, models::Kv431Look(), link);
   second.Create();
   ::unsetenv(serial::kExtraPortsVariable);
   const Strings ports = driver.Items(second, id::kPort);

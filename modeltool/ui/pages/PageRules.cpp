@@ -1,5 +1,7 @@
 #include "PageRules.h"
 
+#include "PageLook.h"
+
 #include <cstdint>
 
 #include "modeltool/core/HexText.h"
@@ -103,6 +105,16 @@ PixelRect TabPageRect(const PixelRect& tabClient, int hostWidth, int hostHeight)
   const int bottom = hostHeight / 366;
   return {tabClient.x + side, tabClient.y + top, tabClient.width - 2 * side,
           tabClient.height - top - bottom};
+}
+
+PixelRect PlacePicture(const PicturePlace& place, int width, int height, const PixelRect& frame) {
+  PixelRect rect{width * place.left / place.xDen, height * place.top / place.yDen,
+                 width * place.width / place.xDen, height * place.height / place.yDen};
+  if (place.sizeFrame != 0) {
+    rect.width = frame.width;
+    rect.height = frame.height;
+  }
+  return rect;
 }
 
 }  // namespace kv::ui::pages
