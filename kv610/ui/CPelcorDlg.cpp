@@ -5,7 +5,6 @@
 
 #include "kv610/logic/PacketModes.h"
 #include "kv610/logic/RadioRules.h"
-#include "kv610/ui/CatalogueLink.h"
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/Kv610About.h"
 #include "kv610/ui/MainIds.h"
@@ -37,9 +36,11 @@ void Refill(platform::Dialog& d, int listId, const std::vector<std::string>& ite
 
 }  // namespace
 
-CPelcorDlg::CPelcorDlg(QWidget* parent) : CPelcorDlg(MainTemplate(), parent) {}
+CPelcorDlg::CPelcorDlg(QWidget* parent, CatalogueOpener openCatalogue)
+    : CPelcorDlg(MainTemplate(), parent, std::move(openCatalogue)) {}
 
-CPelcorDlg::CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent) : platform::Dialog(std::move(tpl), parent) {
+CPelcorDlg::CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent, CatalogueOpener openCatalogue)
+    : platform::Dialog(std::move(tpl), parent), openCatalogue_(std::move(openCatalogue)) {
   SwallowEnterEsc(true);
   WireHandlers();
 }
@@ -397,7 +398,7 @@ void CPelcorDlg::OnClose() {
 }
 
 void CPelcorDlg::OnMenuCatalogue() {
-  QWidget* catalogue = OpenCatalogue(this);
+  QWidget* catalogue = openCatalogue_ ? openCatalogue_(this) : nullptr;
   if (catalogue == nullptr) return;
   lastCatalogue_ = catalogue;
   hide();
