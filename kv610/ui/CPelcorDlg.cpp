@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "kv610/logic/PacketModes.h"
+#include "kv610/core/RateDeviation.h"
 #include "kv610/logic/RadioRules.h"
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/Kv610About.h"
@@ -222,7 +223,7 @@ void CPelcorDlg::SizeBar(int id, int w, int h) {
 void CPelcorDlg::OnEnChangeDataRate() {
   const double r = core::ParseDecimal(Text(kDataRate));
   lastDataRate_ = r;
-  computedDeviation_ = static_cast<float>(DeviationFactor(r) * r * 0.5);
+  computedDeviation_ = static_cast<float>(SelectRateParams(r).factor * r * 0.5);
   deviationText_ = platform::FormatFixed(static_cast<double>(computedDeviation_), 2);
   if (Text(kModulation) != "OOK") {
     SetText(kDeviation, "");
