@@ -78,6 +78,12 @@ void CPelcorDlg::OnInitDialog() {
   const QSize size = ClientSize();
   measured_ = {size.width(), size.height()};
   setWindowIcon(Kv610Icon());
+  // The diagram's texts stay on one line, centred on their blocks.
+  for (int text : {kPreambleLengthText, kPreambleValueText, kSyncManchesterText, kSyncValueText, kLengthText,
+                   kAddressText, kSeqnumText, kDataText, kCrcText, kWhitenText, kPayloadCrcText, kDataCrcText,
+                   kTxPinText, kRxPinText}) {
+    if (auto* label = ControlAs<QLabel>(text)) label->setWordWrap(false);
+  }
   InitTabPages();
   for (int i : {1119, 1117, 1061, 1051, 1050}) page3_->Enable(i, false);
   for (int i : {1077, 1145}) page7_->Enable(i, false);
