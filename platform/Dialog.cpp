@@ -11,7 +11,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QTimerEvent>
 #include <algorithm>
 #include <type_traits>
@@ -62,6 +68,14 @@ Dialog::Dialog(DialogTemplate tpl, QWidget* parent)
     OnVScroll(ScrollCode::EndScroll, 0);
     scrollBar_->setSliderPosition(scroll_.pos);
   });
+  hScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+  hScrollBar_->hide();
+  connect(hScrollBar_, &QAbstractSlider::actionTriggered, this, [this](int a) { HScrollAction(a); });
+  connect(hScrollBar_, &QAbstractSlider::sliderReleased, this, [this] {
+    OnHScroll(ScrollCode::ThumbPosition, hScrollBar_->sliderPosition());
+    OnHScroll(ScrollCode::EndScroll, 0);
+    hScrollBar_->setSliderPosition(hScroll_.pos);
+  });
   if (!tpl_.child) {
     setWindowTitle(Q(tpl_.caption));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -107,11 +121,31 @@ void Dialog::Create() {
   OnInitDialog();
 }
 
+QSize Dialog::TemplateSize() const {
+  return OnUi([&] {
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    return QSize(DluX(tpl_.cx), DluY(tpl_.cy) + menuHeight);
+  });
+}
+
+void Dialog::SetOwnerWindow(QWidget* owner) {
+  OnUi([&] { ownerWindow_ = owner; });
+}
+
+QWidget* Dialog::OwnerWindow() const {
+  return OnUi([&]() -> QWidget* {
+    if (tpl_.child) return nullptr;
+    if (ownerWindow_) return ownerWindow_->window();
+    return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  });
+}
+
 QSize Dialog::ClientSize() const {
   return OnUi([&] {
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const int barWidth = scrollShown_ ? kScrollBarWidth : 0;
-    return QSize(std::max(0, width() - barWidth), std::max(0, height() - menuHeight));
+    const int barHeight = hScrollShown_ ? kScrollBarWidth : 0;
+    return QSize(std::max(0, width() - barWidth), std::max(0, height() - menuHeight - barHeight));
   });
 }
 
@@ -270,6 +304,76 @@ void Dialog::closeEvent(QCloseEvent* event) {
 
 void Dialog::OnClose() { Fire(kIdCancel, Notify::Clicked); }
 
+namespace {
+
+// Height of the window frame around the client: known once the window system
+// framed the window; before that, a title bar's worth on a system that frames.
+int FrameExtraHeight(const QWidget& w) {
+  const int known = w.frameGeometry().height() - w.height();
+  if (known > 0) return known;
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return 0;
+  return w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 12;
+}
+
+}  // namespace
+
+void Dialog::FitToScreen() {
+  QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const int height = std::min(TemplateSize().height(), free.height() - FrameExtraHeight(*this));
+  if (height > 0 && (height != this->height() || minimumHeight() != maximumHeight())) {
+    setFixedSize(width(), height);
+  }
+  const QRect frame = frameGeometry();
+  if (frame.top() < free.top() || frame.top() + frame.height() > free.bottom() + 1) {
+    move(frame.left(), free.top());
+  }
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (tpl_.child || event->spontaneous()) return;
+  QWidget* owner = OwnerWindow();
+  if (owner != nullptr && ownerWindow_ && windowHandle() != nullptr && owner->windowHandle() != nullptr) {
+    windowHandle()->setTransientParent(owner->windowHandle());
+  }
+  if (!placed_) {
+    placed_ = true;
+    if (owner != nullptr && owner->isVisible()) {
+      const QPoint centre = owner->frameGeometry().center();
+      QPoint topLeft(centre.x() - width() / 2, centre.y() - height() / 2);
+      if (QScreen* screen = owner->screen()) {
+        const QRect free = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), free.left(), std::max(free.left(), free.right() - width())));
+        topLeft.setY(std::clamp(topLeft.y(), free.top(), std::max(free.top(), free.bottom() - height())));
+      }
+      move(topLeft);
+    }
+  }
+  if (fitToScreen_) {
+    FitToScreen();
+    // The window system tells the frame's size only once the window is up.
+    QTimer::singleShot(300, this, [this] {
+      if (isVisible() && fitToScreen_) FitToScreen();
+    });
+  }
+}
+
+void Dialog::wheelEvent(QWheelEvent* event) {
+  if (tpl_.child || !scrollShown_) {
+    event->ignore();
+    return;
+  }
+  wheelRest_ += event->angleDelta().y();
+  const int notches = wheelRest_ / 120;
+  wheelRest_ -= notches * 120;
+  const int lines = std::abs(notches) * QApplication::wheelScrollLines();
+  for (int i = 0; i < lines; ++i) OnVScroll(notches > 0 ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
+  if (lines > 0) OnVScroll(ScrollCode::EndScroll, 0);
+  event->accept();
+}
+
 bool Dialog::PreTranslateKey(int key, Qt::KeyboardModifiers) {
   if (!swallowEnterEsc_) return false;
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
@@ -307,11 +411,15 @@ void Dialog::resizeEvent(QResizeEvent* event) {
 void Dialog::LayoutFrame() {
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
   const int barWidth = scrollShown_ ? kScrollBarWidth : 0;
+  const int barHeight = hScrollShown_ ? kScrollBarWidth : 0;
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuHeight);
-  client_->setGeometry(0, menuHeight, std::max(0, width() - barWidth), std::max(0, height() - menuHeight));
+  client_->setGeometry(0, menuHeight, std::max(0, width() - barWidth),
+                       std::max(0, height() - menuHeight - barHeight));
   scrollBar_->setGeometry(width() - kScrollBarWidth, menuHeight, kScrollBarWidth,
-                          std::max(0, height() - menuHeight));
+                          std::max(0, height() - menuHeight - barHeight));
   scrollBar_->setVisible(scrollShown_);
+  hScrollBar_->setGeometry(0, height() - kScrollBarWidth, std::max(0, width() - barWidth), kScrollBarWidth);
+  hScrollBar_->setVisible(hScrollShown_);
 }
 
 void Dialog::SetScrollInfo(const ScrollInfo& info) {
@@ -369,5 +477,72 @@ void Dialog::ScrollAction(int action) {
 }
 
 void Dialog::OnVScroll(ScrollCode, int) {}
+void Dialog::OnHScroll(ScrollCode, int) {}
+
+void Dialog::SetHScrollInfo(const ScrollInfo& info) {
+  OnUi([&] {
+    hScroll_ = info;
+    const int range = info.max - info.min;
+    const bool show = range > 0 && info.page <= range;
+    hScrollBar_->blockSignals(true);
+    hScrollBar_->setRange(info.min, std::max(info.min, info.max - std::max(info.page, 1) + 1));
+    hScrollBar_->setPageStep(std::max(info.page, 1));
+    hScrollBar_->setSingleStep(1);
+    hScrollBar_->setValue(info.pos);
+    hScrollBar_->blockSignals(false);
+    if (show != hScrollShown_) {
+      hScrollShown_ = show;
+      LayoutFrame();
+    }
+  });
+}
+
+Dialog::ScrollInfo Dialog::GetHScrollInfo() const {
+  return OnUi([&] { return hScroll_; });
+}
+
+void Dialog::SetHScrollPos(int pos) {
+  OnUi([&] {
+    hScroll_.pos = pos;
+    hScrollBar_->blockSignals(true);
+    hScrollBar_->setValue(pos);
+    hScrollBar_->blockSignals(false);
+  });
+}
+
+void Dialog::HScrollAction(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: OnHScroll(ScrollCode::LineDown, 0); break;
+    case QAbstractSlider::SliderSingleStepSub: OnHScroll(ScrollCode::LineUp, 0); break;
+    case QAbstractSlider::SliderPageStepAdd: OnHScroll(ScrollCode::PageDown, 0); break;
+    case QAbstractSlider::SliderPageStepSub: OnHScroll(ScrollCode::PageUp, 0); break;
+    case QAbstractSlider::SliderToMinimum: OnHScroll(ScrollCode::Top, 0); break;
+    case QAbstractSlider::SliderToMaximum: OnHScroll(ScrollCode::Bottom, 0); break;
+    case QAbstractSlider::SliderMove:
+      OnHScroll(ScrollCode::ThumbTrack, hScrollBar_->sliderPosition());
+      break;
+    default: return;
+  }
+  hScrollBar_->setSliderPosition(hScroll_.pos);
+}
+
+bool Dialog::UserScroll(Qt::Orientation bar, ScrollCode code, int thumbPos) {
+  return OnUi([&] {
+    if (bar == Qt::Horizontal) {
+      if (!hScrollShown_) return false;
+      OnHScroll(code, thumbPos);
+      hScrollBar_->blockSignals(true);
+      hScrollBar_->setValue(hScroll_.pos);
+      hScrollBar_->blockSignals(false);
+    } else {
+      if (!scrollShown_) return false;
+      OnVScroll(code, thumbPos);
+      scrollBar_->blockSignals(true);
+      scrollBar_->setValue(scroll_.pos);
+      scrollBar_->blockSignals(false);
+    }
+    return true;
+  });
+}
 
 }  // namespace kv::platform

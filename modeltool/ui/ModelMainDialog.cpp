@@ -69,6 +69,8 @@ ScrollMove ToAction(platform::ScrollCode code, bool& known) {
     case platform::ScrollCode::PageDown: return ScrollMove::PageDown;
     case platform::ScrollCode::ThumbTrack: return ScrollMove::ThumbTrack;
     case platform::ScrollCode::ThumbPosition: return ScrollMove::ThumbPosition;
+    case platform::ScrollCode::Top:
+    case platform::ScrollCode::Bottom:
     case platform::ScrollCode::EndScroll: break;
   }
   known = false;
@@ -86,7 +88,10 @@ ModelMainDialog::ModelMainDialog(core::ModelContext& context, const ModelLook& l
       header_(std::make_unique<headerfile::HeaderCommands>(*this)),
       customBurn_(std::make_unique<customburn::CustomBurnCommand>(*this)),
       connection_(std::make_unique<ConnectionController>(*this, context_, link_,
-                                                         [this] { RefreshRegisters(); })) {}
+                                                         [this] { RefreshRegisters(); })) {
+  // On a screen lower than the dialog its client scrolls.
+  SetFitToScreen(true);
+}
 
 ModelMainDialog::~ModelMainDialog() = default;
 
@@ -419,7 +424,8 @@ void ModelMainDialog::AskExit() {
 
 void ModelMainDialog::OnMenuCatalogue() {
   hide();
-  link_.DisconnectPort();
+  // The buttons must not offer a link that is closed when the dialog comes back.
+  connection_->Disconnect();
   if (RunCatalogue()) return;
   platform::MessageBoxRequest request;
   request.text = "DLL加载失败";
@@ -446,9 +452,21 @@ void ModelMainDialog::OnSize(int width, int height) {
   clientWidth_ = width;
   clientHeight_ = height;
   const auto state = ScrollStateForWidth(width);
-  if (!state) return;
-  scroll_ = *state;
-  SetScrollInfo({scroll_.minimum, scroll_.maximum, scroll_.page, scroll_.position});
+  if (state) {
+    scroll_ = *state;
+    SetScrollInfo({scroll_.minimum, scroll_.maximum, scroll_.page, scroll_.position});
+  }
+  // The bar shows while the client is lower than the template; back at full
+  // height the content returns to its place.
+  const bool clipped = height < DluY(Template().cy);
+  if (!clipped) {
+    const ScrollInfo info = GetScrollInfo();
+    if (info.pos != info.min) {
+      ScrollClient(0, (info.pos - info.min) * kScrollUnitPixels);
+      SetScrollPos(info.min);
+    }
+  }
+  ShowScrollBar(clipped);
 }
 
 void ModelMainDialog::OnVScroll(platform::ScrollCode code, int thumbPos) {

@@ -25,6 +25,15 @@ class MainDialogTest : public ::testing::Test {
     platform::TestDriver::Pump();
   }
   void TearDown() override { dlg.reset(); }
+  // The dialog at its template's height, as on a screen high enough for it
+  // (the test screen is lower).
+  void FullHeight() {
+    dlg->SetFitToScreen(false);
+    dlg->setMinimumSize(0, 0);
+    dlg->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dlg->resize(dlg->TemplateSize());
+    platform::TestDriver::Pump();
+  }
 
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;

@@ -40,11 +40,12 @@ bool ReadIntegerFields(WindowControls& page, std::span<const IntegerField> field
   for (const IntegerField& field : fields) {
     const std::optional<int> value = ParseExchangeInteger(page.Text(field.editId));
     if (!value) {
+      // The refused text goes before the prompt shows: the prompt takes the
+      // focus, and any check that still ran meanwhile must not see it again.
+      // The register computation reads the edit, not the field.
+      page.SetText(field.editId, std::to_string(*field.value));
       page.ShowMessage({std::string(kIntegerPrompt), std::nullopt, BoxIcon::Warning,
                         BoxOwner::UnderCursor});
-      // The edit must not keep a text the page refused: the register
-      // computation reads the edit, not the field.
-      page.SetText(field.editId, std::to_string(*field.value));
       return false;
     }
     *field.value = *value;
