@@ -12,6 +12,9 @@ class ModelMainDialog;
 namespace kv::models {
 
 const ui::ModelLook& Kv431Look();
+const ui::ModelLook& Kv433Look();
+const ui::ModelLook& Kv431eLook();
+const ui::ModelLook& Kv433eLook();
 const ui::ModelLook& Kv427Look();
 const ui::ModelLook& Kv431pLook();
 const ui::ModelLook& Kv429Look();
@@ -21,6 +24,9 @@ const ui::ModelLook* FindLook(std::string_view name);
 
 // The main dialog classes by the names their models know them by.
 using CKV431Dlg = ui::ModelMainDialog;
+using CKV433Dlg = ui::ModelMainDialog;
+using CKV431EDlg = ui::ModelMainDialog;
+using CKV433EDlg = ui::ModelMainDialog;
 using CKV427Dlg = ui::ModelMainDialog;
 using CKV431PDlg = ui::ModelMainDialog;
 using CKV429Dlg = ui::ModelMainDialog;

@@ -1,9 +1,18 @@
 #include "models/Profiles.h"
 
+#include <array>
+
 namespace kv::models {
 
+std::span<const core::ModelProfile* const> AllProfiles() {
+  static const std::array<const core::ModelProfile*, 7> profiles = {
+      &Kv431Profile(),  &Kv433Profile(),  &Kv431eProfile(), &Kv433eProfile(),
+      &Kv427Profile(),  &Kv431pProfile(), &Kv429Profile()};
+  return profiles;
+}
+
 const core::ModelProfile* FindProfile(std::string_view name) {
-  for (const core::ModelProfile* p : {&Kv431Profile(), &Kv427Profile(), &Kv431pProfile(), &Kv429Profile()}) {
+  for (const core::ModelProfile* p : AllProfiles()) {
     if (p->name == name) return p;
   }
   return nullptr;

@@ -15,8 +15,8 @@ ui::ModelLook DirectOnlyLook(const std::string& chipLabel, int pictureLeft) {
   };
   l.pages.chipLabel = chipLabel;
   l.pages.direct.picture = PicturePlace{912, 323, pictureLeft, 0, 350, 300, 0};
+  l.pages.package = PackageKind::Pins8Gpio;
   for (DirectPictureLook& picture : l.pages.direct.pictures) {
-    picture.package = Package::EightPin;
     picture.width = 471;
     picture.height = 387;
   }

@@ -49,7 +49,7 @@ const ui::ModelLook& Kv431pLook() {
     };
     // The 6-pin package when asynchronous; an imported synchronous mode
     // shows the 8-pin pictures of the chip family.
-    l.pages.direct.pictures[0] = {Package::SixPin, "", 492, 402};
+    l.pages.direct.pictures[0] = {PackageKind::Pins6, "", 492, 402};
     l.pages.direct.pictures[1].chipLabel = "KV427";
     l.pages.direct.pictures[2].chipLabel = "KV427";
     return l;

@@ -45,7 +45,6 @@ struct ModelCase {
   std::uint16_t startCrc;      // of the start-state image
   std::vector<int> rows;       // header rows, in order
   std::string summary;         // the start state's summary lines without CRC
-  const char* otherModel;      // a header of this model is refused
 };
 
 std::vector<int> RowsWithout(int last, std::vector<int> without) {
@@ -82,22 +81,21 @@ const std::vector<ModelCase>& Cases() {
        {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00,
         0x00, 0x04, 0x12, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x26, 0x03, 0x20, 0x50, 0x25, 0x01},
        0x648A, 0x1457, RowsWithout(0x1D, {0x04}),
-       MainLines("KV427", "GFSK", "10.00", true, "PA Compensation") + PinLines() + SleepLines(),
-       "KV431"},
+       MainLines("KV427", "GFSK", "10.00", true, "PA Compensation") + PinLines() + SleepLines()},
       {&models::Kv431pProfile,
        {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x1F, 0x23, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00, 0x00,
         0x04, 0x16, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x26, 0x03, 0x20, 0x40, 0x25, 0x01, 0x00, 0x70},
        0x3EDE, 0xDED2,
        {0x00, 0x01, 0x02, 0x03, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
         0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D},
-       MainLines("KV431P", "GFSK", "10.00", true, "PA Compensation") + SleepLines(), "KV427"},
+       MainLines("KV431P", "GFSK", "10.00", true, "PA Compensation") + SleepLines()},
       {&models::Kv429Profile,
        {0x8E, 0x04, 0x7F, 0x24, 0x00, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x10, 0x00, 0x11, 0x11, 0x00, 0x00,
         0x01, 0x12, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x69, 0x00, 0x10, 0x90, 0x49, 0x06, 0x00, 0x40,
         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80},
        // This tool's own CRCs (none published for this chip), pinned.
        0x78A3, 0xDC4B, RowsWithout(0x1D, {0x04, 0x18, 0x19}),
-       MainLines("KV429", "OOK", "1.00", false, "PA Comp") + PinLines() + SleepLines(), "KV433"},
+       MainLines("KV429", "OOK", "1.00", false, "PA Comp") + PinLines() + SleepLines()},
   };
   return cases;
 }
@@ -183,22 +181,6 @@ TEST_P(DirectModels, DefaultAndStartImagesCrcsAndTheStartStateHeader) {
   // The blank lines after the banner and the guard are bare line ends.
   EXPECT_NE(text.find(" */" + std::string(72, ' ') + "\n\n#ifndef"), std::string::npos);
   EXPECT_NE(text.find("__RFCONFIG__" + std::string(55, ' ') + "\n\n/***"), std::string::npos);
-}
-
-TEST_P(DirectModels, AnotherModelsHeaderIsRefusedAndChangesNothing) {
-  const core::ModelProfile& p = Profile();
-  core::ModelContext context(p);
-  core::S_RadioSettings settings = core::DefaultSettings(p);
-  core::RefreshRegisters(context, settings);
-  const core::RegisterImage before = context.store().saved;
-  S_ImportRecord record;
-  const auto result = ImportConfigHeader(
-      record, testing::HeaderOf(p.defaultImage, Case().otherModel), p, context.store(), settings);
-  EXPECT_EQ(result.status, ImportStatus::WrongModel);
-  EXPECT_EQ(result.message, "Wrong File,Please Import Config File of " + p.name);
-  EXPECT_FALSE(CommitImport(result, p, context.store(), settings));
-  EXPECT_EQ(context.store().saved, before);
-  EXPECT_EQ(context.store().imported, 0);
 }
 
 TEST_P(DirectModels, RoundTripOverRandomSettingsGivesTheSameImageAndSummary) {

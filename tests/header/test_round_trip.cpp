@@ -1,5 +1,5 @@
 // Export, import, refresh: the image and its CRC come back unchanged for any
-// settings the windows let through.
+// settings the windows of each model let through.
 #include <gtest/gtest.h>
 
 #include "models/Profiles.h"
@@ -17,6 +17,7 @@ class RandomSettings : public testing::RandomSettings {
  public:
   using testing::RandomSettings::RandomSettings;
 
+  // Values over the controls the model has; the others keep their start values.
   core::S_RadioSettings Make(const core::ModelProfile& p) {
     core::S_RadioSettings s = core::DefaultSettings(p);
     MainAndDirect(p, s);
@@ -49,7 +50,7 @@ class RandomSettings : public testing::RandomSettings {
     s.idLength = std::to_string(idBits);
     s.idValue = Hex(WidthMax(idBits), 2 * ((idBits + 7) / 8));
 
-    s.buttonMode = Int(0, 4);
+    s.buttonMode = Int(0, static_cast<int>(p.keys.modes.size()) - 1);
     s.dataSize = Int(0, 8);
     s.dataInv = Int(0, 1);
     s.onOffButtons = Int(0, 1);
@@ -62,8 +63,10 @@ class RandomSettings : public testing::RandomSettings {
   }
 };
 
-TEST(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
-  const core::ModelProfile& profile = models::Kv431Profile();
+class RoundTrip : public ::testing::TestWithParam<const core::ModelProfile*> {};
+
+TEST_P(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
+  const core::ModelProfile& profile = *GetParam();
   RandomSettings random(20261216);
   std::tm when{};
   for (int run = 0; run < 3000; ++run) {
@@ -89,6 +92,9 @@ TEST(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
     ASSERT_EQ(CrcOfRegisterTexts(other.store().hexText), crc) << "run " << run;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, RoundTrip, ::testing::ValuesIn(models::AllProfiles()),
+                         [](const auto& param) { return param.param->name; });
 
 }  // namespace
 }  // namespace kv::header

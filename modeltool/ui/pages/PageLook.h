@@ -3,6 +3,7 @@
 // shared templates: template edits, the style of the range messages, where
 // the pictures go and the chip name on them.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ namespace kv::ui::pages {
 // two-mode set (two key pins, three-key scan) on the 8-pin package.
 enum class KeyPictureSet { FiveModes, TwoKeyPins };
 
+// The package drawn on the pictures; pins numbered down the left side and up
+// the right one.
+enum class PackageKind {
+  Pins16,      // LED VDD GND RFO K7..K1 DATA CLK GPIO0 GPIO1 XTAL
+  Pins8,       // LED VDD RFO K2 K1 DATA CLK XTAL, exposed pad to GND
+  Pins8Gpio,   // LED VDD RFO CLK DATA GPIO0 GPIO1 XTAL, exposed pad to GND
+  Pins6,       // XTAL GND DATA CLK RFO VDD, the name in a dashed square
+};
+
 // A picture's place in a window of client size W x H: left W*left/xDen, top
 // H*top/yDen, size W*width/xDen x H*height/yDen, or the client size of the
 // frame `sizeFrame` when that is not 0.
@@ -26,20 +36,13 @@ struct PicturePlace {
 
 PixelRect PlacePicture(const PicturePlace& place, int width, int height, const PixelRect& frame);
 
-// The chip packages the pictures show: pins numbered down the left side and
-// up the right one.
-enum class Package {
-  SixteenPin,  // LED VDD GND RFO K7..K1 DATA CLK GPIO0 GPIO1 XTAL
-  EightPin,    // LED VDD RFO CLK DATA GPIO0 GPIO1 XTAL, exposed pad to GND
-  SixPin,      // XTAL GND DATA CLK RFO VDD, the name in a dashed square
-};
-
-// One picture of the Direct panel: the package, the name on it (empty: the
-// look's chip label) and the size of the bitmap it stands for.
+// One picture of the Direct panel where it differs from the look's package:
+// the package, the name on it (empty: the look's chip label) and the size of
+// the bitmap it stands for (0: the package's usual size).
 struct DirectPictureLook {
-  Package package = Package::SixteenPin;
+  std::optional<PackageKind> package;
   std::string chipLabel;
-  int width = 488, height = 417;
+  int width = 0, height = 0;
 };
 
 struct DirectLook {
@@ -60,6 +63,7 @@ struct PageLook {
   // window under the cursor.
   bool addrBoxOwnedByPage = true;
   std::string chipLabel;                       // on the drawn package
+  PackageKind package = PackageKind::Pins16;
   int keyTemplateId = 138;
   std::vector<TemplateEdit> keyTemplateEdits;  // on the shared key page template
   KeyPictureSet keyPictures = KeyPictureSet::FiveModes;

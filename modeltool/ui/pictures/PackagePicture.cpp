@@ -1,6 +1,7 @@
 #include "PackagePicture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPainterPath>
 
 namespace kv::ui::pictures {
@@ -42,31 +43,34 @@ void Antenna(QPainter& p, QPointF pinEnd, double left) {
 
 }  // namespace
 
-const std::vector<std::string>& PackagePinNames(Package package) {
-  static const std::vector<std::string> kSixteen = {
+const std::vector<std::string>& PackagePinNames(PackageKind package) {
+  static const std::vector<std::string> kNames16 = {
       "LED", "VDD", "GND", "RFO", "K7", "K6", "K5", "K4",
       "K3", "K2", "K1", "DATA", "CLK", "GPIO0", "GPIO1", "XTAL"};
-  static const std::vector<std::string> kEight = {"LED",  "VDD",   "RFO",   "CLK",
-                                                  "DATA", "GPIO0", "GPIO1", "XTAL"};
-  static const std::vector<std::string> kSix = {"XTAL", "GND", "DATA", "CLK", "RFO", "VDD"};
+  static const std::vector<std::string> kNames8 = {"LED", "VDD", "RFO", "K2",
+                                                   "K1",  "DATA", "CLK", "XTAL"};
+  static const std::vector<std::string> kNames8Gpio = {"LED",  "VDD",   "RFO",   "CLK",
+                                                       "DATA", "GPIO0", "GPIO1", "XTAL"};
+  static const std::vector<std::string> kNames6 = {"XTAL", "GND", "DATA", "CLK", "RFO", "VDD"};
   switch (package) {
-    case Package::EightPin: return kEight;
-    case Package::SixPin: return kSix;
-    case Package::SixteenPin: break;
+    case PackageKind::Pins8: return kNames8;
+    case PackageKind::Pins8Gpio: return kNames8Gpio;
+    case PackageKind::Pins6: return kNames6;
+    case PackageKind::Pins16: break;
   }
-  return kSixteen;
+  return kNames16;
 }
 
-int PinNamed(Package package, const std::string& name) {
+int PinOf(PackageKind package, const std::string& name) {
   const auto& names = PackagePinNames(package);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name) return static_cast<int>(i) + 1;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (names[k] == name) return static_cast<int>(k) + 1;
   }
   return 0;
 }
 
 void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::string& chipName,
-                 const std::vector<PinNote>& notes, Package package) {
+                 const std::vector<PinNote>& notes, PackageKind package) {
   if (target.isEmpty() || design.isEmpty()) return;
   p.save();
   p.setClipRect(target);
@@ -79,15 +83,14 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   const auto& names = PackagePinNames(package);
   const int pins = static_cast<int>(names.size());
   const int perSide = pins / 2;
-  // Fewer pins make a shorter body with the same pitch feel.
-  const double bodyHeight = h * (perSide >= 8 ? 0.80 : perSide >= 4 ? 0.62 : 0.50);
-  const QRectF body(w * 0.37, (h - bodyHeight) / 2, w * 0.26, bodyHeight);
+  const QRectF body(w * 0.37, h * 0.10, w * 0.26, h * 0.80);
   const double pitch = body.height() / perSide;
   const double stub = w * 0.04;
-  // Text as large as on the 16-pin package, whatever the pin count.
-  const double textPitch = h * 0.80 / 8;
   QFont font = p.font();
-  font.setPixelSize(std::max(9, int(textPitch * 0.32)));
+  // Text no larger than on the 16-pin package, so pin names and notes fit
+  // beside a package with fewer, wider-spaced pins.
+  const double textPitch = std::min(pitch, h * 0.10);
+  font.setPixelSize(std::clamp(int(textPitch * 0.32), 9, 18));
   p.setFont(font);
 
   auto pinY = [&](int pin) {
@@ -109,51 +112,48 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   p.drawEllipse(QPointF(body.left() + 12, body.top() + 12), 4, 4);
   QFont title = font;
   title.setBold(true);
-  title.setPixelSize(std::max(10, int(textPitch * 0.45)));
+  // The name fits the body's width.
+  const int byWidth = int(body.width() / (0.7 * static_cast<double>(std::max<std::size_t>(chipName.size(), 1))));
+  title.setPixelSize(std::clamp(std::min(int(textPitch * 0.45), byWidth), 8, 24));
   p.setFont(title);
   p.setPen(kBody);
   p.drawText(body, Qt::AlignCenter, Q(chipName));
-  if (package == Package::SixPin) {
+  p.setFont(font);
+  if (package == PackageKind::Pins6) {
     // The name sits in a dashed square.
     p.setPen(QPen(kBody, 1.5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     const double side = body.width() * 0.72;
     p.drawRect(QRectF(body.center().x() - side / 2, body.center().y() - side / 2, side, side));
-  }
-  if (package == Package::EightPin) {
-    // The exposed pad under the chip, tied to ground.
-    p.setPen(QPen(kBody, 1.5, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    const QRectF pad(body.left() + body.width() * 0.2, body.top() + body.height() * 0.62,
-                     body.width() * 0.6, body.height() * 0.3);
-    p.drawRect(pad);
     p.setPen(kBody);
-    p.drawText(pad, Qt::AlignCenter, QStringLiteral("GND"));
   }
-  p.setFont(font);
+  if (package == PackageKind::Pins8 || package == PackageKind::Pins8Gpio) {
+    // The exposed pad under the chip is its ground.
+    p.drawText(QRectF(body.left(), body.top() + body.height() * 0.68, body.width(), body.height() * 0.14),
+               Qt::AlignCenter, Q("GND pad"));
+  }
 
+  const int rfo = PinOf(package, "RFO");
   for (int pin = 1; pin <= pins; ++pin) {
     const bool left = pin <= perSide;
     const double y = pinY(pin);
     const double edge = left ? body.left() : body.right();
     const double outer = left ? edge - stub : edge + stub;
     // The pin itself and its number inside the body.
-    p.fillRect(QRectF(std::min(edge, outer), y - textPitch * 0.12, stub, textPitch * 0.24), kPin);
+    p.fillRect(QRectF(std::min(edge, outer), y - pitch * 0.12, stub, pitch * 0.24), kPin);
     p.setPen(kBody);
-    const QRectF numberBox(left ? edge + 4 : edge - 34, y - textPitch * 0.3, 30, textPitch * 0.6);
+    const QRectF numberBox(left ? edge + 4 : edge - 34, y - pitch * 0.3, 30, pitch * 0.6);
     p.drawText(numberBox, Flags((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
                QString::number(pin));
     // The pin's name just outside.
     const double nameWidth = w * 0.11;
-    const QRectF nameBox(left ? outer - 4 - nameWidth : outer + 4, y - textPitch * 0.3, nameWidth,
-                         textPitch * 0.6);
+    const QRectF nameBox(left ? outer - 4 - nameWidth : outer + 4, y - pitch * 0.3, nameWidth,
+                         pitch * 0.6);
     p.drawText(nameBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                Q(names[static_cast<std::size_t>(pin - 1)]));
     const double markNear = left ? nameBox.left() - 4 : nameBox.right() + 4;
     const double markFar = left ? markNear - w * 0.07 : markNear + w * 0.07;
-    if (names[static_cast<std::size_t>(pin - 1)] == "RFO") {
-      Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
-    }
+    if (pin == rfo) Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
     const PinNote* note = noteFor(pin);
     if (note == nullptr) continue;
     if (note->mark == PinMark::Input) Arrow(p, QPointF(markFar, y), QPointF(markNear, y));
@@ -161,7 +161,7 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
     const bool unused = note->text == "NC";
     p.setPen(unused ? kUnused : kNote);
     const double noteWidth = left ? markFar - 6 : w - markFar - 6;
-    const QRectF noteBox(left ? 2 : markFar + 4, y - textPitch * 0.3, noteWidth, textPitch * 0.6);
+    const QRectF noteBox(left ? 2 : markFar + 4, y - pitch * 0.3, noteWidth, pitch * 0.6);
     p.drawText(noteBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), Q(note->text));
   }
   p.restore();
