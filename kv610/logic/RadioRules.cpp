@@ -1,5 +1,7 @@
 #include "kv610/logic/RadioRules.h"
 
+#include "kv610/core/RateDeviation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -48,15 +50,6 @@ double ToDouble(std::string_view number) {
 
 }  // namespace
 
-std::vector<std::string> TxPowerItems(int network) {
-  const int top = network == 1 ? 18 : 13;
-  std::vector<std::string> items;
-  for (int dbm = top; dbm >= 0; --dbm) {
-    items.push_back(dbm > 0 ? "+" + std::to_string(dbm) + " dBm" : "0 dBm");
-  }
-  return items;
-}
-
 int TxPowerIndexAfterNetworkChange(int index, int from, int to) {
   if (index < 0) return 0;
   if (from == to) return index;
@@ -64,14 +57,7 @@ int TxPowerIndexAfterNetworkChange(int index, int from, int to) {
   return to == 1 ? index + 5 : std::max(index - 5, 0);
 }
 
-double DeviationFactor(double r) {
-  if (r > 225) return 0.5;
-  if (r > 40) return 1;
-  if (r > 15) return 2;
-  if (r > 1) return 4;
-  if (r > 0.5) return 5;
-  return 10;
-}
+double DeviationFactor(double r) { return SelectRateParams(r).factor; }
 
 std::optional<double> LeadingNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
