@@ -57,8 +57,6 @@ int TxPowerIndexAfterNetworkChange(int index, int from, int to) {
   return to == 1 ? index + 5 : std::max(index - 5, 0);
 }
 
-double DeviationFactor(double r) { return SelectRateParams(r).factor; }
-
 std::optional<double> LeadingNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   const std::size_t n = NumberLength(text);
