@@ -1,7 +1,5 @@
 #include "kv610/logic/RadioRules.h"
 
-#include "kv610/core/RateDeviation.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
