@@ -10,7 +10,7 @@ namespace {
 
 void BM_RefreshRegisters(benchmark::State& state) {
   kv::core::ModelContext context(kv::models::Kv431Profile());
-  const kv::core::S_RadioSettings settings = kv::core::DefaultSettings();  // the tool at start
+  const kv::core::S_RadioSettings settings = kv::core::DefaultSettings(kv::models::Kv431Profile());  // the tool at start
   for (auto _ : state) {
     kv::core::RefreshRegisters(context, settings);
     const auto bytes = kv::core::RegisterBytesFromTexts(context.store().hexText);

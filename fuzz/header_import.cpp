@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte chooses whether an earlier import set the base image.
   core::ModelContext context(profile);
   core::S_RegisterStore& store = context.store();
-  core::S_RadioSettings settings = core::DefaultSettings();
+  core::S_RadioSettings settings = core::DefaultSettings(models::Kv431Profile());
   if (size > 0 && (data[0] & 1) != 0) {
     store.saved = profile.defaultImage;
     store.imported = 1;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "host/LaunchTarget.h"
+#include "platform/Application.h"
 #include "platform/ModalLoop.h"
 #include "platform/SharedLibrary.h"
 
@@ -25,9 +26,8 @@ void Fail(const std::string& detail) { std::cerr << "tarnel: cannot start: " << 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Tarnel"));
   // Only the quit message ends the host; tools hide their windows while they run.
-  QApplication::setQuitOnLastWindowClosed(false);
+  kv::platform::ConfigureApplication("Tarnel");
 
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

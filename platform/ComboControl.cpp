@@ -1,6 +1,7 @@
 #include "platform/ComboControl.h"
 
 #include <QFocusEvent>
+#include <QWheelEvent>
 
 namespace kv::platform {
 
@@ -26,6 +27,16 @@ void ComboControl::focusOutEvent(QFocusEvent* event) {
 void ComboControl::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
   if (event->reason() != Qt::PopupFocusReason) emit FocusGained();
+}
+
+void ComboControl::wheelEvent(QWheelEvent* event) {
+  // A list without the focus leaves the wheel to the dialog, which scrolls:
+  // rolling past a list must not change a setting.
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
 }
 
 }  // namespace kv::platform

@@ -25,6 +25,7 @@ class KV_PLATFORM_API ComboControl : public QComboBox {
  protected:
   void focusOutEvent(QFocusEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace kv::platform

@@ -11,7 +11,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QTimerEvent>
 #include <algorithm>
 #include <type_traits>
@@ -105,6 +111,25 @@ void Dialog::Create() {
   resize(DluX(tpl_.cx), DluY(tpl_.cy) + menuHeight);
   LayoutFrame();
   OnInitDialog();
+}
+
+QSize Dialog::TemplateSize() const {
+  return OnUi([&] {
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    return QSize(DluX(tpl_.cx), DluY(tpl_.cy) + menuHeight);
+  });
+}
+
+void Dialog::SetOwnerWindow(QWidget* owner) {
+  OnUi([&] { ownerWindow_ = owner; });
+}
+
+QWidget* Dialog::OwnerWindow() const {
+  return OnUi([&]() -> QWidget* {
+    if (tpl_.child) return nullptr;
+    if (ownerWindow_) return ownerWindow_->window();
+    return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  });
 }
 
 QSize Dialog::ClientSize() const {
@@ -269,6 +294,76 @@ void Dialog::closeEvent(QCloseEvent* event) {
 }
 
 void Dialog::OnClose() { Fire(kIdCancel, Notify::Clicked); }
+
+namespace {
+
+// Height of the window frame around the client: known once the window system
+// framed the window; before that, a title bar's worth on a system that frames.
+int FrameExtraHeight(const QWidget& w) {
+  const int known = w.frameGeometry().height() - w.height();
+  if (known > 0) return known;
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return 0;
+  return w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 12;
+}
+
+}  // namespace
+
+void Dialog::FitToScreen() {
+  QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const int height = std::min(TemplateSize().height(), free.height() - FrameExtraHeight(*this));
+  if (height > 0 && (height != this->height() || minimumHeight() != maximumHeight())) {
+    setFixedSize(width(), height);
+  }
+  const QRect frame = frameGeometry();
+  if (frame.top() < free.top() || frame.top() + frame.height() > free.bottom() + 1) {
+    move(frame.left(), free.top());
+  }
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (tpl_.child || event->spontaneous()) return;
+  QWidget* owner = OwnerWindow();
+  if (owner != nullptr && ownerWindow_ && windowHandle() != nullptr && owner->windowHandle() != nullptr) {
+    windowHandle()->setTransientParent(owner->windowHandle());
+  }
+  if (!placed_) {
+    placed_ = true;
+    if (owner != nullptr && owner->isVisible()) {
+      const QPoint centre = owner->frameGeometry().center();
+      QPoint topLeft(centre.x() - width() / 2, centre.y() - height() / 2);
+      if (QScreen* screen = owner->screen()) {
+        const QRect free = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), free.left(), std::max(free.left(), free.right() - width())));
+        topLeft.setY(std::clamp(topLeft.y(), free.top(), std::max(free.top(), free.bottom() - height())));
+      }
+      move(topLeft);
+    }
+  }
+  if (fitToScreen_) {
+    FitToScreen();
+    // The window system tells the frame's size only once the window is up.
+    QTimer::singleShot(300, this, [this] {
+      if (isVisible() && fitToScreen_) FitToScreen();
+    });
+  }
+}
+
+void Dialog::wheelEvent(QWheelEvent* event) {
+  if (tpl_.child || !scrollShown_) {
+    event->ignore();
+    return;
+  }
+  wheelRest_ += event->angleDelta().y();
+  const int notches = wheelRest_ / 120;
+  wheelRest_ -= notches * 120;
+  const int lines = std::abs(notches) * QApplication::wheelScrollLines();
+  for (int i = 0; i < lines; ++i) OnVScroll(notches > 0 ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
+  if (lines > 0) OnVScroll(ScrollCode::EndScroll, 0);
+  event->accept();
+}
 
 bool Dialog::PreTranslateKey(int key, Qt::KeyboardModifiers) {
   if (!swallowEnterEsc_) return false;

@@ -84,6 +84,18 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void MoveControl(int id, const QRect& clientRect);
   // Moves this dialog within its parent (child dialogs: parent client coordinates).
   void PlaceAt(const QRect& rect);
+  // Size of the window the template asks for (client area and menu bar).
+  QSize TemplateSize() const;
+  // Top-level dialogs: the window it belongs to, for a dialog created without
+  // a parent (so that it is not disabled with it). The window system keeps it
+  // above its owner; at its first showing it is centred over it, as a dialog
+  // with a parent is.
+  void SetOwnerWindow(QWidget* owner);
+  QWidget* OwnerWindow() const;
+  // Top-level dialogs: at each showing a window taller than the screen's free
+  // area is made as high as that area allows, at its top (its client then
+  // scrolls by the dialog's own scroll rules). Its frame stays fixed.
+  void SetFitToScreen(bool fit) { fitToScreen_ = fit; }
   // Scrolls the client content (controls and child dialogs) by dx, dy pixels.
   void ScrollClient(int dx, int dy);
   // Repaints the whole dialog now.
@@ -207,6 +219,9 @@ class KV_PLATFORM_API Dialog : public QWidget {
   virtual void OnVScroll(ScrollCode code, int thumbPos);
 
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Wheel over the client while the scroll bar shows: three lines per notch.
+  void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
@@ -218,6 +233,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
   QWidget* MakeControl(const ControlTemplate& ct, int radioGroup);
   void Wire(int id, QWidget* w);
   void LayoutFrame();
+  void FitToScreen();
   void ClientPainted(QPainter& painter);
   void ClientResized();
   void ScrollAction(int action);
@@ -240,6 +256,10 @@ class KV_PLATFORM_API Dialog : public QWidget {
   std::map<int, int> timers_;  // timer id -> Qt timer id
   std::map<int, QAction*> menuCommands_;
   bool modalRunning_ = false;
+  QPointer<QWidget> ownerWindow_;
+  bool placed_ = false;
+  bool fitToScreen_ = false;
+  int wheelRest_ = 0;
   std::function<void(int)> endModal_;
   int modalResult_ = kModalEndedByQuit;
 };

@@ -21,11 +21,7 @@ std::optional<std::string> ShowReal(const FileDialogRequest& request) {
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters;
-  for (const auto& [name, pattern] : ParseFileFilter(request.filter)) {
-    QString patterns = QString::fromStdString(pattern);
-    patterns.replace(';', ' ');
-    filters << QString::fromStdString(name) + " (" + patterns + ")";
-  }
+  for (const std::string& filter : NameFilters(request.filter)) filters << QString::fromStdString(filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   if (!request.defaultName.empty()) dialog.selectFile(QString::fromStdString(request.defaultName));
@@ -62,6 +58,23 @@ std::vector<std::pair<std::string, std::string>> ParseFileFilter(std::string_vie
     pairs.emplace_back(parts[i], parts[i + 1]);
   }
   return pairs;
+}
+
+std::vector<std::string> NameFilters(std::string_view filter) {
+  std::vector<std::string> out;
+  for (const auto& [name, pattern] : ParseFileFilter(filter)) {
+    std::string patterns = pattern;
+    for (char& c : patterns) {
+      if (c == ';') c = ' ';
+    }
+    // Qt takes the patterns from the name's last parentheses: a name that
+    // already shows exactly these patterns is shown as it stands.
+    const std::string shown = "(" + patterns + ")";
+    const bool showsThem = name.size() >= shown.size() &&
+                           name.compare(name.size() - shown.size(), shown.size(), shown) == 0;
+    out.push_back(showsThem ? name : name + " " + shown);
+  }
+  return out;
 }
 
 std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) {

@@ -34,5 +34,9 @@ KV_PLATFORM_API void SetFileDialogAnswerer(FileDialogAnswerer answerer);
 // The filter's (name, pattern) pairs; a malformed tail is ignored.
 KV_PLATFORM_API std::vector<std::pair<std::string, std::string>> ParseFileFilter(
     std::string_view filter);
+// The entries of the dialog's filter list: each name as it stands when it
+// already ends with its patterns in parentheses ("H(*.h)"), else the name
+// followed by them ("All (*.*)").
+KV_PLATFORM_API std::vector<std::string> NameFilters(std::string_view filter);
 
 }  // namespace kv::platform

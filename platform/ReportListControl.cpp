@@ -19,6 +19,21 @@ ReportListControl::ReportListControl(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setWordWrap(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  FitRowsToFont();
+}
+
+void ReportListControl::FitRowsToFont() {
+  // Rows as a report list draws them, a line of text and a small margin, not
+  // the style's roomier default: the table's rectangle is made for that.
+  const int height = fontMetrics().height() + 6;
+  verticalHeader()->setMinimumSectionSize(height);
+  verticalHeader()->setDefaultSectionSize(height);
+}
+
+void ReportListControl::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitRowsToFont();
 }
 
 void ReportListControl::InsertColumn(int column, std::string_view header, int widthPixels, bool centred) {

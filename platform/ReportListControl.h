@@ -51,8 +51,10 @@ class KV_PLATFORM_API ReportListControl : public QTableWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void FitRowsToFont();
   Cell lastHit_;
 };
 

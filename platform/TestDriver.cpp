@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QThread>
+#include <QWheelEvent>
 
+#include "platform/Application.h"
 #include "platform/ComboControl.h"
 #include "platform/EditControl.h"
 #include "platform/ModalLoop.h"
@@ -75,18 +77,35 @@ void TestDriver::EnsureApplication() {
   static char* argv[] = {name, nullptr};
   // Lives for the rest of the process: dialogs of later tests need it.
   new QApplication(argc, argv);
+  ConfigureApplication("Tarnel");
 }
 
 TestDriver::TestDriver() {
   EnsureApplication();
   SetMessageBoxAnswerer([this](const MessageBoxRecord& rec) {
     boxes_.push_back(rec);
+    // The outermost box takes the focus from the focused control while it is open.
+    QPointer<QWidget> focused;
+    ++openBoxes_;
+    if (boxesTakeFocus_ && openBoxes_ == 1) {
+      focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : lastFocused_.data();
+      if (focused) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(focused, &out);
+      }
+    }
+    int answer = FirstButton(rec.buttons);
     if (boxAnswers_.empty()) {
       ++unanswered_;
-      return FirstButton(rec.buttons);
+    } else {
+      answer = boxAnswers_.front();
+      boxAnswers_.pop_front();
     }
-    const int answer = boxAnswers_.front();
-    boxAnswers_.pop_front();
+    --openBoxes_;
+    if (focused) {
+      QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QCoreApplication::sendEvent(focused, &in);
+    }
     return answer;
   });
   SetFileDialogAnswerer([this](const FileDialogRequest& request) -> std::optional<std::string> {
@@ -159,6 +178,7 @@ bool TestDriver::Focus(Dialog& dialog, int id) {
   QWidget* w = dialog.Control(id);
   if (!Usable(w)) return false;
   w->setFocus(Qt::TabFocusReason);
+  lastFocused_ = w;
   if (!w->hasFocus()) {
     // An inactive window gets no focus events of its own; deliver one.
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -219,6 +239,23 @@ bool TestDriver::DoubleClickCell(Dialog& dialog, int listId, int row, int column
 bool TestDriver::SelectTab(Dialog& dialog, int tabId, int index) {
   auto* tab = qobject_cast<TabControl*>(dialog.Control(tabId));
   return tab != nullptr && tab->UserSelect(index);
+}
+
+bool TestDriver::Wheel(Dialog& dialog, int id, int notches) {
+  QWidget* target = id == 0 ? dialog.Client() : dialog.Control(id);
+  if (target == nullptr) return false;
+  const QPointF global = target->mapToGlobal(QRectF(target->rect()).center());
+  for (int i = 0; i < std::abs(notches); ++i) {
+    // Qt passes an ignored wheel on to the parents only for the window
+    // system's own events; do as it does for those.
+    for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
+      QWheelEvent wheel(w->mapFromGlobal(global), global, QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(w, &wheel);
+      if (wheel.isAccepted() || w->isWindow()) break;
+    }
+  }
+  return true;
 }
 
 bool TestDriver::ClickRow(Dialog& dialog, int listId, int row) {

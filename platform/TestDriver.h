@@ -5,6 +5,7 @@
 // Actions return false when the user could not do them (no such control,
 // hidden or disabled, no such entry).
 #include <QPoint>
+#include <QPointer>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -52,6 +53,9 @@ class KV_PLATFORM_API TestDriver {
   // Report list: double click on a cell; tab control: choose a tab.
   bool DoubleClickCell(Dialog& dialog, int listId, int row, int column);
   bool SelectTab(Dialog& dialog, int tabId, int index);
+  // Rolls the mouse wheel over a control (id) or the dialog's client (id 0):
+  // notches > 0 away from the user (up), < 0 towards (down).
+  bool Wheel(Dialog& dialog, int id, int notches);
   // Report list, with the mouse as a user would: a click, or a double click
   // (press, release, double click, release), on a row, or with row -1 on
   // empty space below the rows (false when the list has none free).
@@ -78,6 +82,9 @@ class KV_PLATFORM_API TestDriver {
   std::optional<MessageBoxRecord> LastBox() const;
   void ClearBoxes() { boxes_.clear(); }
   int UnansweredBoxes() const { return unanswered_; }
+  // As a real box does: while it is open the focused control loses the focus
+  // (and gets it back when the box closes), so focus-loss handlers run.
+  void BoxesTakeFocus(bool take) { boxesTakeFocus_ = take; }
 
   // --- file dialogs: answers queued in order; without one: cancelled ---
   void AnswerFile(std::optional<std::string> path);
@@ -104,6 +111,9 @@ class KV_PLATFORM_API TestDriver {
   std::deque<std::optional<std::string>> fileAnswers_;
   std::vector<FileDialogRequest> files_;
   std::deque<std::function<void(QWidget&)>> modalActions_;
+  bool boxesTakeFocus_ = false;
+  int openBoxes_ = 0;
+  QPointer<QWidget> lastFocused_;
 };
 
 }  // namespace kv::platform

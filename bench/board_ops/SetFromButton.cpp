@@ -6,7 +6,8 @@
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/serial/CSerialLink.h"
-#include "modeltool/ui/CKV431Dlg.h"
+#include "models/Looks.h"
+#include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/connect/ConnectionController.h"
 #include "platform/TestDriver.h"
@@ -20,7 +21,7 @@ bool WithSetFromButton(const std::string& port,
   platform::TestDriver driver;
   core::ModelContext context(models::Kv431Profile());
   serial::CSerialLink link;
-  ui::CKV431Dlg dlg(context, link);
+  ui::ModelMainDialog dlg(context, models::Kv431Look(), link);
   dlg.Create();
   dlg.show();
   if (!driver.Select(dlg, ui::id::kPort, port) || !driver.Click(dlg, ui::id::kConnect)) return false;

@@ -112,6 +112,8 @@ struct S_Kv610Settings {
   int crcInv = 1;                        // 1078
   int crcPolynomial = 7;                 // 1034
   std::string crcInit = "FFFF";          // 1051, hex
+
+  friend bool operator==(const S_Kv610Settings&, const S_Kv610Settings&) = default;
 };
 
 // The entries of the lists whose text the header names, in template order.

@@ -11,12 +11,7 @@
 namespace kv::kv610 {
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int HexDigit(char c) { return core::HexDigitValue(c); }
 
 int Bit(bool value, int bit) { return value ? 1 << bit : 0; }
 

@@ -1,5 +1,6 @@
 #include "RegisterCalc.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "HexText.h"
@@ -102,7 +103,7 @@ void Led(Regs& r, const S_RadioSettings& s) {
   }
 }
 
-void WorkingMode(Regs& r, const S_RadioSettings& s, bool direct) {
+void WorkingMode(Regs& r, const S_RadioSettings& s, bool direct, bool synchronousDirect) {
   if (!direct) {
     r.SetBit(0x11, 4, false);
     if (s.preambleEnable == sel::kEnableSecond) {
@@ -114,7 +115,7 @@ void WorkingMode(Regs& r, const S_RadioSettings& s, bool direct) {
     r.SetBit(0x0B, 6, s.paInTxGap == 1);
     return;
   }
-  if (s.directModeSync == sel::kSynchronous) {
+  if (synchronousDirect && s.directModeSync == sel::kSynchronous) {
     if (s.clockPin == sel::kClockGpio0) r[0x0E] = (r[0x0E] & 0x05) | 0x0A;
     else if (s.clockPin == sel::kClockGpio1) r[0x0E] = (r[0x0E] & 0x50) | 0xA0;
   }
@@ -180,43 +181,40 @@ void KeyDataBits(Regs& r, const S_RadioSettings& s) {
   r.SetBit(0x1F, 1, s.dataInv == 1);
 }
 
-void ButtonMode(Regs& r, const S_RadioSettings& s) {
-  switch (s.buttonMode) {
-    case sel::kButtonNormal:
-    case sel::kButtonMatrix:
-    case sel::kButtonToggle:
-    case sel::kButtonPwm:
-      r.SetBit(0x1E, 6, false);
-      KeyDataBits(r, s);
-      if (s.buttonMode == sel::kButtonToggle || s.buttonMode == sel::kButtonPwm) {
-        r.SetBit(0x1F, 7, s.onOffButtons == 1);
-      }
-      r.SetField(0x1F, 2, 2, s.buttonMode);  // Normal 00, Matrix 01, Toggle 10, PWM 11
-      break;
-    case sel::kButtonScan:
-      r.SetBit(0x1E, 6, true);
-      r.SetField(0x1E, 4, 2, s.scanWaitTime);
-      DataSize(r, s.dataSize);
-      break;
-    default:
-      break;
+void ButtonMode(Regs& r, const S_RadioSettings& s, const KeyMode& mode) {
+  if (mode.rule == KeyRule::Scan) {
+    r.SetBit(0x1E, 6, true);
+    r.SetField(0x1E, 4, 2, s.scanWaitTime);
+    DataSize(r, s.dataSize);
+    return;
+  }
+  r.SetBit(0x1E, 6, false);
+  KeyDataBits(r, s);
+  if (mode.rule == KeyRule::Toggle || mode.rule == KeyRule::Pwm) {
+    r.SetBit(0x1F, 7, s.onOffButtons == 1);
+  }
+  r.SetField(0x1F, 2, 2, static_cast<int>(mode.rule));  // Normal 00, Matrix 01, Toggle 10, PWM 11
+}
+
+void KeyCodes(Regs& r, const S_RadioSettings& s, const KeyPageTable& keys, const KeyMode* mode) {
+  const bool typed = mode != nullptr && KeyCodesTyped(mode->rule);
+  const std::size_t count = std::min(keys.keyRegisters.size(), kKeyCount);
+  for (std::size_t k = 0; k < count; ++k) {
+    if (typed) r.SetHex(keys.keyRegisters[k], s.keyCode[k]);
+    else r[keys.keyRegisters[k]] = static_cast<std::int32_t>(k) + 1;
   }
 }
 
-void PacketSteps(Regs& r, const S_RadioSettings& s) {
+void PacketSteps(Regs& r, const S_RadioSettings& s, const ModelProfile& profile) {
   // Hopping: only numbers 1..8 have a place in bits 4:2.
   r.SetBit(0x1B, 5, s.autoFreqHop == sel::kEnableFirst);
   r[0x1B] = (r[0x1B] & 0xE3) + 4 * ((HoppingNumber(s.hoppingNumber) - 1) & 0x07);
 
   r.SetByte(0x28, std::int64_t{ParseInteger(s.packetNumber)} - 1);
 
-  const bool keyCodes = s.buttonMode == sel::kButtonMatrix || s.buttonMode == sel::kButtonScan;
-  for (int k = 0; k < static_cast<int>(kKeyCount); ++k) {
-    if (keyCodes) r.SetHex(0x30 + k, s.keyCode[static_cast<std::size_t>(k)]);
-    else r[0x30 + k] = k + 1;
-  }
-
-  ButtonMode(r, s);
+  const KeyMode* mode = profile.KeyModeAt(s.buttonMode);
+  KeyCodes(r, s, profile.keys, mode);
+  if (mode != nullptr) ButtonMode(r, s, *mode);
   r.SetBit(0x1F, 0, s.keyDataFlush == 1);
 
   if (s.groupNumberValidated == 1) r[0x20] = 0;
@@ -274,36 +272,38 @@ void CalcRegisters(S_RegisterStore& store, const ModelProfile& profile,
   const bool direct = s.directMode || !rules.packetMode;
   const int modulation = rules.modulationChoice ? s.modulation : sel::kOok;
 
-  const auto codes = LookupPaCodes(profile.paLevelCodes, s.trxMatchingNetwork, s.txPower,
-                                   s.power1, s.power2, s.power3);
-  const auto txPair = LookupTxPower(profile.txPower, s.trxMatchingNetwork, s.txPower);
-
   if (s.lbdVolt >= 0 && s.lbdVolt < 16) r[0x05] = (r[0x05] & 0xF0) + s.lbdVolt;
-  if (txPair) {
+  if (const auto txPair = LookupTxPower(profile.txPower, s.trxMatchingNetwork, s.txPower)) {
     r[0x07] = txPair->reg07;
     r[0x08] = txPair->reg08;
   }
 
   // Asynchronous Direct mode samples at 16 times the typed rate.
+  const bool asynchronous = !rules.synchronousDirect || s.directModeSync == sel::kAsynchronous;
   double rate = ParseDecimal(s.dataRate);
-  if (direct && s.directModeSync == sel::kAsynchronous) rate *= 16.0;
+  if (direct && asynchronous) rate *= 16.0;
 
   ModulationBlock(r, modulation, s.paRamp, rate);
   r.SetBit(0x0B, 5, s.paCompensation == 1);
-  PaCodes(r, s, codes);
+  if (rules.gpioPins) {
+    PaCodes(r, s, LookupPaCodes(profile.paLevelCodes, s.trxMatchingNetwork, s.txPower, s.power1,
+                                s.power2, s.power3));
+  }
   Led(r, s);
 
-  r.SetField(0x10, 4, 2, GpioFunctionCode(s.gpio0));
-  r.SetField(0x10, 6, 2, GpioFunctionCode(s.gpio1));
+  if (rules.gpioPins) {
+    r.SetField(0x10, 4, 2, GpioFunctionCode(s.gpio0));
+    r.SetField(0x10, 6, 2, GpioFunctionCode(s.gpio1));
+  }
   r.SetBit(0x10, 2, modulation == sel::kGfsk);
   r.SetBit(0x10, 0, modulation == sel::kOok);
 
-  WorkingMode(r, s, direct);
+  WorkingMode(r, s, direct, rules.synchronousDirect);
   RadioWords(r, s, rules.deviationWord);
   RateRatio(r, s, rate);
 
   if (direct) return;
-  PacketSteps(r, s);
+  PacketSteps(r, s, profile);
 }
 
 }  // namespace kv::core

@@ -6,18 +6,18 @@
 
 namespace kv::core {
 
-void SetMainDialogDefaults(S_RadioSettings& s) {
+void SetMainDialogDefaults(const ModelProfile& profile, S_RadioSettings& s) {
   s.frequency = "433.92";
   s.xtalFrequency = "26";
-  s.modulation = sel::kGfsk;
-  s.dataRate = "10.00";
-  s.deviation = "20.00";
+  s.modulation = profile.start.modulation;
+  s.dataRate = profile.start.dataRate;
+  s.deviation = profile.start.deviation;
   s.paRamp = sel::kEnableFirst;
   s.paCompensation = sel::kDisableFirst;
   s.trxMatchingNetwork = 0;
   s.txPower = 0;
   s.lbdVolt = 0;
-  s.ledEnable = 1;
+  s.ledEnable = profile.start.ledEnable;
   s.ledOutputLevel = 0;
   s.ledFlickerFrequency = 0;
   s.ledCurrentSelection = 0;
@@ -25,7 +25,7 @@ void SetMainDialogDefaults(S_RadioSettings& s) {
   s.gpio1 = sel::kGpioNa;
   s.power1 = s.power2 = s.power3 = 0;
   s.channelStep = "0.2";
-  s.directMode = false;
+  s.directMode = !profile.rules.packetMode;
 }
 
 void SetDirectPanelDefaults(S_RadioSettings& s) {
@@ -36,7 +36,7 @@ void SetDirectPanelDefaults(S_RadioSettings& s) {
   s.clockPin = sel::kClockGpio0;
 }
 
-void SetPacketPageDefaults(S_RadioSettings& s) {
+void SetPacketPageDefaults(const ModelProfile& profile, S_RadioSettings& s) {
   // Basic
   s.autoFreqHop = sel::kDisableSecond;
   s.groupNumber = "1";
@@ -65,9 +65,10 @@ void SetPacketPageDefaults(S_RadioSettings& s) {
   s.idLength = "32";
   s.idValue = "00000000";
   // Key Value
-  s.buttonMode = sel::kButtonNormal;
+  s.buttonMode = 0;
   s.onOffButtons = 1;
-  s.dataSize = 7;
+  const KeyMode* first = profile.KeyModeAt(0);
+  s.dataSize = first != nullptr ? first->dataSize : 0;
   s.keyInv = 0;
   s.dataInv = 0;
   s.scanWaitTime = 1;
@@ -78,11 +79,11 @@ void SetPacketPageDefaults(S_RadioSettings& s) {
   s.stopBitEnable = sel::kDisableFirst;
 }
 
-S_RadioSettings DefaultSettings() {
+S_RadioSettings DefaultSettings(const ModelProfile& profile) {
   S_RadioSettings s;
-  SetMainDialogDefaults(s);
+  SetMainDialogDefaults(profile, s);
   SetDirectPanelDefaults(s);
-  SetPacketPageDefaults(s);
+  SetPacketPageDefaults(profile, s);
   return s;
 }
 

@@ -42,7 +42,6 @@ constexpr std::array kLbdDataSelector = {"1 bit LBD status"sv, "4 bit volt value
 constexpr std::array kPreambleValue = {"0x55 "sv, "0xAA "sv};
 constexpr std::array kPreambleMode = {"Each package"sv, "Each group"sv};
 
-constexpr std::array kButtonMode = {"Normal "sv, "Matrix "sv, "Toggle "sv, "PWM "sv, "Scan "sv};
 constexpr std::array kDataSize = {"0 "sv, "1 "sv, "2 "sv, "3 "sv, "4 "sv,
                                   "5 "sv, "6 "sv, "7 "sv, "8 "sv};
 constexpr std::array kOnOffButtons = {"Single "sv, "Separated "sv};
@@ -164,7 +163,6 @@ std::span<const std::string_view> FixedListEntries(SettingList list) {
     case SettingList::PreambleMode: return Span(kPreambleMode);
     case SettingList::SyncEnable: return Span(kDisableEnable);
     case SettingList::StopBitEnable: return Span(kDisableEnable);
-    case SettingList::ButtonMode: return Span(kButtonMode);
     case SettingList::DataSize: return Span(kDataSize);
     case SettingList::OnOffButtons: return Span(kOnOffButtons);
     case SettingList::DataInv: return Span(kDataInv);
@@ -176,6 +174,7 @@ std::span<const std::string_view> FixedListEntries(SettingList list) {
     case SettingList::Power1:
     case SettingList::Power2:
     case SettingList::Power3:
+    case SettingList::ButtonMode:
       return {};
   }
   return {};
@@ -225,6 +224,11 @@ std::vector<std::string> ListEntries(SettingList list, const S_RadioSettings& se
       auto entries = PaLevelListEntries(profile.paLevelTexts, settings.trxMatchingNetwork,
                                         settings.txPower);
       return entries ? *entries : std::vector<std::string>{};
+    }
+    case SettingList::ButtonMode: {
+      std::vector<std::string> entries;
+      for (const KeyMode& mode : profile.keys.modes) entries.push_back(mode.text);
+      return entries;
     }
     default:
       return ToStrings(FixedListEntries(list));

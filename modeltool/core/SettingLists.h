@@ -70,7 +70,8 @@ std::span<const SettingList> AllSettingLists();
 int SettingListControlId(SettingList list);
 
 // The entries of a list whose entries never change; empty for TxPower, Gpio0,
-// Gpio1 and Power1..Power3, whose entries depend on other settings.
+// Gpio1 and Power1..Power3, whose entries depend on other settings, and for
+// ButtonMode, whose entries are the model's key modes.
 std::span<const std::string_view> FixedListEntries(SettingList list);
 
 // TX power entries of a matching network: "+13 " .. "0 " (14) for network 0,

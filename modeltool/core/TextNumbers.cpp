@@ -105,6 +105,8 @@ std::optional<std::uint32_t> ScanHex(std::string_view text) {
   return negative ? 0u - value : value;
 }
 
+int HexDigitValue(char c) { return HexDigit(c); }
+
 std::optional<std::int64_t> TruncToInt64(double value) {
   // 2^63 is exactly representable; anything at or beyond it does not fit.
   constexpr double kBound = 9223372036854775808.0;

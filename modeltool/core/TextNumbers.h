@@ -21,6 +21,9 @@ std::int32_t ParseInteger(std::string_view text);
 // The value wraps modulo 2^32 (so only the last 8 digits count).
 std::optional<std::uint32_t> ScanHex(std::string_view text);
 
+// The value of one hexadecimal digit (either case), -1 for any other character.
+int HexDigitValue(char c);
+
 // Truncates toward zero when the result is finite and fits in 64 bits.
 std::optional<std::int64_t> TruncToInt64(double value);
 

@@ -1,5 +1,6 @@
 #include "HeaderExport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "modeltool/core/Crc16.h"
@@ -46,7 +47,7 @@ std::string RowPrefix(std::size_t address) {
   return buffer;
 }
 
-void Banner(std::string& out, const std::tm& when) {
+void Banner(std::string& out, const std::tm& when, const std::string& separator) {
   out += "/**" + Blanks(73) + "\n";
   out += " * @file     \trfconfig.h\n";
   out += " * @author  \tTarnel" + std::string(14, '\t') + " \n";
@@ -55,10 +56,10 @@ void Banner(std::string& out, const std::tm& when) {
   out += " * @brief   \tTarnel Configuration Tools\n";
   out += " * @attention" + Blanks(62) + "\n";
   out += " */" + Blanks(72) + "\n";
-  out += Blanks(11) + "\n";
+  out += separator + "\n";
   out += "#ifndef __RFCONFIG__" + Blanks(55) + "\n";
   out += "#define __RFCONFIG__" + Blanks(55) + "\n";
-  out += Blanks(11) + "\n";
+  out += separator + "\n";
   out += "/" + std::string(72, '*') + "\t\n";
 }
 
@@ -67,11 +68,13 @@ void MainDialogLines(Summary& sum, const core::ModelProfile& p, const core::S_Ra
   sum.Line("Name", p.name);
   sum.Line("Frequency", s.frequency, "MHz");
   sum.Line("XTAL Frequency", s.xtalFrequency, "MHz");
-  sum.Line("Modulation", text(SettingList::Modulation));
+  // An OOK-only model has no list to read and no deviation.
+  const bool choice = p.rules.modulationChoice;
+  sum.Line("Modulation", choice ? text(SettingList::Modulation) : std::string("OOK"));
   sum.Line("Data Rate", s.dataRate, "Kbps");
-  if (s.modulation != sel::kOok) sum.Line("Deviation", s.deviation, "KHz");
+  if (choice && s.modulation != sel::kOok) sum.Line("Deviation", s.deviation, "KHz");
   sum.Line("PA Ramp", text(SettingList::PaRamp));
-  sum.Line("PA Comp", text(SettingList::PaCompensation));
+  sum.Line(p.header.paCompensationKey, text(SettingList::PaCompensation));
   sum.Line("TRx Matching Network", text(SettingList::TrxMatchingNetwork), "dBm");
   sum.Line("TX Power", text(SettingList::TxPower), "dBm");
   sum.Line("LBD Volt", text(SettingList::LbdVolt), "V");
@@ -81,26 +84,29 @@ void MainDialogLines(Summary& sum, const core::ModelProfile& p, const core::S_Ra
     sum.Line("Flicker Frequency", text(SettingList::LedFlickerFrequency));
     sum.Line("Current Selection", text(SettingList::LedCurrentSelection), "mA");
   }
-  sum.Line("GPIO0", text(SettingList::Gpio0));
-  sum.Line("GPIO1", text(SettingList::Gpio1));
-  // "PA" is looked up by text: a GPIO holding the clock has no "PA" entry.
-  const bool pa0 = text(SettingList::Gpio0) == "PA";
-  const bool pa1 = text(SettingList::Gpio1) == "PA";
-  if (pa0 || pa1) sum.Line("PA1", text(SettingList::Power1), "dBm");
-  if (pa0 && pa1) {
-    sum.Line("PA2", text(SettingList::Power2), "dBm");
-    sum.Line("PA3", text(SettingList::Power3), "dBm");
+  if (p.rules.gpioPins) {
+    sum.Line("GPIO0", text(SettingList::Gpio0));
+    sum.Line("GPIO1", text(SettingList::Gpio1));
+    // "PA" is looked up by text: a GPIO holding the clock has no "PA" entry.
+    const bool pa0 = text(SettingList::Gpio0) == "PA";
+    const bool pa1 = text(SettingList::Gpio1) == "PA";
+    if (pa0 || pa1) sum.Line("PA1", text(SettingList::Power1), "dBm");
+    if (pa0 && pa1) {
+      sum.Line("PA2", text(SettingList::Power2), "dBm");
+      sum.Line("PA3", text(SettingList::Power3), "dBm");
+    }
   }
   sum.Line("Channel Step", s.channelStep, "MHz");
 }
 
 void DirectLines(Summary& sum, const core::ModelProfile& p, const core::S_RadioSettings& s) {
   auto text = [&](SettingList list) { return core::SelectedText(list, s, p); };
-  sum.Line("Direct Mode", text(SettingList::DirectModeSync));
+  const bool synchronous = p.rules.synchronousDirect;
+  if (synchronous) sum.Line("Direct Mode", text(SettingList::DirectModeSync));
   sum.Line("Time to Sleep", text(SettingList::TimeToSleep), "symbols");
   sum.Line("Way to Enter Sleep", text(SettingList::WayToEnterSleep));
   sum.Line("Edge for Wake-up", text(SettingList::WakeUpEdge));
-  if (text(SettingList::DirectModeSync) != "Asynchronous ") {
+  if (synchronous && text(SettingList::DirectModeSync) != "Asynchronous ") {
     sum.Line("Clock", text(SettingList::ClockPin));
   }
 }
@@ -151,14 +157,16 @@ void PacketLines(Summary& sum, const core::ModelProfile& p, const core::S_RadioS
     }
   }
 
-  const std::string mode = text(SettingList::ButtonMode);
-  sum.Line("Key Button Mode", mode);
+  sum.Line("Key Button Mode", text(SettingList::ButtonMode));
   sum.Line("Key Data Size", text(SettingList::DataSize));
-  if (mode == "Normal " || mode == "Matrix " || mode == "Toggle " || mode == "PWM ") {
-    sum.Line("Key Data Inv", text(SettingList::DataInv));
+  if (const core::KeyMode* mode = p.KeyModeAt(s.buttonMode)) {
+    const core::KeyRule rule = mode->rule;
+    if (rule != core::KeyRule::Scan) sum.Line("Key Data Inv", text(SettingList::DataInv));
+    if (rule == core::KeyRule::Toggle || rule == core::KeyRule::Pwm) {
+      sum.Line("Key On/Off Button", text(SettingList::OnOffButtons));
+    }
+    if (rule == core::KeyRule::Scan) sum.Line("Scan Wait Time", text(SettingList::ScanWaitTime));
   }
-  if (mode == "Toggle " || mode == "PWM ") sum.Line("Key On/Off Button", text(SettingList::OnOffButtons));
-  if (mode == "Scan ") sum.Line("Scan Wait Time", text(SettingList::ScanWaitTime));
 
   sum.Line("LBD Status", text(SettingList::LbdEnable));
   if (text(SettingList::LbdEnable) == "Enable") {
@@ -171,12 +179,13 @@ void PacketLines(Summary& sum, const core::ModelProfile& p, const core::S_RadioS
   }
 }
 
-void KeyGrid(std::string& out, const core::S_RadioSettings& s) {
+// Three keys to a row, a rule above each row and below the last.
+void KeyGrid(std::string& out, const core::S_RadioSettings& s, std::size_t keys) {
   const std::string rule = " * " + std::string(58, '-') + "\n";
-  for (std::size_t row = 0; row < 5; ++row) {
+  for (std::size_t row = 0; row * 3 < keys; ++row) {
     out += rule;
     out += " * ";
-    for (std::size_t col = 0; col < 3; ++col) {
+    for (std::size_t col = 0; col < 3 && row * 3 + col < keys; ++col) {
       const std::size_t k = row * 3 + col;  // key S(k+1)
       const bool twoDigits = k + 1 >= 10;
       out += "|S" + std::to_string(k + 1) + " = 0x" + s.keyCode[k] + Blanks(twoDigits ? 8 : 9);
@@ -213,25 +222,29 @@ std::string ExportConfigHeader(const core::ModelProfile& profile,
                                const std::tm& when) {
   std::string out;
   out.reserve(8192);
-  Banner(out, when);
+  Banner(out, when, profile.header.separator);
 
   Summary sum(out);
   MainDialogLines(sum, profile, settings);
-  const bool packet = !settings.directMode;
-  sum.Line("Mode", packet ? "Packet" : "Direct");
+  // A Direct-only model writes its Direct lines without a Mode line.
+  const bool packet = profile.rules.packetMode && !settings.directMode;
+  if (profile.rules.packetMode) sum.Line("Mode", packet ? "Packet" : "Direct");
   if (packet) PacketLines(sum, profile, settings, state);
   else DirectLines(sum, profile, settings);
   sum.Line("CRC Value", "0x" + Hex4(CrcOfRegisterTexts(hexText)));
 
-  const bool grid = settings.buttonMode == sel::kButtonMatrix || settings.buttonMode == sel::kButtonScan;
-  if (packet && grid) KeyGrid(out, settings);
+  const core::KeyMode* mode = profile.KeyModeAt(settings.buttonMode);
+  if (packet && mode != nullptr && core::KeyCodesTyped(mode->rule)) {
+    KeyGrid(out, settings, std::min(profile.keys.keyRegisters.size(), core::kKeyCount));
+  }
 
   out += " " + std::string(72, '*') + "/\n";
   out += Blanks(11) + "\n";
   out += "const unsigned char rf_config[][2] = \n";
   out += "{\n";
-  for (std::size_t r = 0; r < core::kRegisterCount; ++r) {
-    out += RowPrefix(r) + hexText[r] + "},\n";
+  for (const int r : profile.header.rows) {
+    if (r < 0 || r >= static_cast<int>(core::kRegisterCount)) continue;
+    out += RowPrefix(static_cast<std::size_t>(r)) + hexText[static_cast<std::size_t>(r)] + "},\n";
   }
   out += "}; \n\n#endif\n";
   return out;

@@ -120,7 +120,7 @@ class Replay {
         ResetGpioLists();
         break;
       case ImportHandler::ClickedPacket:
-        core::SetPacketPageDefaults(s_);
+        core::SetPacketPageDefaults(profile_, s_);
         s_.directMode = false;
         ResetGpioLists();
         break;
@@ -166,13 +166,9 @@ class Replay {
       case ImportHandler::AddrLengthChanged:
         s_.idValue = "0";
         break;
-      case ImportHandler::ButtonModeChanged: {
-        static constexpr int kDataSizeByMode[] = {7, 8, 4, 4, 8};
-        if (s_.buttonMode >= 0 && s_.buttonMode < 5) {
-          s_.dataSize = kDataSizeByMode[s_.buttonMode];
-        }
+      case ImportHandler::ButtonModeChanged:
+        if (const core::KeyMode* mode = profile_.KeyModeAt(s_.buttonMode)) s_.dataSize = mode->dataSize;
         break;
-      }
       case ImportHandler::DirectModeChanged:
         ResetGpioLists();  // both directions send WM_CLOCK_PIN
         break;

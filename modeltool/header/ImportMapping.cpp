@@ -1,5 +1,6 @@
 // The inverse of the register computation: which control gets which value
 // from an imported image, in the order the windows take them.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -175,13 +176,17 @@ void MainDialog(StepList& out, const Image& r, const core::ModelProfile& p,
   out.Text(TextField::Frequency, record.frequencyText);
   if (headerXtalUsable) out.Text(TextField::XtalFrequency, record.xtalText);
 
-  const int modulation = r.Bit(0x10, 0) ? core::sel::kOok
-                         : r.Bit(0x10, 2) ? core::sel::kGfsk
-                                          : core::sel::kFsk;
-  out.Select(SettingList::Modulation, modulation);
-  out.Run(ImportHandler::ModulationChanged);
+  // An OOK-only model has no modulation list and no deviation to set.
+  const bool choice = p.rules.modulationChoice;
+  const int modulation = !choice || r.Bit(0x10, 0) ? core::sel::kOok
+                         : r.Bit(0x10, 2)          ? core::sel::kGfsk
+                                                   : core::sel::kFsk;
+  if (choice) {
+    out.Select(SettingList::Modulation, modulation);
+    out.Run(ImportHandler::ModulationChanged);
+  }
   out.Text(TextField::DataRate, record.dataRateText);
-  if (modulation != core::sel::kOok) out.Text(TextField::Deviation, record.deviationText);
+  if (choice && modulation != core::sel::kOok) out.Text(TextField::Deviation, record.deviationText);
 
   if (modulation != core::sel::kOok) out.Select(SettingList::PaRamp, r.Bit(0x0C, 0) ? 0 : 1);
   else out.Select(SettingList::PaRamp, r[0x0D] == 0xFF ? 1 : 0);
@@ -191,7 +196,7 @@ void MainDialog(StepList& out, const Image& r, const core::ModelProfile& p,
   out.Select(SettingList::TrxMatchingNetwork, power.network);
   out.Run(ImportHandler::MatchingNetworkChanged);
   out.Select(SettingList::TxPower, power.step);
-  out.Run(ImportHandler::FillPaLevelLists);
+  if (p.rules.gpioPins) out.Run(ImportHandler::FillPaLevelLists);
 
   out.Select(SettingList::LbdVolt, std::min(r[0x05] & 0x0F, 11));
   const int led = r.Bit(0x0F, 4);
@@ -203,6 +208,11 @@ void MainDialog(StepList& out, const Image& r, const core::ModelProfile& p,
     out.Select(SettingList::LedCurrentSelection, r[0x0F] & 3);
   }
 
+  if (!p.rules.gpioPins) {
+    record.channelStepText = ChannelStepText(r, xtal);
+    out.Text(TextField::ChannelStep, record.channelStepText);
+    return;
+  }
   const int gpio0 = (r[0x10] >> 4) & 3;
   const int gpio1 = (r[0x10] >> 6) & 3;
   out.Select(SettingList::Gpio0, gpio0);
@@ -287,29 +297,43 @@ void AddrPage(StepList& out, const Image& r, S_ImportRecord& record) {
   out.Text(TextField::IdValue, record.idValueText);
 }
 
-void KeyPage(StepList& out, const Image& r) {
+// Scan by 0x1E bit 6; otherwise the mode whose code bits 3:2 of 0x1F hold, or
+// the first mode that is not Scan when no mode has that code.
+int ImportedKeyMode(const Image& r, const core::KeyPageTable& keys) {
+  const bool scan = r.Bit(0x1E, 6) != 0;
+  const int code = (r[0x1F] >> 2) & 3;
+  int fallback = core::kNoSelection;
+  for (std::size_t i = 0; i < keys.modes.size(); ++i) {
+    const core::KeyRule rule = keys.modes[i].rule;
+    if (scan && rule == core::KeyRule::Scan) return static_cast<int>(i);
+    if (scan || rule == core::KeyRule::Scan) continue;
+    if (static_cast<int>(rule) == code) return static_cast<int>(i);
+    if (fallback == core::kNoSelection) fallback = static_cast<int>(i);
+  }
+  return fallback;
+}
+
+void KeyPage(StepList& out, const Image& r, const core::KeyPageTable& keys) {
   const int dataSize = r.Bit(0x1E, 3) ? (r[0x1E] & 7) + 1 : 0;
-  auto keys = [&] {
-    for (int k = 0; k < static_cast<int>(core::kKeyCount); ++k) {
-      out.Text(TextField::KeyCode, Hex2(r[0x30 + k]), k);
-    }
-  };
-  if (r.Bit(0x1E, 6)) {
-    out.Select(SettingList::ButtonMode, core::sel::kButtonScan);
-    out.Run(ImportHandler::ButtonModeChanged);
-    out.Select(SettingList::DataSize, dataSize);
+  const int index = ImportedKeyMode(r, keys);
+  const core::KeyRule rule = index >= 0 ? keys.modes[static_cast<std::size_t>(index)].rule
+                                        : core::KeyRule::Normal;
+  out.Select(SettingList::ButtonMode, index);
+  out.Run(ImportHandler::ButtonModeChanged);
+  out.Select(SettingList::DataSize, dataSize);
+  if (rule == core::KeyRule::Scan) {
     out.Select(SettingList::ScanWaitTime, (r[0x1E] >> 4) & 3);
-    keys();
   } else {
-    const int mode = (r[0x1F] >> 2) & 3;
-    out.Select(SettingList::ButtonMode, mode);
-    out.Run(ImportHandler::ButtonModeChanged);
-    out.Select(SettingList::DataSize, dataSize);
     out.Select(SettingList::DataInv, r.Bit(0x1F, 1));
-    if (mode == core::sel::kButtonToggle || mode == core::sel::kButtonPwm) {
+    if (rule == core::KeyRule::Toggle || rule == core::KeyRule::Pwm) {
       out.Select(SettingList::OnOffButtons, r.Bit(0x1F, 7));
     }
-    if (mode != core::sel::kButtonNormal) keys();
+  }
+  if (rule != core::KeyRule::Normal) {
+    const std::size_t count = std::min(keys.keyRegisters.size(), core::kKeyCount);
+    for (std::size_t k = 0; k < count; ++k) {
+      out.Text(TextField::KeyCode, Hex2(r[keys.keyRegisters[k]]), static_cast<int>(k));
+    }
   }
   out.Run(ImportHandler::DataSizeChanged);
 }
@@ -323,10 +347,11 @@ void LbdPage(StepList& out, const Image& r) {
   out.Run(ImportHandler::LbdDataSelectorChanged);
 }
 
-void DirectPanel(StepList& out, const Image& r) {
+void DirectPanel(StepList& out, const Image& r, bool synchronousDirect) {
   out.Select(SettingList::TimeToSleep, (r[0x11] >> 5) & 7);
   out.Select(SettingList::WayToEnterSleep, r.Bit(0x11, 3));
   out.Select(SettingList::WakeUpEdge, r.Bit(0x11, 0));
+  if (!synchronousDirect) return;
   const bool clock0 = r[0x0E] == 0x0A;
   const bool clock1 = r[0x0E] == 0xA0;
   out.Select(SettingList::DirectModeSync,
@@ -349,10 +374,15 @@ std::vector<S_ApplyStep> BuildImportSteps(const core::RegisterImage& image,
   std::vector<S_ApplyStep> steps;
   StepList out(steps);
   const Image r(image);
-  if (r.Bit(0x11, 4)) {
+  const core::CalcRules& rules = profile.rules;
+  if (!rules.packetMode) {
+    // A Direct-only tool keeps its one panel and its mode.
+    DirectPanel(out, r, rules.synchronousDirect);
+    MainDialog(out, r, profile, current, record);
+  } else if (r.Bit(0x11, 4)) {
     out.Radio(true);
     out.Run(ImportHandler::ClickedDirect);
-    DirectPanel(out, r);
+    DirectPanel(out, r, rules.synchronousDirect);
     MainDialog(out, r, profile, current, record);
   } else {
     out.Radio(false);
@@ -362,7 +392,7 @@ std::vector<S_ApplyStep> BuildImportSteps(const core::RegisterImage& image,
     PreamblePage(out, r, record);
     SyncPage(out, r, record);
     AddrPage(out, r, record);
-    KeyPage(out, r);
+    KeyPage(out, r, profile.keys);
     LbdPage(out, r);
   }
   return steps;

@@ -19,14 +19,14 @@ MessageBoxRequest WarningBox(std::string_view text, std::string_view caption, Wi
   return box;
 }
 
-void ShowReceiveFailure(OperationUi& ui) {
+void ShowReceiveFailure(OperationUi& ui, const core::ReceiveFailureBox& rule, WindowToken owner) {
   MessageBoxRequest box;
-  box.text = std::string(kReceiveFailedText);
-  box.caption.clear();  // the application's title
-  box.icon = BoxIcon::kNone;
-  box.systemModal = false;
-  box.englishButtons = false;
-  box.owner = 0;
+  box.text = rule.text;
+  box.caption = rule.caption;  // empty: the application's title
+  box.icon = rule.warningIcon ? BoxIcon::kWarning : BoxIcon::kNone;
+  box.systemModal = rule.systemModal;
+  box.englishButtons = rule.englishButtons;
+  box.owner = rule.ownerUnderCursor ? owner : 0;
   ui.ShowMessageBox(box);
 }
 
@@ -60,7 +60,7 @@ TransactionResult RunTransaction(OperationContext& ctx, RegisterView* view,
 
   S_ProtocolFrame response;
   if (ctx.link.ExchangeFrame(request, response) != ExchangeResult::kReply) {
-    ShowReceiveFailure(ctx.ui);
+    ShowReceiveFailure(ctx.ui, ctx.profile.link.receiveFailure, owner);
     ctx.store.opOk.store(0);
     return TransactionResult::kFailed;
   }
@@ -91,6 +91,8 @@ TransactionResult RunTransaction(OperationContext& ctx, RegisterView* view,
             ctx.ui.ShowMessageBox(
                 WarningBox(kSuccessText, kNoteCaption, ctx.ui.WindowUnderCursor()));
           }
+          // Some models go on with the operation's later frames.
+          if (ctx.profile.link.burnedContinueKeepsGoing) return TransactionResult::kContinued;
         }
         ctx.store.opOk.store(0);
         return TransactionResult::kFailed;

@@ -7,7 +7,7 @@ inline constexpr int kMainTemplate = 102;
 inline constexpr int kMainMenu = 173;
 inline constexpr int kAboutTemplate = 177;
 inline constexpr int kIcon = 128;
-inline constexpr int kAboutSysCommand = 16;  // system-menu item "关于 KV431(&A)..."
+inline constexpr int kAboutSysCommand = 16;  // system-menu item of the About box
 
 // Basic settings
 inline constexpr int kBasicGroup = 1004;

@@ -69,7 +69,7 @@ std::vector<MenuItemTemplate> MainMenuItems() {
 DialogTemplate BuildMain(const core::ModelProfile& profile) {
   DialogTemplate t;
   t.id = id::kMainTemplate;
-  t.caption = " KV431";
+  t.caption = " " + profile.name;
   t.cx = 586;
   t.cy = 443;
   t.fontName = "Microsoft Sans Serif";
@@ -205,6 +205,10 @@ DialogTemplate AboutTemplate() {
   return t;
 }
 
-DialogTemplate MainDialogTemplate(const core::ModelProfile& profile) { return BuildMain(profile); }
+DialogTemplate MainDialogTemplate(const core::ModelProfile& profile, const ModelLook& look) {
+  DialogTemplate t = BuildMain(profile);
+  pages::ApplyTemplateEdits(t, look.mainTemplateEdits);
+  return t;
+}
 
 }  // namespace kv::ui

@@ -1,11 +1,11 @@
 #include "ModelToolEntry.h"
 
-#include "CKV431Dlg.h"
+#include "ModelMainDialog.h"
 
 namespace kv::ui {
 
-void RunMainDialog(core::ModelContext& context, serial::CSerialLink& link) {
-  CKV431Dlg dialog(context, link);
+void RunMainDialog(core::ModelContext& context, const ModelLook& look, serial::CSerialLink& link) {
+  ModelMainDialog dialog(context, look, link);
   dialog.DoModal();
 }
 

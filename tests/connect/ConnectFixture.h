@@ -13,7 +13,8 @@
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/serial/CSerialLink.h"
-#include "modeltool/ui/CKV431Dlg.h"
+#include "models/Looks.h"
+#include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/connect/ConnectionController.h"
 #include "modeltool/ui/permission/CPermission.h"
@@ -45,7 +46,7 @@ class ConnectTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(sim.Start());
     ::setenv("KV_EXTRA_PORTS", sim.PortPath().c_str(), 1);
-    dlg = std::make_unique<CKV431Dlg>(context, link);
+    dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
     dlg->Create();
     dlg->show();
     Controller().timings() = OperationTimings{{0ms, 0ms}, 0ms};
@@ -116,7 +117,7 @@ class ConnectTest : public ::testing::Test {
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link{FastLink()};
   platform::TestDriver driver;
-  std::unique_ptr<CKV431Dlg> dlg;
+  std::unique_ptr<ModelMainDialog> dlg;
 };
 
 inline constexpr int kMainOperations[] = {id::kSet,     id::kRead,    id::kSendOnce,

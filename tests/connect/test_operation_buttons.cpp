@@ -264,7 +264,7 @@ TEST_F(OperationButtonTest, EachFailingStatusShowsItsMessageAndStops) {
 TEST_F(OperationButtonTest, SilentBoardEndsTheOperationWithTheReceiveFailure) {
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x0003, 0, 3);
   Press(id::kSet);
-  EXPECT_EQ(BoxTexts(), Strings{std::string(protocol::kReceiveFailedText)});
+  EXPECT_EQ(BoxTexts(), Strings{std::string("接受数据失败!")});
   EXPECT_EQ(sim.Requests().size(), 3u);  // the mode frame, three attempts
   EXPECT_TRUE(link.IsConnected());
   ExpectIdleAndConnected();
@@ -289,7 +289,7 @@ TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperati
   EXPECT_EQ(std::count(texts.begin(), texts.end(),
                        "The serial port has been removed. Please insert the serial port and try again!"),
             1);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(protocol::kReceiveFailedText)), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("接受数据失败!")), 1);
   EXPECT_EQ(texts.size(), 2u);
   EXPECT_EQ(dlg->Text(id::kSet), "SET");
   EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
@@ -306,7 +306,7 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   // pseudo-terminal gone; which box comes first depends on the watch's tick.
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, 3000));
   Strings texts = BoxTexts();
-  Strings expected = {std::string(protocol::kReceiveFailedText),
+  Strings expected = {std::string("接受数据失败!"),
                       "The serial port has been removed. Please insert the serial port and try again!"};
   std::sort(texts.begin(), texts.end());
   std::sort(expected.begin(), expected.end());

@@ -1,12 +1,15 @@
 // The register view opened by Ctrl+Shift+F8: its table and editor, its own
 // COM group mirrored into the main dialog, its operations against the
 // simulated board, its CRC timers and its exit question.
+#include <QScrollBar>
+
 #include "ConnectFixture.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/protocol/FrameBuilders.h"
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/ui/connect/ConnectTexts.h"
 #include "platform/ModalLoop.h"
+#include "platform/ReportListControl.h"
 
 namespace kv::ui::test {
 namespace {
@@ -89,6 +92,27 @@ TEST_F(RegisterViewTest, OpensInPlaceOfTheMainDialogWithTheRegisterTable) {
     EXPECT_EQ(view.IsShown(pid::kReadOtp), c.readOtp) << c.mode;
     EXPECT_EQ(view.IsShown(pid::kDownload), c.download) << c.mode;
   }
+}
+
+// All 13 rows and 10 columns of the table are in view without scrolling,
+// and the in-place editor covers a whole cell.
+TEST_F(RegisterViewTest, WholeTableInViewWithoutScrolling) {
+  CPermission& view = Open();
+  auto* table = view.ControlAs<platform::ReportListControl>(permission_id::kTable);
+  ASSERT_NE(table, nullptr);
+  platform::TestDriver::Pump();
+  ASSERT_EQ(table->rowCount(), 13);
+  const QRect viewport = table->viewport()->rect();
+  for (int column : {0, 9}) {
+    EXPECT_TRUE(viewport.contains(table->CellRect(12, column))) << "column " << column;
+  }
+  EXPECT_TRUE(viewport.contains(table->CellRect(0, 0)));
+  EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+  ASSERT_TRUE(driver.DoubleClickCell(view, permission_id::kTable, 12, 5));
+  const QWidget* editor = view.Control(permission_id::kEditor);
+  ASSERT_TRUE(editor->isVisible());
+  EXPECT_GE(editor->height(), editor->sizeHint().height() - 4) << "the editor is too low for its text";
 }
 
 TEST_F(RegisterViewTest, ConnectingFromTheViewLeavesTheMainDialogConnected) {
@@ -287,7 +311,7 @@ TEST_F(RegisterViewTest, PortRemovedDuringAnOperationOfTheView) {
 
   const Strings texts = BoxTexts();
   EXPECT_EQ(texts.size(), 2u);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(protocol::kReceiveFailedText)), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("接受数据失败!")), 1);
   EXPECT_FALSE(link.IsConnected());
   EXPECT_EQ(view.Text(pid::kSet), "SET");
   EXPECT_EQ(view.Text(pid::kConnect), "Connect");

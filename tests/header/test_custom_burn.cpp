@@ -18,7 +18,7 @@ const core::ModelProfile& Profile() { return models::Kv431Profile(); }
 
 TEST(CustomBurn, ExportedHeaderGivesItsWholeTable) {
   core::ModelContext context(Profile());
-  core::S_RadioSettings s = core::DefaultSettings();
+  core::S_RadioSettings s = core::DefaultSettings(models::Kv431Profile());
   s.frequency = "315";
   const std::string text = ExportConfigHeader(context, s, {}, std::tm{});
   const S_CustomBurnResult result = ParseCustomBurn(text, Profile());

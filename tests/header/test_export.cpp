@@ -91,7 +91,7 @@ TEST(HeaderExport, MatchesGoldenFiles) {
   };
   for (const GoldenCase& c : cases) {
     core::ModelContext context(models::Kv431Profile());
-    core::S_RadioSettings s = core::DefaultSettings();
+    core::S_RadioSettings s = core::DefaultSettings(models::Kv431Profile());
     S_ExportState state;
     c.adjust(s, state);
     const std::string text = ExportConfigHeader(context, s, state, FixedDate());
@@ -101,7 +101,7 @@ TEST(HeaderExport, MatchesGoldenFiles) {
 
 TEST(HeaderExport, CrcLineIsTheCrcOfTheRowsWritten) {
   core::ModelContext context(models::Kv431Profile());
-  core::S_RadioSettings s = core::DefaultSettings();
+  core::S_RadioSettings s = core::DefaultSettings(models::Kv431Profile());
   s.frequency = "868.35";
   const std::string text = ExportConfigHeader(context, s, {}, FixedDate());
   // The rows as Custom Burn and the import read them back.

@@ -18,7 +18,7 @@ class Import : public ::testing::Test {
  protected:
   const core::ModelProfile& profile = models::Kv431Profile();
   core::S_RegisterStore store;
-  core::S_RadioSettings settings = core::DefaultSettings();
+  core::S_RadioSettings settings = core::DefaultSettings(models::Kv431Profile());
   S_ImportRecord record;
 
   core::RegisterImage Defaults() const { return profile.defaultImage; }
@@ -72,7 +72,7 @@ TEST_F(Import, MainDialogListsFromRegisters) {
       {0x10, 0xB0, core::SettingList::Gpio0, core::kNoSelection},  // bits 11: no such entry
   };
   for (const Case& c : cases) {
-    settings = core::DefaultSettings();
+    settings = core::DefaultSettings(models::Kv431Profile());
     settings.trxMatchingNetwork = core::kNetworkPlus18;
     settings.txPower = 10;
     core::RegisterImage image = Defaults();
@@ -266,12 +266,12 @@ namespace {
 TEST(HeaderLocale, ExportAndImportIgnoreTheProcessLocale) {
   const core::ModelProfile& profile = models::Kv431Profile();
   core::ModelContext context(profile);
-  core::S_RadioSettings settings = core::DefaultSettings();
+  core::S_RadioSettings settings = core::DefaultSettings(models::Kv431Profile());
   settings.frequency = "433.925";
   const std::string inC = ExportConfigHeader(context, settings, {}, std::tm{});
 
   std::string inComma;
-  core::S_RadioSettings imported = core::DefaultSettings();
+  core::S_RadioSettings imported = core::DefaultSettings(models::Kv431Profile());
   {
     test::ScopedCommaLocale comma;
     if (!comma.active()) GTEST_SKIP() << "cannot build a comma locale here";

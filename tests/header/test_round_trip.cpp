@@ -41,7 +41,7 @@ class RandomSettings {
   std::uint32_t WidthMax(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1u; }
 
   core::S_RadioSettings Make(const core::ModelProfile& p) {
-    core::S_RadioSettings s = core::DefaultSettings();
+    core::S_RadioSettings s = core::DefaultSettings(models::Kv431Profile());
     const char* crystals[] = {"26", "24", "27.12", "30"};
     s.xtalFrequency = crystals[Int(0, 3)];
     s.frequency = Decimal(200, 960);

@@ -25,7 +25,6 @@ TEST(SettingLists, FixedListsKeepTheirTrailingBlanks) {
       {SettingList::TimeToSleep, 8, "4 ", "32 "},
       {SettingList::WayToEnterSleep, 2, "Ts low level ", "High level after Ts low level "},
       {SettingList::TimeOutToSleep, 8, "Off", "56s"},
-      {SettingList::ButtonMode, 5, "Normal ", "Scan "},
       {SettingList::DataSize, 9, "0 ", "8 "},
       {SettingList::KeyInv, 2, "Reverse ", "No Reverse "},
   };
@@ -35,6 +34,10 @@ TEST(SettingLists, FixedListsKeepTheirTrailingBlanks) {
     EXPECT_EQ(entries.front(), c.first);
     EXPECT_EQ(entries.back(), c.last);
   }
+  const auto modes = ListEntries(SettingList::ButtonMode, S_RadioSettings{}, models::Kv431Profile());
+  ASSERT_EQ(modes.size(), 5u);
+  EXPECT_EQ(modes.front(), "Normal ");
+  EXPECT_EQ(modes.back(), "Scan ");
 }
 
 TEST(SettingLists, EveryListHasItsOwnControlAndField) {

@@ -14,7 +14,8 @@
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/header/CodePage.h"
 #include "modeltool/serial/CSerialLink.h"
-#include "modeltool/ui/CKV431Dlg.h"
+#include "models/Looks.h"
+#include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
@@ -31,10 +32,10 @@ namespace did = direct::id;
 struct Tool {
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
-  std::unique_ptr<CKV431Dlg> dlg;
+  std::unique_ptr<ModelMainDialog> dlg;
 
   Tool() {
-    dlg = std::make_unique<CKV431Dlg>(context, link);
+    dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
     dlg->Create();
     dlg->show();
     platform::TestDriver::Pump();
@@ -101,7 +102,7 @@ inline void EnterOfflineStep(platform::TestDriver& d, Tool& t) {
 // OOK, "+18 " with both GPIOs "PA", LED off, Matrix keys, stop bit over a
 // disabled Head/Sync, "packet number " rule, LBD on, Offline with an ID step.
 inline void EnterPacketOfflineMatrix(platform::TestDriver& d, Tool& t) {
-  CKV431Dlg& m = *t.dlg;
+  ModelMainDialog& m = *t.dlg;
   ASSERT_TRUE(d.Select(m, id::kModulation, "OOK"));
   ASSERT_TRUE(d.Select(m, id::kPaRamp, 1));
   ASSERT_TRUE(d.Select(m, id::kNetwork, 1));
@@ -132,7 +133,7 @@ inline void EnterPacketOfflineMatrix(platform::TestDriver& d, Tool& t) {
 // Synchronous Direct mode with the clock on GPIO1 and GPIO0 as "PA"; the
 // hidden pages keep the Scan key mode.
 inline void EnterDirectSynchronous(platform::TestDriver& d, Tool& t) {
-  CKV431Dlg& m = *t.dlg;
+  ModelMainDialog& m = *t.dlg;
   ASSERT_TRUE(d.Select(t.Tab(d, 4), pid::kButtonMode, "Scan "));
   ASSERT_TRUE(d.Click(m, id::kDirect));
   ASSERT_TRUE(d.Select(t.Direct(), did::kDirectMode, 1));

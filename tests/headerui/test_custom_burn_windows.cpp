@@ -2,6 +2,7 @@
 // frames the board saw carry the file's image, and every refusal sends nothing.
 #include <sys/stat.h>
 
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +92,10 @@ TEST_F(CustomBurnTest, DialogLocksTheMainDialogUntilClosedAndKeepsItsPath) {
   EXPECT_TRUE(burn.IsEnabled(cid::kPath));
   EXPECT_FALSE(dlg->isEnabled());
   EXPECT_TRUE(burn.isEnabled());
+  // It belongs to the main dialog for the window system and opens over it.
+  ASSERT_NE(burn.windowHandle(), nullptr);
+  EXPECT_EQ(burn.windowHandle()->transientParent(), dlg->windowHandle());
+  EXPECT_TRUE(dlg->frameGeometry().contains(burn.frameGeometry().center()));
   driver.AnswerFile(std::string("/tmp/some.h"));
   ASSERT_TRUE(driver.Click(burn, cid::kUpload));
   EXPECT_EQ(driver.FileDialogs().back().filter, header::kHeaderOpenFilter);

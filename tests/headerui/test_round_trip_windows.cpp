@@ -50,7 +50,7 @@ class RandomChoices {
   }
 
   void Enter(Tool& t) {
-    CKV431Dlg& m = *t.dlg;
+    ModelMainDialog& m = *t.dlg;
     const char* crystals[] = {"26", "24", "27.12", "30"};
     Edit(m, id::kXtal, crystals[Int(0, 3)]);
     Edit(m, id::kFrequency, Decimal(300, 950));

@@ -12,6 +12,7 @@
 #include "kv610/burn/BurnIds.h"
 #include "kv610/burn/CPelcor_Burn.h"
 #include "platform/TestDriver.h"
+#include "tests/kv610link/Kv610TestKit.h"
 #include "tools/boardsim/Kv610Sim.h"
 #include "tools/boardsim/SimFrame.h"
 
@@ -19,15 +20,6 @@ namespace kv::kv610::test {
 
 using namespace std::chrono_literals;
 namespace id = burn_id;
-
-inline LinkTimings FastLink() {
-  LinkTimings t;
-  t.firstByteLimit = 300ms;
-  t.byteGap = 60ms;
-  t.writeLimit = 500ms;
-  t.attempts = 3;
-  return t;
-}
 
 class BurnTest : public ::testing::Test {
  protected:
@@ -79,6 +71,17 @@ class BurnTest : public ::testing::Test {
     ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
     sim.ClearLog();
     driver.ClearBoxes();
+  }
+  // READ on a board that stays silent, with a first-byte limit long enough
+  // that only a cut-short exchange ends soon; returns once the board saw it.
+  void StartSilentRead() {
+    LinkTimings slow = FastLink();
+    slow.firstByteLimit = 3000ms;
+    link.SetTimings(slow);
+    sim.ClearLog();
+    AddFault(boardsim::Kv610Fault::Kind::kSilence);
+    ASSERT_TRUE(driver.Click(*dlg, id::kRead));
+    ASSERT_TRUE(sim.WaitForRequests(1, 2s));
   }
   void Press(int button) {
     ASSERT_TRUE(driver.Click(*dlg, button)) << button;

@@ -216,14 +216,9 @@ TEST_F(BurnTest, CellEditorColumns) {
 }
 
 TEST_F(BurnTest, UnpluggingMidExchange) {
-  LinkTimings slow = FastLink();
-  slow.firstByteLimit = 3000ms;
-  link.SetTimings(slow);
   Connect();
-  AddFault(Kind::kSilence, {}, 3);
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(driver.Click(*dlg, id::kRead));
-  ASSERT_TRUE(sim.WaitForRequests(1, 2s));
+  StartSilentRead();
   sim.Stop();  // the adapter is pulled: its port goes away
   WaitIdle();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
@@ -235,13 +230,8 @@ TEST_F(BurnTest, UnpluggingMidExchange) {
 }
 
 TEST_F(BurnTest, ClosingCutsARunningExchangeShort) {
-  LinkTimings slow = FastLink();
-  slow.firstByteLimit = 3000ms;
-  link.SetTimings(slow);
   Connect();
-  AddFault(Kind::kSilence);
-  ASSERT_TRUE(driver.Click(*dlg, id::kRead));
-  ASSERT_TRUE(sim.WaitForRequests(1, 2s));
+  StartSilentRead();
   const auto start = std::chrono::steady_clock::now();
   driver.CloseBox(*dlg);
   EXPECT_FALSE(dlg->isVisible());
@@ -252,22 +242,20 @@ TEST_F(BurnTest, ClosingCutsARunningExchangeShort) {
   EXPECT_TRUE(driver.Boxes().empty());
 
   // Esc while an exchange runs: hidden, and the exchange ends too.
+  link.SetTimings(FastLink());
   dlg = Open();
   Connect();
-  AddFault(Kind::kSilence);
-  ASSERT_TRUE(driver.Click(*dlg, id::kRead));
-  ASSERT_TRUE(sim.WaitForRequests(1, 2s));
+  StartSilentRead();
   ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_Escape));
   EXPECT_FALSE(dlg->isVisible());
   WaitIdle();
   EXPECT_TRUE(driver.Boxes().empty());
 
   // Destroyed (the tool closing) while an exchange runs: the worker ends first.
+  link.SetTimings(FastLink());
   dlg = Open();
   Connect();
-  AddFault(Kind::kSilence);
-  ASSERT_TRUE(driver.Click(*dlg, id::kRead));
-  ASSERT_TRUE(sim.WaitForRequests(1, 2s));
+  StartSilentRead();
   const auto destroyed = std::chrono::steady_clock::now();
   dlg.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - destroyed, 1s);

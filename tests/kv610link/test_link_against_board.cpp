@@ -4,13 +4,13 @@
 
 #include <chrono>
 #include <future>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "kv610/link/BurnItems.h"
 #include "kv610/link/Kv610Link.h"
+#include "tests/kv610link/Kv610TestKit.h"
 #include "tools/boardsim/Kv610Sim.h"
 #include "tools/boardsim/SimFrame.h"
 
@@ -19,25 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using boardsim::Kv610Fault;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
 using Result = protocol::ExchangeResult;
 
-Bytes Hex(const std::string& text) {
-  std::istringstream in(text);
-  Bytes bytes;
-  unsigned value = 0;
-  while (in >> std::hex >> value) bytes.push_back(static_cast<std::uint8_t>(value));
-  return bytes;
-}
-
-LinkTimings Fast() {
-  LinkTimings t;
-  t.firstByteLimit = 400ms;
-  t.byteGap = 80ms;
-  t.writeLimit = 500ms;
-  t.attempts = 3;
-  return t;
-}
+using test::FastLink;
+using test::Hex;
 
 class LinkTest : public ::testing::Test {
  protected:
@@ -58,7 +44,7 @@ class LinkTest : public ::testing::Test {
   }
 
   boardsim::Kv610Sim sim;
-  Kv610Link link{Fast()};
+  Kv610Link link{FastLink()};
 };
 
 TEST_F(LinkTest, ProbeAnswersTheDeviceKind) {
@@ -162,7 +148,7 @@ TEST_F(LinkTest, LineFaults) {
 }
 
 TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
-  LinkTimings once = Fast();
+  LinkTimings once = FastLink();
   once.attempts = 1;
   link.SetTimings(once);
   Kv610Fault late = Fault(Kv610Fault::Kind::kLate);
@@ -187,7 +173,7 @@ TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
 }
 
 TEST_F(LinkTest, DisconnectCancelsARunningExchange) {
-  LinkTimings slow = Fast();
+  LinkTimings slow = FastLink();
   slow.firstByteLimit = 3000ms;
   link.SetTimings(slow);
   sim.AddFault(Fault(Kv610Fault::Kind::kSilence, 3));

@@ -3,24 +3,17 @@
 // the end are not taken.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kv610/link/ReplyScan.h"
+#include "tests/kv610link/Kv610TestKit.h"
 
 namespace kv::kv610 {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Hex(const std::string& text) {
-  std::istringstream in(text);
-  Bytes bytes;
-  unsigned value = 0;
-  while (in >> std::hex >> value) bytes.push_back(static_cast<std::uint8_t>(value));
-  return bytes;
-}
+using test::Bytes;
+using test::Hex;
 
 // A frame of the given total size: BB 01 len, filler items' bytes, 55.
 Bytes FrameOfSize(std::size_t total) {

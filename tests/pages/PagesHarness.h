@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "FakeWindow.h"
+#include "models/Profiles.h"
 #include "modeltool/core/RegisterStore.h"
 #include "modeltool/ui/direct/CModeDirect.h"
 #include "modeltool/ui/pages/Cdialogaddr.h"
@@ -23,7 +24,7 @@ struct PagesHarness {
   Cdialogpreamble preamble{preambleW, &main};
   Cdialogsync sync{syncW, &main};
   Cdialogaddr addr{addrW, &main, store};
-  Cdialogkeyvalue key{keyW, &main};
+  Cdialogkeyvalue key{keyW, &main, models::Kv431Profile().keys};
   Cdialoglbd lbd{lbdW, &main};
   Cdialogstopbit stop{stopW, &main};
   direct::CModeDirect direct{directW, &main};

@@ -8,6 +8,7 @@
 
 #include "modeltool/core/RegisterStore.h"
 #include "modeltool/core/SettingLists.h"
+#include "models/Profiles.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "platform/Dialog.h"
@@ -73,7 +74,8 @@ class WindowsTest : public ::testing::Test {
 
   void MakeHost() {
     host.reset();
-    host = std::make_unique<CDIALOGTAB>(main->Client(), main.get(), store);
+    host = std::make_unique<CDIALOGTAB>(main->Client(), main.get(), store, models::Kv431Profile(),
+                                        StandardPageLook());
     host->Create();
     host->PlaceAt(main->ControlRect(1063));
     host->show();

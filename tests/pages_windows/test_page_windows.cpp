@@ -39,6 +39,35 @@ TEST_F(WindowsTest, BasicPageChecksAndMessages) {
   EXPECT_EQ(driver.Text(basic, id::kCode1), "12");
 }
 
+// A box takes the focus from the control the user moved to; that focus loss
+// must not check again and stack more boxes while the page's box is open.
+TEST_F(WindowsTest, OneBoxPerRefusedEntry) {
+  driver.BoxesTakeFocus(true);
+  PageWindow& basic = PageOf(0);
+  struct Case { int refused; const char* text; int next; const char* restored; const char* box; };
+  const Case cases[] = {
+      {id::kGroupNumber, "ab", id::kHoppingNumber, "1", "请输入一个整数。"},
+      {id::kHoppingNumber, "x", id::kPacketNumber, "4", "请输入一个整数。"},
+      {id::kGroupInterval, "?", id::kGroupNumber, "8", "请输入一个整数。"},
+      {id::kGroupNumber, "0", id::kHoppingNumber, "1", "Group Number out of range!"},
+  };
+  for (const Case& c : cases) {
+    driver.ClearBoxes();
+    ASSERT_TRUE(driver.Focus(basic, c.refused));
+    ASSERT_TRUE(driver.Retype(basic, c.refused, c.text));
+    // Tab to the next field: focus moves there, then the refused field's check runs.
+    ASSERT_TRUE(driver.Focus(basic, c.next));
+    ASSERT_TRUE(driver.Leave(basic, c.refused));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box}) << c.text;
+    EXPECT_EQ(driver.Text(basic, c.refused), c.restored) << c.text;
+    // Leaving the next field afterwards finds nothing left to refuse.
+    driver.ClearBoxes();
+    ASSERT_TRUE(driver.Leave(basic, c.next));
+    EXPECT_TRUE(driver.Boxes().empty()) << c.text;
+  }
+  EXPECT_EQ(driver.Text(basic, id::kHoppingNumber), "4");
+}
+
 TEST_F(WindowsTest, StripLabelsAtStart) {
   EXPECT_EQ(main->Text(1102), "16 byte");
   EXPECT_EQ(main->Text(1203), "32 bit");

@@ -9,7 +9,8 @@
 #include "models/Profiles.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/ModelContext.h"
-#include "modeltool/ui/CKV431Dlg.h"
+#include "models/Looks.h"
+#include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
@@ -22,7 +23,7 @@ namespace {
 class PagesInMainDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    dlg = std::make_unique<CKV431Dlg>(context, link);
+    dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
     dlg->Create();
     dlg->show();
     platform::TestDriver::Pump();
@@ -42,7 +43,7 @@ class PagesInMainDialog : public ::testing::Test {
   platform::TestDriver driver;  // first: it brings the application object
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
-  std::unique_ptr<CKV431Dlg> dlg;
+  std::unique_ptr<ModelMainDialog> dlg;
 };
 
 TEST_F(PagesInMainDialog, StartStateOfTheTool) {

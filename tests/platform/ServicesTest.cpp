@@ -139,6 +139,18 @@ TEST_F(PlatformTest, RealBoxesAndFileDialogsRunModallyAndEndByQuit) {
   EXPECT_EQ(ShowFileDialog(save), std::optional<std::string>(path));
   driver.WhenModal([&](QWidget& w) { qobject_cast<QFileDialog*>(&w)->reject(); });
   EXPECT_EQ(ShowFileDialog(save), std::nullopt);
+  // The real dialog lists each filter text once, as the tool gives it.
+  QStringList shownFilters;
+  driver.WhenModal([&](QWidget& w) {
+    auto* dialog = qobject_cast<QFileDialog*>(&w);
+    shownFilters = dialog->nameFilters();
+    dialog->reject();
+  });
+  FileDialogRequest open;
+  open.filter = "Describe File(*.h)|*.h|TXT(*.txt)|*.txt|All|*.*|Both(*.h)|*.h;*.txt||";
+  EXPECT_EQ(ShowFileDialog(open), std::nullopt);
+  EXPECT_EQ(shownFilters, (QStringList{"Describe File(*.h)", "TXT(*.txt)", "All (*.*)",
+                                       "Both(*.h) (*.h *.txt)"}));
 }
 
 TEST(SharedLibrary, LoadsFromAFolderByPlainNameAndFindsTheEntry) {

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,7 +135,9 @@ TEST_F(MainDialogTest, StartSettingsGiveTheExpectedImage) {
 }
 
 TEST_F(MainDialogTest, ScrollRangeFollowsTheWidthButNotTheDialogsOwn) {
-  // The template's own width leaves the hidden scroll bar as set up.
+  // On a screen as high as the dialog: the template's own width leaves the
+  // hidden scroll bar as set up.
+  FullHeight();
   EXPECT_EQ(dlg->ClientSize().width(), 1026);
   EXPECT_EQ(dlg->GetScrollInfo().max, 100);
   EXPECT_EQ(dlg->GetScrollInfo().page, 10);
@@ -374,7 +379,7 @@ TEST_F(MainDialogTest, ExitQuestionOkEndsTheModalRunAndQuits) {
 
 TEST_F(MainDialogTest, PortListStartsWithThePortsPresent) {
   ::setenv(serial::kExtraPortsVariable, "/dev/null", 1);
-  CKV431Dlg second(context, link);
+  ModelMainDialog second(context, models::Kv431Look(), link);
   second.Create();
   ::unsetenv(serial::kExtraPortsVariable);
   const Strings ports = driver.Items(second, id::kPort);
@@ -390,9 +395,21 @@ TEST_F(MainDialogTest, CatalogueWithoutItsLibraryShowsTheToolAgain) {
   ASSERT_EQ(::grantpt(master), 0);
   ASSERT_EQ(::unlockpt(master), 0);
   ASSERT_TRUE(link.ConnectPort(::ptsname(master)));
+  // The board answered: the dialog is in its connected state.
+  dlg->Enable(id::kPort, false);
+  dlg->SendMessage(WM_PROBE_RESULT, 6);
+  ASSERT_EQ(driver.Text(*dlg, id::kConnect), "Disconnect");
+  ASSERT_TRUE(driver.Enabled(*dlg, id::kSet));
   ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuCatalogue));
   EXPECT_FALSE(link.IsConnected());
   ::close(master);
+  // Back from the catalogue the buttons match the closed link.
+  EXPECT_EQ(driver.Text(*dlg, id::kConnect), "Connect");
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kConnect));
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kPort));
+  for (int op : {id::kSet, id::kSendOnce, id::kRead, id::kBurnOtp, id::kReadOtp, id::kDownload}) {
+    EXPECT_FALSE(driver.Enabled(*dlg, op)) << op;
+  }
   const auto box = driver.LastBox();
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->text, "DLL加载失败");
@@ -409,6 +426,10 @@ TEST_F(MainDialogTest, AboutBoxShowsProductAndMaker) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle().toStdString(), "About");
     EXPECT_EQ(driver.Text(*about, 1), "确定");
+    // Owned by the main dialog and opened over it.
+    ASSERT_NE(about->windowHandle(), nullptr);
+    EXPECT_EQ(about->windowHandle()->transientParent(), dlg->windowHandle());
+    EXPECT_TRUE(dlg->frameGeometry().contains(about->frameGeometry().center()));
     shown = true;
     driver.Click(*about, 1);
   });
@@ -416,7 +437,53 @@ TEST_F(MainDialogTest, AboutBoxShowsProductAndMaker) {
   EXPECT_TRUE(shown);
 }
 
+// The test screen is lower than the dialog: the window fits it with a fixed
+// frame, and the wheel brings every control into view.
+TEST_F(MainDialogTest, EveryControlReachableOnALowScreen) {
+  const QRect free = dlg->screen()->availableGeometry();
+  ASSERT_LT(free.height(), dlg->TemplateSize().height()) << "the screen must be lower than the dialog";
+  TestDriver::WaitFor([&] { return dlg->frameGeometry().bottom() <= free.bottom(); }, 1000);
+  EXPECT_GE(dlg->frameGeometry().top(), free.top());
+  EXPECT_LE(dlg->frameGeometry().bottom(), free.bottom());
+  EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize()) << "no sizing border";
+  ASSERT_TRUE(dlg->ScrollBar()->isVisible());
+
+  const int visibleHeight = dlg->Client()->height();
+  std::map<int, bool> reached;
+  for (const auto& c : dlg->Template().controls) {
+    if (c.id > 0 && dlg->IsShown(c.id)) reached[c.id] = false;
+  }
+  ASSERT_GT(reached.size(), 50u);
+  bool hostSeen = false;
+  auto look = [&] {
+    for (auto& [id, seen] : reached) {
+      const QRect r = dlg->ControlRect(id);
+      if (r.top() >= 0 && r.bottom() < visibleHeight) seen = true;
+    }
+    const QRect host = dlg->tabHost()->geometry();
+    if (host.top() >= 0 && host.bottom() < visibleHeight) hostSeen = true;
+  };
+  look();
+  const QRect frequencyAtTop = dlg->ControlRect(id::kFrequency);
+  const int networkBefore = driver.CurSel(*dlg, id::kNetwork);
+  for (int notch = 0; notch < 40; ++notch) {
+    // Over a list, over the tab host and over bare client: the dialog scrolls.
+    const int over = notch % 3 == 0 ? id::kNetwork : 0;
+    ASSERT_TRUE(notch % 3 == 1 ? driver.Wheel(*dlg->tabHost(), 0, -1) : driver.Wheel(*dlg, over, -1));
+    look();
+  }
+  EXPECT_EQ(driver.CurSel(*dlg, id::kNetwork), networkBefore) << "the wheel changed a setting";
+  EXPECT_GT(dlg->GetScrollInfo().pos, 0);
+  for (const auto& [id, seen] : reached) EXPECT_TRUE(seen) << "control " << id << " out of reach";
+  EXPECT_TRUE(hostSeen);
+  // Back up to the top.
+  ASSERT_TRUE(driver.Wheel(*dlg, 0, 60));
+  EXPECT_EQ(dlg->GetScrollInfo().pos, 0);
+  EXPECT_EQ(dlg->ControlRect(id::kFrequency), frequencyAtTop);
+}
+
 TEST_F(MainDialogTest, PictureOfTheMainDialog) {
+  FullHeight();
   const std::string path = std::string(KV_TEST_OUTPUT_DIR) + "/main-dialog.png";
   ASSERT_TRUE(TestDriver::SavePng(*dlg, path));
   QImage image(QString::fromStdString(path));

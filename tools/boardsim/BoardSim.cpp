@@ -163,6 +163,7 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
           if (!fault->itemId || item.id == *fault->itemId) item.flag = fault->status;
         }
       }
+      for (const SimItem& item : reply.items) exchange.statuses.push_back(item.flag);
       const std::vector<std::uint8_t> bytes = EncodeSimFrame(reply);
       if (fault && fault->kind == Kind::kGarbage) exchange.reply = fault->bytes;
       exchange.reply.insert(exchange.reply.end(), bytes.begin(), bytes.end());

@@ -29,6 +29,9 @@ struct SimOptions {
 struct SimExchange {
   std::vector<std::uint8_t> request;
   std::vector<std::uint8_t> reply;
+  // The item statuses of the board's answer (fault statuses included); empty
+  // when it did not act on the request.
+  std::vector<std::uint8_t> statuses;
 };
 
 class BoardSim {

@@ -114,11 +114,7 @@ void ConnectionController::OnBnClickedConnect() {
   }
   serial::CSerialLink& link = session_.link;
   if (link.IsConnected()) {
-    link.DisconnectPort();
-    main_.SendMessage(WM_PROBE_RESULT, 0);
-    main_.SetText(id::kConnect, kConnectText);
-    main_.Enable(id::kPort, true);
-    EnableOperations(false);
+    Disconnect();
     return;
   }
   const std::string port = main_.Text(id::kPort);
@@ -136,6 +132,14 @@ void ConnectionController::OnBnClickedConnect() {
   serial::CSerialLink* linkPtr = &link;
   workers_.Start([self, linkPtr, profile] { ProbeThreadProc(self, *linkPtr, *profile); });
   main_.setFocus();
+}
+
+void ConnectionController::Disconnect() {
+  session_.link.DisconnectPort();
+  main_.SendMessage(WM_PROBE_RESULT, 0);
+  main_.SetText(id::kConnect, kConnectText);
+  main_.Enable(id::kPort, true);
+  EnableOperations(false);
 }
 
 platform::LResult ConnectionController::OnProbeResult(platform::WParam result) {

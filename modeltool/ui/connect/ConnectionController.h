@@ -48,6 +48,10 @@ class ConnectionController {
   void OnInitDialog();
 
   void OnBnClickedConnect();
+  // Closes the link and puts the COM group and the operation buttons back to
+  // "not connected", as Disconnect does (also when the link closes for
+  // another reason, such as the way to the catalogue).
+  void Disconnect();
   void OnCbnSelchangeOpMode();
   void OnOperationButton(int button);
   // Ctrl+Shift+F8: a visible register view in place of the main dialog.

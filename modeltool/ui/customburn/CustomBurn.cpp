@@ -25,6 +25,7 @@ CustomBurn::CustomBurn(platform::Dialog& mainDialog, const core::ModelProfile& p
   // Without a parent window it is not disabled with the main dialog; it
   // stays above it instead.
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  SetOwnerWindow(&mainDialog);
   OnCommand(id::kUpload, [this] { OnBnClickedUpload(); });
   OnCommand(id::kBurn, [this] { OnBnClickedBurn(); });
 }

@@ -1,7 +1,7 @@
 #include "CustomBurnCommand.h"
 
 #include "modeltool/protocol/Operations.h"
-#include "modeltool/ui/CKV431Dlg.h"
+#include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
 #include "modeltool/ui/connect/ConnectTexts.h"

@@ -9,7 +9,7 @@
 #include "platform/Types.h"
 
 namespace kv::ui {
-class CKV431Dlg;
+class ModelMainDialog;
 }
 
 namespace kv::ui::customburn {
@@ -19,7 +19,7 @@ inline constexpr const char* kOperationRunningText = "Another operation is runni
 
 class CustomBurnCommand {
  public:
-  explicit CustomBurnCommand(CKV431Dlg& dlg) : dlg_(dlg) {}
+  explicit CustomBurnCommand(ModelMainDialog& dlg) : dlg_(dlg) {}
   ~CustomBurnCommand();
   CustomBurnCommand(const CustomBurnCommand&) = delete;
   CustomBurnCommand& operator=(const CustomBurnCommand&) = delete;
@@ -41,7 +41,7 @@ class CustomBurnCommand {
   CustomBurn* dialog() const { return dialog_.get(); }
 
  private:
-  CKV431Dlg& dlg_;
+  ModelMainDialog& dlg_;
   std::unique_ptr<CustomBurn> dialog_;
 };
 

@@ -21,7 +21,7 @@ DirectPicture DirectPictureFor(int directModeSync, int clockPin) {
 }
 
 PixelRect DirectPictureRect(int width, int height) {
-  return {width * 450 / 912, 0, width * 320 / 912, height * 290 / 323};
+  return pages::PlacePicture(pages::PicturePlace{}, width, height, {});
 }
 
 std::string SleepTimeLabel(std::string_view dataRateText, std::string_view timeToSleepText) {
@@ -51,6 +51,7 @@ void CModeDirect::OnInitDialog() {
   page_.Show(id::kClock, false);
   page_.Show(id::kClockLabel, false);
   page_.SetCurSel(id::kClock, 0);  // "GPIO0 "
+  if (look_->direct.frameHiddenAtStart != 0) page_.Show(look_->direct.frameHiddenAtStart, false);
   OnUpdateSleepTime();
 }
 
@@ -96,7 +97,13 @@ void CModeDirect::OnUpdateSleepTime() {
       index >= 0 && static_cast<std::size_t>(index) < entries.size()
           ? entries[static_cast<std::size_t>(index)]
           : std::string_view{};
-  page_.SetText(id::kSleepTimeLabel, SleepTimeLabel(rate, symbols));
+  page_.SetText(look_->direct.sleepLabelId, SleepTimeLabel(rate, symbols));
+}
+
+PixelRect CModeDirect::PictureRect() const {
+  const pages::PicturePlace& place = look_->direct.picture;
+  const PixelRect frame = place.sizeFrame != 0 ? page_.ControlRect(place.sizeFrame) : PixelRect{};
+  return pages::PlacePicture(place, w, h, frame);
 }
 
 DirectPicture CModeDirect::PictureToPaint() const {

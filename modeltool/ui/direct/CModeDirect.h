@@ -18,7 +18,8 @@ enum class DirectPicture {
 };
 
 DirectPicture DirectPictureFor(int directModeSync, int clockPin);
-// The picture's place for the panel's client size at set-up.
+// The picture's place for the panel's client size at set-up, in the shared
+// template's place.
 PixelRect DirectPictureRect(int width, int height);
 // "[ Sleep Time: 0.40ms]" for the typed data rate and the time-to-sleep entry
 // text; a rate of 0, a text without a number or a result that is not finite
@@ -41,7 +42,7 @@ class CModeDirect : public pages::PacketPage {
   void OnUpdateSleepTime();
 
   DirectPicture PictureToPaint() const;
-  PixelRect PictureRect() const { return DirectPictureRect(w, h); }
+  PixelRect PictureRect() const;
 
   int w = 0, h = 0;  // client size at set-up
 

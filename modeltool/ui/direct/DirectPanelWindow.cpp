@@ -6,10 +6,12 @@
 
 namespace kv::ui::direct {
 
-DirectPanelWindow::DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog)
-    : platform::Dialog(DirectPanelTemplate(), parent), self_(*this) {
+DirectPanelWindow::DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog,
+                                     const pages::PageLook& look)
+    : platform::Dialog(DirectPanelTemplate(look), parent), self_(*this), look_(look) {
   if (mainDialog != nullptr) owner_ = std::make_unique<pages::DialogControls>(*mainDialog);
   panel_ = std::make_unique<CModeDirect>(self_, owner_.get());
+  panel_->SetLook(look);
   // No key closes the panel.
   SwallowEnterEsc(true);
 }
@@ -29,7 +31,7 @@ void DirectPanelWindow::OnInitDialog() {
 
 void DirectPanelWindow::OnPaint(QPainter& painter) {
   pictures::DrawDirectPicture(painter, pictures::ToQRect(panel_->PictureRect()),
-                              panel_->PictureToPaint());
+                              panel_->PictureToPaint(), look_.chipLabel);
 }
 
 }  // namespace kv::ui::direct

@@ -14,7 +14,9 @@ class DirectPanelWindow : public platform::Dialog {
   // parent: the widget the panel lives in (the main dialog's client area);
   // mainDialog: whose data rate it reads and to which it sends WM_CLOCK_PIN
   // (may be null).
-  DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog);
+  // look: the model's panel template edits, sleep label and picture place.
+  DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog,
+                    const pages::PageLook& look = pages::StandardPageLook());
   ~DirectPanelWindow() override;
 
   CModeDirect& Panel() const { return *panel_; }
@@ -27,6 +29,7 @@ class DirectPanelWindow : public platform::Dialog {
   pages::DialogControls self_;
   std::unique_ptr<pages::DialogControls> owner_;
   std::unique_ptr<CModeDirect> panel_;
+  const pages::PageLook& look_;
 };
 
 }  // namespace kv::ui::direct

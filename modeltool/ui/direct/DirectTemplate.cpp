@@ -21,7 +21,7 @@ ControlTemplate List(int controlId, core::SettingList list, int x, int y, int cx
 
 }  // namespace
 
-platform::DialogTemplate DirectPanelTemplate() {
+platform::DialogTemplate DirectPanelTemplate(const pages::PageLook& look) {
   platform::DialogTemplate t;
   t.id = id::kDirectTemplate;
   t.cx = 521;
@@ -42,6 +42,7 @@ platform::DialogTemplate DirectPanelTemplate() {
   c.push_back(MakeControl(-1, ControlKind::Label, "Edge for Wake-up", 15, 109, 110, 9));
   c.push_back(List(id::kWakeUpEdge, SettingList::WakeUpEdge, 15, 120, 150));
   c.push_back(MakeControl(id::kSleepTimeLabel, ControlKind::Label, "[ Sleep Time: ", 15, 145, 200, 9));
+  pages::ApplyTemplateEdits(t, look.direct.templateEdits);
   return t;
 }
 

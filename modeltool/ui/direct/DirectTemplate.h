@@ -1,9 +1,11 @@
 #pragma once
 // Dialog template of the Direct-mode panel (152), as data.
+#include "modeltool/ui/pages/PageLook.h"
 #include "platform/DialogTemplate.h"
 
 namespace kv::ui::direct {
 
-platform::DialogTemplate DirectPanelTemplate();
+// The shared panel with the look's edits.
+platform::DialogTemplate DirectPanelTemplate(const pages::PageLook& look);
 
 }  // namespace kv::ui::direct

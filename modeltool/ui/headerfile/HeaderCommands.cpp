@@ -4,7 +4,7 @@
 #include "modeltool/header/ConfigImport.h"
 #include "modeltool/header/HeaderFile.h"
 #include "modeltool/header/HeaderTexts.h"
-#include "modeltool/ui/CKV431Dlg.h"
+#include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/ui/pages/PageIds.h"

@@ -8,14 +8,14 @@
 #include "modeltool/header/ImportRecord.h"
 
 namespace kv::ui {
-class CKV431Dlg;
+class ModelMainDialog;
 }
 
 namespace kv::ui::headerfile {
 
 class HeaderCommands {
  public:
-  explicit HeaderCommands(CKV431Dlg& dlg) : dlg_(dlg) {}
+  explicit HeaderCommands(ModelMainDialog& dlg) : dlg_(dlg) {}
   HeaderCommands(const HeaderCommands&) = delete;
   HeaderCommands& operator=(const HeaderCommands&) = delete;
 
@@ -31,7 +31,7 @@ class HeaderCommands {
   const std::optional<header::S_ImportRecord>& importRecord() const { return record_; }
 
  private:
-  CKV431Dlg& dlg_;
+  ModelMainDialog& dlg_;
   std::optional<header::S_ImportRecord> record_;
 };
 

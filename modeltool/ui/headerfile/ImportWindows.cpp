@@ -1,7 +1,7 @@
 #include "ImportWindows.h"
 
 #include "modeltool/core/SettingLists.h"
-#include "modeltool/ui/CKV431Dlg.h"
+#include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
@@ -21,7 +21,7 @@ enum Page { kBasic = 0, kPreamble = 1, kSync = 2, kAddr = 3, kKey = 4, kLbd = 5,
 
 class WindowReplay {
  public:
-  explicit WindowReplay(CKV431Dlg& dlg) : dlg_(dlg) {}
+  explicit WindowReplay(ModelMainDialog& dlg) : dlg_(dlg) {}
 
   void Step(const header::S_ApplyStep& step) {
     switch (step.action) {
@@ -191,12 +191,12 @@ class WindowReplay {
     }
   }
 
-  CKV431Dlg& dlg_;
+  ModelMainDialog& dlg_;
 };
 
 }  // namespace
 
-void ApplyImportStepsToWindows(CKV431Dlg& dlg, const std::vector<header::S_ApplyStep>& steps) {
+void ApplyImportStepsToWindows(ModelMainDialog& dlg, const std::vector<header::S_ApplyStep>& steps) {
   WindowReplay replay(dlg);
   for (const header::S_ApplyStep& step : steps) replay.Step(step);
 }

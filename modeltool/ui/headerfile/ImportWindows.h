@@ -7,11 +7,11 @@
 #include "modeltool/header/ImportSteps.h"
 
 namespace kv::ui {
-class CKV431Dlg;
+class ModelMainDialog;
 }
 
 namespace kv::ui::headerfile {
 
-void ApplyImportStepsToWindows(CKV431Dlg& dlg, const std::vector<header::S_ApplyStep>& steps);
+void ApplyImportStepsToWindows(ModelMainDialog& dlg, const std::vector<header::S_ApplyStep>& steps);
 
 }  // namespace kv::ui::headerfile

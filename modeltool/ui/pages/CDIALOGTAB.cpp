@@ -13,8 +13,13 @@ constexpr const char* kTabTexts[kPageCount] = {"Basic", "Preamble", "Head/Sync",
                                                "Key Value", "LBD Status", "Stop Bit"};
 }
 
-CDIALOGTAB::CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_RegisterStore& store)
-    : platform::Dialog(TabHostTemplate(), parent), mainDialog_(mainDialog), store_(store) {
+CDIALOGTAB::CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_RegisterStore& store,
+                       const core::ModelProfile& profile, const PageLook& look)
+    : platform::Dialog(TabHostTemplate(), parent),
+      mainDialog_(mainDialog),
+      store_(store),
+      profile_(profile),
+      look_(look) {
   if (mainDialog_ != nullptr) owner_ = std::make_unique<DialogControls>(*mainDialog_);
   SwallowEnterEsc(true);
 }
@@ -33,8 +38,15 @@ void CDIALOGTAB::OnInitDialog() {
   WindowControls* owner = owner_.get();
   core::S_RegisterStore& store = store_;
   // Each page's logic is made when its window is created, in tab order.
+  // Each page takes the model's look before its set-up runs.
+  const PageLook& look = look_;
   auto make = [&](platform::DialogTemplate tpl, PageWindow::PageFactory factory) {
-    auto* window = new PageWindow(std::move(tpl), tab, std::move(factory));
+    auto styled = [factory = std::move(factory), &look](WindowControls& self) {
+      auto page = factory(self);
+      page->SetLook(look);
+      return page;
+    };
+    auto* window = new PageWindow(std::move(tpl), tab, std::move(styled));
     window->Create();
     return window;
   };
@@ -50,8 +62,9 @@ void CDIALOGTAB::OnInitDialog() {
   pages[3] = make(AddrPageTemplate(), [owner, &store](WindowControls& self) {
     return std::make_unique<Cdialogaddr>(self, owner, store);
   });
-  pages[4] = make(KeyPageTemplate(), [owner](WindowControls& self) {
-    return std::make_unique<Cdialogkeyvalue>(self, owner);
+  const core::KeyPageTable& keys = profile_.keys;
+  pages[4] = make(KeyPageTemplate(profile_, look_), [owner, &keys](WindowControls& self) {
+    return std::make_unique<Cdialogkeyvalue>(self, owner, keys);
   });
   pages[5] = make(LbdPageTemplate(), [owner](WindowControls& self) {
     return std::make_unique<Cdialoglbd>(self, owner);
@@ -68,9 +81,10 @@ void CDIALOGTAB::OnInitDialog() {
   stopBitPage = &dynamic_cast<Cdialogstopbit&>(pages[6]->Page());
 
   Cdialogkeyvalue* key = keyPage;
-  pages[4]->SetPainter([key](QPainter& painter) {
+  const std::string& chip = look_.chipLabel;
+  pages[4]->SetPainter([key, &chip](QPainter& painter) {
     for (const PlacedPicture& placed : key->PicturesToPaint()) {
-      pictures::DrawKeyPicture(painter, pictures::ToQRect(placed.rect), placed.picture);
+      pictures::DrawKeyPicture(painter, pictures::ToQRect(placed.rect), placed.picture, chip);
     }
   });
 

@@ -13,6 +13,7 @@
 #include "Cdialogsync.h"
 #include "DialogControls.h"
 #include "PageWindow.h"
+#include "modeltool/core/ModelProfile.h"
 #include "modeltool/core/RadioSettings.h"
 #include "modeltool/core/RegisterStore.h"
 #include "platform/Dialog.h"
@@ -30,7 +31,9 @@ class CDIALOGTAB : public platform::Dialog {
   // parent: the widget the host lives in (the main dialog's client area);
   // mainDialog: whose packet-strip labels the pages keep current (may be
   // null); store: the library's register store (ID step mode and list).
-  CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_RegisterStore& store);
+  // profile and look: the model's key modes, key page template and page style.
+  CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_RegisterStore& store,
+             const core::ModelProfile& profile, const PageLook& look);
   ~CDIALOGTAB() override;
 
   // The pages by tab: their logic, reached by the register computation, the
@@ -59,6 +62,8 @@ class CDIALOGTAB : public platform::Dialog {
   platform::Dialog* mainDialog_;
   std::unique_ptr<DialogControls> owner_;
   core::S_RegisterStore& store_;
+  const core::ModelProfile& profile_;
+  const PageLook& look_;
 };
 
 }  // namespace kv::ui::pages

@@ -80,7 +80,7 @@ void Cdialogaddr::OnEnKillfocusAddrLength() {
   ReadIntegerFields(page_, fields);
   if (idLength < 1 || idLength > 32) {
     page_.ShowMessage({"Addr Length Out of Range!", std::string(kWarningCaption), BoxIcon::None,
-                       BoxOwner::Self});
+                       look_->addrBoxOwnedByPage ? BoxOwner::Self : BoxOwner::UnderCursor});
     idLength = remembered;
     WriteIntegerFields(page_, fields);
   }

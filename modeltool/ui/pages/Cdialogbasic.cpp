@@ -106,13 +106,13 @@ void Cdialogbasic::OnEnKillfocusGroupNumber() {
   ReadFields();
   if (page_.CurSel(id::kAutoFreqHop) == kAutoFreqHopEnable) {
     if (groupNumber >= 2 && groupNumber <= 256) return;
-    WarnRange(page_, "Group Number out of range!");
+    WarnRangeStyled("Group Number out of range!");
     groupNumber = remembered;
     WriteFields();
     return;
   }
   if (groupNumber < 1 || groupNumber > 256) {
-    WarnRange(page_, "Group Number out of range!");
+    WarnRangeStyled("Group Number out of range!");
     groupNumber = remembered;
     WriteFields();
   }
@@ -133,7 +133,7 @@ void Cdialogbasic::OnEnKillfocusHoppingNumber() {
     return;
   }
   if (groupNumber > 1 && hoppingNumber > groupNumber) {
-    WarnRange(page_, "Hopping Number should be less than Group Number!");
+    WarnRangeStyled("Hopping Number should be less than Group Number!");
     hoppingNumber = 1;
     WriteFields();
   }
@@ -158,7 +158,7 @@ void Cdialogbasic::OnEnKillfocusGroupInterval() {
   const int remembered = groupInterval;
   ReadFields();
   if (groupInterval >= 2 && groupInterval <= 255) return;
-  WarnRange(page_, "Group Interval out of range!");
+  WarnRangeStyled("Group Interval out of range!");
   groupInterval = remembered;
   WriteFields();
 }

@@ -11,6 +11,7 @@ namespace kv::ui::pages {
 namespace {
 constexpr int kNormal = 0, kMatrix = 1, kToggle = 2, kPwm = 3, kScan = 4;
 constexpr int kSingle = 0;
+using core::KeyRule;
 
 std::string EntryText(core::SettingList list, int index) {
   const auto entries = core::FixedListEntries(list);
@@ -19,11 +20,11 @@ std::string EntryText(core::SettingList list, int index) {
 }
 }  // namespace
 
-std::vector<PlacedPicture> KeyPagePictures(int buttonMode, int onOffButtons, int w, int h,
+std::vector<PlacedPicture> KeyPagePictures(int rule, int onOffButtons, int w, int h,
                                            const PixelRect& a, const PixelRect& b) {
   const PixelRect pins{w * 480 / 996, h * 30 / 349, a.width, a.height};
   const bool single = onOffButtons == kSingle;
-  switch (buttonMode) {
+  switch (rule) {
     case kNormal:
       return {{KeyPicture::NormalPins, pins}};
     case kMatrix:
@@ -41,13 +42,19 @@ std::vector<PlacedPicture> KeyPagePictures(int buttonMode, int onOffButtons, int
   }
 }
 
+const core::KeyMode* Cdialogkeyvalue::ModeAt(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= keys_.modes.size()) return nullptr;
+  return &keys_.modes[static_cast<std::size_t>(index)];
+}
+
 void Cdialogkeyvalue::OnInitDialog() {
   const auto [width, height] = page_.ClientSize();
   W = width;
   H = height;
-  page_.SetCurSel(id::kButtonMode, kNormal);
+  const core::KeyMode* first = ModeAt(0);
+  page_.SetCurSel(id::kButtonMode, 0);
   page_.SetCurSel(id::kOnOffButtons, 1);  // "Separated "
-  page_.SetCurSel(id::kDataSize, 7);      // "7 "
+  page_.SetCurSel(id::kDataSize, first != nullptr ? first->dataSize : 0);
   page_.SetCurSel(id::kKeyInv, 0);        // "Reverse "
   page_.Show(id::kKeyInv, false);
   page_.Show(id::kKeyInvLabel, false);
@@ -65,7 +72,7 @@ void Cdialogkeyvalue::OnInitDialog() {
     // A key code fills one register: at most two hexadecimal digits.
     page_.SetLimitText(id::kKeyCodeEdit[k], 2);
   }
-  ShowKeyGrid(false);
+  ShowKeyGrid(first != nullptr && core::KeyCodesTyped(first->rule));
 }
 
 std::vector<Binding> Cdialogkeyvalue::Bindings() {
@@ -76,22 +83,24 @@ std::vector<Binding> Cdialogkeyvalue::Bindings() {
   };
 }
 
+// The model's keys are the first edits; the others never show.
 void Cdialogkeyvalue::ShowKeyGrid(bool show) {
+  const std::size_t keys = keys_.keyRegisters.size();
   for (int k = 0; k < 15; ++k) {
-    page_.Show(id::kKeyCodeEdit[k], show);
-    page_.Show(id::kKeyCodeLabelFirst + k, show);
-    page_.Show(id::kKeyCodePrefixFirst + k, show);
+    const bool shown = show && static_cast<std::size_t>(k) < keys;
+    page_.Show(id::kKeyCodeEdit[k], shown);
+    page_.Show(id::kKeyCodeLabelFirst + k, shown);
+    page_.Show(id::kKeyCodePrefixFirst + k, shown);
   }
 }
 
 void Cdialogkeyvalue::OnCbnSelchangeButtonMode() {
-  const int mode = page_.CurSel(id::kButtonMode);
-  if (mode < kNormal || mode > kScan) return;
-  const bool onOff = mode == kToggle || mode == kPwm;
-  const bool dataInv = mode != kScan;
-  const bool scanWait = mode == kScan;
-  const bool grid = mode == kMatrix || mode == kScan;
-  static constexpr int kDataSizeFor[] = {7, 8, 4, 4, 8};
+  const core::KeyMode* mode = ModeAt(page_.CurSel(id::kButtonMode));
+  if (mode == nullptr) return;
+  const KeyRule rule = mode->rule;
+  const bool onOff = rule == KeyRule::Toggle || rule == KeyRule::Pwm;
+  const bool dataInv = rule != KeyRule::Scan;
+  const bool scanWait = rule == KeyRule::Scan;
   page_.Show(id::kOnOffButtons, onOff);
   page_.Show(id::kOnOffButtonsLabel, onOff);
   page_.Show(id::kDataInv, dataInv);
@@ -99,10 +108,10 @@ void Cdialogkeyvalue::OnCbnSelchangeButtonMode() {
   page_.Show(id::kScanWaitTime, scanWait);
   page_.Show(id::kScanWaitTimeLabel, scanWait);
   page_.Show(id::kScanWaitTimeUnit, scanWait);
-  ShowKeyGrid(grid);
-  page_.SetCurSel(id::kDataSize, kDataSizeFor[mode]);
+  ShowKeyGrid(core::KeyCodesTyped(rule));
+  page_.SetCurSel(id::kDataSize, mode->dataSize);
   page_.Redraw();
-  SetOwnerText(ui::id::kSumButtonMode, EntryText(core::SettingList::ButtonMode, mode));
+  SetOwnerText(ui::id::kSumButtonMode, mode->text);
   OnCbnSelchangeDataSize();
 }
 
@@ -122,7 +131,9 @@ void Cdialogkeyvalue::OnCbnSelchangeDataSize() {
 void Cdialogkeyvalue::OnCbnSelchangeOnOff() { page_.Redraw(); }
 
 std::vector<PlacedPicture> Cdialogkeyvalue::PicturesToPaint() const {
-  return KeyPagePictures(page_.CurSel(id::kButtonMode), page_.CurSel(id::kOnOffButtons), W, H,
+  const core::KeyMode* mode = ModeAt(page_.CurSel(id::kButtonMode));
+  const int rule = mode != nullptr ? static_cast<int>(mode->rule) : -1;
+  return KeyPagePictures(rule, page_.CurSel(id::kOnOffButtons), W, H,
                          page_.ControlRect(id::kPictureArea), page_.ControlRect(id::kKeyGridArea));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PacketPage.h"
+#include "modeltool/core/ModelProfile.h"
 
 namespace kv::ui::pages {
 
@@ -25,15 +26,18 @@ struct PlacedPicture {
   PixelRect rect;
 };
 
-// Where the pictures of a button mode go, drawn in this order. width and
-// height are the page's client size at set-up; pictureArea and gridArea the
-// client rectangles of the frames 1131 and 1166.
-std::vector<PlacedPicture> KeyPagePictures(int buttonMode, int onOffButtons, int width, int height,
+// Where the pictures of a key rule (core::KeyRule as int, -1 for none) go,
+// drawn in this order. width and height are the page's client size at set-up;
+// pictureArea and gridArea the client rectangles of the frames 1131 and 1166.
+std::vector<PlacedPicture> KeyPagePictures(int rule, int onOffButtons, int width, int height,
                                            const PixelRect& pictureArea, const PixelRect& gridArea);
 
 class Cdialogkeyvalue : public PacketPage {
  public:
-  using PacketPage::PacketPage;
+  // keys: the model's key modes and key-code registers (the page shows one
+  // edit per key-code register).
+  Cdialogkeyvalue(WindowControls& page, WindowControls* owner, const core::KeyPageTable& keys)
+      : PacketPage(page, owner), keys_(keys) {}
 
   void OnInitDialog() override;
   std::vector<Binding> Bindings() override;
@@ -48,6 +52,11 @@ class Cdialogkeyvalue : public PacketPage {
   std::vector<PlacedPicture> PicturesToPaint() const;
 
   int W = 0, H = 0;  // client size at set-up
+
+ private:
+  const core::KeyMode* ModeAt(int index) const;
+
+  const core::KeyPageTable& keys_;
 };
 
 }  // namespace kv::ui::pages

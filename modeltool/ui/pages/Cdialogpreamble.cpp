@@ -57,7 +57,7 @@ void Cdialogpreamble::OnEnKillfocusPreambleLength() {
   const IntegerField fields[] = {{id::kPreambleLength, &preambleLength}};
   ReadIntegerFields(page_, fields);
   if (preambleLength >= 1 && preambleLength <= 256) return;
-  WarnRange(page_, "Preamble Length Out of Range!");
+  WarnRangeStyled("Preamble Length Out of Range!");
   preambleLength = remembered;
   WriteIntegerFields(page_, fields);
 }

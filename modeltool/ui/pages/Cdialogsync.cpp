@@ -55,7 +55,7 @@ void Cdialogsync::OnEnKillfocusSyncLength() {
   const IntegerField fields[] = {{id::kSyncLength, &syncLength}};
   ReadIntegerFields(page_, fields);
   if (syncLength < 1 || syncLength > 32) {
-    WarnRange(page_, "Sync Length out of range!");
+    WarnRangeStyled("Sync Length out of range!");
     syncLength = remembered;
     WriteIntegerFields(page_, fields);
   }

@@ -6,6 +6,15 @@
 
 namespace kv::ui::pages {
 
+namespace {
+int& OpenPageBoxes() {
+  static int open = 0;  // user-interface thread only
+  return open;
+}
+}  // namespace
+
+bool PageBoxOpen() { return OpenPageBoxes() > 0; }
+
 platform::Notify ToNotify(Event event) {
   switch (event) {
     case Event::SelChange: return platform::Notify::SelChange;
@@ -53,7 +62,9 @@ void DialogControls::ShowMessage(const PageMessage& message) {
   } else {
     request.ownerChoice = platform::BoxOwner::UnderCursor;
   }
+  ++OpenPageBoxes();
   platform::ShowMessageBox(request);
+  --OpenPageBoxes();
 }
 
 std::optional<std::string> DialogControls::ChooseOpenFile(const std::string& filter) {

@@ -12,6 +12,11 @@ namespace kv::ui::pages {
 // The platform notification of a page event.
 platform::Notify ToNotify(Event event);
 
+// True while a message box of a page (or of the Direct panel) is open. The
+// box takes the focus from the edit that had it; the focus-loss checks must
+// not run for that, or each would open a box of its own.
+bool PageBoxOpen();
+
 class DialogControls : public WindowControls {
  public:
   explicit DialogControls(platform::Dialog& dialog) : dialog_(dialog) {}

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PageLook.h"
 #include "WindowControls.h"
 #include "modeltool/core/RadioSettings.h"
 
@@ -34,6 +35,9 @@ class PacketPage {
 
   WindowControls& Controls() const { return page_; }
   WindowControls* Owner() const { return owner_; }
+  // The model's look; the shared templates' look until set.
+  void SetLook(const PageLook& look) { look_ = &look; }
+  const PageLook& Look() const { return *look_; }
 
  protected:
   void SetOwnerText(int id, std::string_view text) const {
@@ -43,8 +47,16 @@ class PacketPage {
     if (owner_ != nullptr) owner_->Show(id, show);
   }
 
+  // A range message whose icon the model's look decides.
+  void WarnRangeStyled(std::string_view text) const {
+    page_.ShowMessage({std::string(text), "Warning",
+                       look_->rangeBoxIcon ? BoxIcon::Warning : BoxIcon::None,
+                       BoxOwner::UnderCursor});
+  }
+
   WindowControls& page_;
   WindowControls* owner_;
+  const PageLook* look_ = &StandardPageLook();
 };
 
 }  // namespace kv::ui::pages

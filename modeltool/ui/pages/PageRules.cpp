@@ -1,5 +1,7 @@
 #include "PageRules.h"
 
+#include "PageLook.h"
+
 #include <cstdint>
 
 #include "modeltool/core/HexText.h"
@@ -38,11 +40,12 @@ bool ReadIntegerFields(WindowControls& page, std::span<const IntegerField> field
   for (const IntegerField& field : fields) {
     const std::optional<int> value = ParseExchangeInteger(page.Text(field.editId));
     if (!value) {
+      // The refused text goes before the prompt shows: the prompt takes the
+      // focus, and any check that still ran meanwhile must not see it again.
+      // The register computation reads the edit, not the field.
+      page.SetText(field.editId, std::to_string(*field.value));
       page.ShowMessage({std::string(kIntegerPrompt), std::nullopt, BoxIcon::Warning,
                         BoxOwner::UnderCursor});
-      // The edit must not keep a text the page refused: the register
-      // computation reads the edit, not the field.
-      page.SetText(field.editId, std::to_string(*field.value));
       return false;
     }
     *field.value = *value;
@@ -103,6 +106,16 @@ PixelRect TabPageRect(const PixelRect& tabClient, int hostWidth, int hostHeight)
   const int bottom = hostHeight / 366;
   return {tabClient.x + side, tabClient.y + top, tabClient.width - 2 * side,
           tabClient.height - top - bottom};
+}
+
+PixelRect PlacePicture(const PicturePlace& place, int width, int height, const PixelRect& frame) {
+  PixelRect rect{width * place.left / place.xDen, height * place.top / place.yDen,
+                 width * place.width / place.xDen, height * place.height / place.yDen};
+  if (place.sizeFrame != 0) {
+    rect.width = frame.width;
+    rect.height = frame.height;
+  }
+  return rect;
 }
 
 }  // namespace kv::ui::pages

@@ -157,8 +157,8 @@ DialogTemplate AddrPageTemplate() {
   return t;
 }
 
-DialogTemplate KeyPageTemplate() {
-  DialogTemplate t = Page(id::kKeyTemplate, 569, 186);
+DialogTemplate KeyPageTemplate(const core::ModelProfile& profile, const PageLook& look) {
+  DialogTemplate t = Page(look.keyTemplateId, 569, 186);
   auto& c = t.controls;
   c.push_back(MakeControl(kUnaddressed, ControlKind::GroupBox, "", 4, 31, 248, 140));
   LabelledList(c, id::kButtonModeLabel, "Button Mode", id::kButtonMode, SettingList::ButtonMode,
@@ -186,6 +186,11 @@ DialogTemplate KeyPageTemplate() {
   // Areas of the pictures; never shown themselves.
   c.push_back(MakeControl(id::kPictureArea, ControlKind::Frame, "", 330, 16, 181, 151, st::kHidden));
   c.push_back(MakeControl(id::kKeyGridArea, ControlKind::Frame, "", 11, 95, 234, 68, st::kHidden));
+  for (ControlTemplate& control : c) {
+    if (control.id != id::kButtonMode) continue;
+    for (const core::KeyMode& mode : profile.keys.modes) control.items.push_back(mode.text);
+  }
+  ApplyTemplateEdits(t, look.keyTemplateEdits);
   return t;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Dialog templates of the tab host and its seven packet pages, as data.
+#include "PageLook.h"
+#include "modeltool/core/ModelProfile.h"
 #include "platform/DialogTemplate.h"
 
 namespace kv::ui::pages {
@@ -9,7 +11,8 @@ platform::DialogTemplate BasicPageTemplate();    // 142
 platform::DialogTemplate PreamblePageTemplate(); // 129
 platform::DialogTemplate SyncPageTemplate();     // 133
 platform::DialogTemplate AddrPageTemplate();     // 136
-platform::DialogTemplate KeyPageTemplate();      // 138
+// 138 with the model's button modes and the look's edits (and template id).
+platform::DialogTemplate KeyPageTemplate(const core::ModelProfile& profile, const PageLook& look);
 platform::DialogTemplate LbdPageTemplate();      // 139
 platform::DialogTemplate StopBitPageTemplate();  // 140
 

@@ -13,7 +13,14 @@ PageWindow::~PageWindow() = default;
 void PageWindow::OnInitDialog() {
   page_ = factory_(self_);
   for (Binding& binding : page_->Bindings()) {
-    On(binding.id, ToNotify(binding.event), std::move(binding.handler));
+    if (binding.event == Event::KillFocus) {
+      // A focus loss caused by a page's own message box checks nothing.
+      On(binding.id, ToNotify(binding.event), [handler = std::move(binding.handler)] {
+        if (!PageBoxOpen()) handler();
+      });
+    } else {
+      On(binding.id, ToNotify(binding.event), std::move(binding.handler));
+    }
   }
   page_->OnInitDialog();
 }

@@ -10,7 +10,6 @@ namespace {
 using pages::KeyPicture;
 using direct::DirectPicture;
 
-constexpr const char* kChipName = "KV431";
 // Key pins: K1..K7 are pins 11, 10, 9, 8, 7, 6, 5.
 int KeyPin(int k) { return 12 - k; }
 
@@ -54,7 +53,7 @@ void DrawPwmCommandTable(QPainter& p, const QRect& target) {
   p.restore();
 }
 
-void DrawScanKeyboard(QPainter& p, const QRect& target) {
+void DrawScanKeyboard(QPainter& p, const QRect& target, const std::string& chipLabel) {
   const QSize design(565, 251);
   p.save();
   p.setClipRect(target);
@@ -71,7 +70,7 @@ void DrawScanKeyboard(QPainter& p, const QRect& target) {
   p.setPen(QPen(ink, 2));
   p.setBrush(QColor(235, 235, 235));
   p.drawRect(chip);
-  p.drawText(chip, Qt::AlignCenter, QString::fromLatin1(kChipName));
+  p.drawText(chip, Qt::AlignCenter, QString::fromStdString(chipLabel));
   const double rowY0 = 40, rowStep = 40, colX0 = 190, colStep = 80;
   // Columns: K2..K5, then GND; key (i, j) joins line Ki with column j.
   for (int i = 0; i < 5; ++i) {
@@ -169,18 +168,20 @@ std::vector<PinNote> PinNotes(DirectPicture picture) {
   return notes;
 }
 
-void DrawKeyPicture(QPainter& painter, const QRect& target, KeyPicture picture) {
+void DrawKeyPicture(QPainter& painter, const QRect& target, KeyPicture picture,
+                    const std::string& chipLabel) {
   if (picture == KeyPicture::PwmCommandTable) {
     DrawPwmCommandTable(painter, target);
   } else if (picture == KeyPicture::ScanKeyboard) {
-    DrawScanKeyboard(painter, target);
+    DrawScanKeyboard(painter, target, chipLabel);
   } else {
-    DrawPackage(painter, target, DesignSize(picture), kChipName, PinNotes(picture));
+    DrawPackage(painter, target, DesignSize(picture), chipLabel, PinNotes(picture));
   }
 }
 
-void DrawDirectPicture(QPainter& painter, const QRect& target, DirectPicture picture) {
-  DrawPackage(painter, target, DesignSize(picture), kChipName, PinNotes(picture));
+void DrawDirectPicture(QPainter& painter, const QRect& target, DirectPicture picture,
+                       const std::string& chipLabel) {
+  DrawPackage(painter, target, DesignSize(picture), chipLabel, PinNotes(picture));
 }
 
 }  // namespace kv::ui::pictures

@@ -22,8 +22,10 @@ QSize DesignSize(direct::DirectPicture picture);
 std::vector<PinNote> PinNotes(pages::KeyPicture picture);
 std::vector<PinNote> PinNotes(direct::DirectPicture picture);
 
-void DrawKeyPicture(QPainter& painter, const QRect& target, pages::KeyPicture picture);
-void DrawDirectPicture(QPainter& painter, const QRect& target, direct::DirectPicture picture);
+void DrawKeyPicture(QPainter& painter, const QRect& target, pages::KeyPicture picture,
+                    const std::string& chipLabel);
+void DrawDirectPicture(QPainter& painter, const QRect& target, direct::DirectPicture picture,
+                       const std::string& chipLabel);
 
 QRect ToQRect(const pages::PixelRect& rect);
 

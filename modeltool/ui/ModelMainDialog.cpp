@@ -1,4 +1,4 @@
-#include "CKV431Dlg.h"
+#include "ModelMainDialog.h"
 
 #include <QPainter>
 
@@ -77,69 +77,92 @@ ScrollMove ToAction(platform::ScrollCode code, bool& known) {
 
 }  // namespace
 
-CKV431Dlg::CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWidget* owner)
-    : platform::Dialog(MainDialogTemplate(context.profile()), owner),
+ModelMainDialog::ModelMainDialog(core::ModelContext& context, const ModelLook& look,
+                                 serial::CSerialLink& link, QWidget* owner)
+    : platform::Dialog(MainDialogTemplate(context.profile(), look), owner),
       context_(context),
+      look_(look),
       link_(link),
       header_(std::make_unique<headerfile::HeaderCommands>(*this)),
       customBurn_(std::make_unique<customburn::CustomBurnCommand>(*this)),
       connection_(std::make_unique<ConnectionController>(*this, context_, link_,
-                                                         [this] { RefreshRegisters(); })) {}
+                                                         [this] { RefreshRegisters(); })) {
+  // On a screen lower than the dialog its client scrolls.
+  SetFitToScreen(true);
+}
 
-CKV431Dlg::~CKV431Dlg() = default;
+ModelMainDialog::~ModelMainDialog() = default;
 
-void CKV431Dlg::OnInitDialog() {
+void ModelMainDialog::OnInitDialog() {
+  const core::CalcRules& rules = profile().rules;
   // The scroll range waits hidden until a size change sets its own.
   ShowScrollBar(false);
   ScrollInfo info = GetScrollInfo();
-  info.max = 100;
-  info.page = 10;
+  info.max = look_.scrollMaximum;
+  info.page = look_.scrollPage;
   SetScrollInfo(info);
   ShowScrollBar(false);
   scroll_ = {info.min, info.max, info.page, info.pos};
   setMaximumSize(kMaxTrackWidth, kMaxTrackHeight);
   setWindowIcon(ToolIcon());
 
-  AttachStripButtons();
+  if (rules.packetMode) AttachStripButtons();
   WireHandlers();
 
   connection_->OnInitDialog();
   WireIdPage(*connection_, [this] { return tabHost_.get(); });
   header_->Attach();
   customBurn_->Attach();
-  if (!tabHost_) tabHost_ = CreateTabHost();
+  if (rules.packetMode && !tabHost_) tabHost_ = CreateTabHost();
+  // Without packet mode the one Direct panel lives as long as the dialog.
+  if (!rules.packetMode && !directPanel_) {
+    directPanel_ = CreateDirectPanel();
+    directPanel_->show();
+  }
 
   SetStartValues();
 
-  Show(id::kPower2, false);
-  Show(id::kPower3, false);
-  for (const auto& row : kPowerRows) SetCurSel(row[0], -1);
-  for (int i = 1; i < 3; ++i) {
-    Show(kPowerRows[i][1], false);
-    Show(kPowerRows[i][2], false);
+  if (rules.gpioPins) {
+    Show(id::kPower2, false);
+    Show(id::kPower3, false);
+    for (const auto& row : kPowerRows) SetCurSel(row[0], -1);
+    for (int i = 1; i < 3; ++i) {
+      Show(kPowerRows[i][1], false);
+      Show(kPowerRows[i][2], false);
+    }
   }
 
-  packetMode_ = 1;
-  SetCheck(id::kPacket, true);
-  SetCheck(id::kDirect, false);
+  packetMode_ = rules.packetMode ? 1 : 0;
+  SetCheck(id::kPacket, rules.packetMode);
+  SetCheck(id::kDirect, !rules.packetMode);
+  if (!rules.packetMode) {
+    Show(id::kPacket, false);
+    Show(id::kDirect, false);
+    ShowPacketSummary(false);
+  }
   SetCurSel(id::kWorkingMode, core::kWorkingModeOnline);
   OnCbnSelchangeOpMode();
 
   for (int op : kOperationButtons) Enable(op, false);
-  for (const auto& row : kPowerRows) SetCurSel(row[0], 0);
+  if (rules.gpioPins) {
+    for (const auto& row : kPowerRows) SetCurSel(row[0], 0);
+  }
+  for (int control : look_.hiddenControls) Show(control, false);
 
   std::vector<std::string> ports;
   serial::EnumSerialPorts(ports);
   for (const std::string& port : ports) AddString(id::kPort, port);
   if (!ports.empty()) SetCurSel(id::kPort, 0);
 
-  SetText(id::kSumPreambleLength, "16 byte");
-  directPanel_ = CreateDirectPanel();
+  if (rules.packetMode) {
+    SetText(id::kSumPreambleLength, "16 byte");
+    directPanel_ = CreateDirectPanel();
+  }
   network_ = 0;
   previousNetwork_ = 0;
 }
 
-void CKV431Dlg::AttachStripButtons() {
+void ModelMainDialog::AttachStripButtons() {
   for (std::size_t i = 0; i < kStripColours.size(); ++i) {
     auto* button = new COwerButton();
     ReplaceControl(kStripColours[i].id, button);
@@ -148,56 +171,70 @@ void CKV431Dlg::AttachStripButtons() {
   }
 }
 
-void CKV431Dlg::WireHandlers() {
+void ModelMainDialog::WireHandlers() {
   using platform::Notify;
-  On(id::kModulation, Notify::SelChange, [this] { OnCbnSelchangeModulation(); });
+  const core::CalcRules& rules = profile().rules;
+  if (rules.modulationChoice) {
+    On(id::kModulation, Notify::SelChange, [this] { OnCbnSelchangeModulation(); });
+  }
   On(id::kLedEnable, Notify::SelChange, [this] { OnCbnSelchangeLedEnable(); });
   On(id::kNetwork, Notify::SelChange, [this] { OnCbnSelchangeMatchingNetwork(); });
   On(id::kTxPower, Notify::SelChange, [this] { OnCbnSelchangeTxPower(); });
-  On(id::kGpio0, Notify::SelChange, [this] { UpdatePaPowerControls(); });
-  On(id::kGpio1, Notify::SelChange, [this] { UpdatePaPowerControls(); });
+  if (rules.gpioPins) {
+    On(id::kGpio0, Notify::SelChange, [this] { UpdatePaPowerControls(); });
+    On(id::kGpio1, Notify::SelChange, [this] { UpdatePaPowerControls(); });
+    OnMessage(WM_CLOCK_PIN,
+              [this](platform::WParam w, platform::LParam l) { return OnClockPin(w, l); });
+  }
   On(id::kWorkingMode, Notify::SelChange, [this] { OnCbnSelchangeOpMode(); });
   On(id::kDataRate, Notify::KillFocus, [this] { OnDataRateKillFocus(); });
-  OnCommand(id::kPacket, [this] { OnBnClickedPacket(); });
-  OnCommand(id::kDirect, [this] { OnBnClickedDirect(); });
+  if (rules.packetMode) {
+    OnCommand(id::kPacket, [this] { OnBnClickedPacket(); });
+    OnCommand(id::kDirect, [this] { OnBnClickedDirect(); });
+  }
   OnCommand(id::kMenuClose, [this] { AskExit(); });
   OnCommand(id::kMenuCatalogue, [this] { OnMenuCatalogue(); });
   OnCommand(id::kMenuAbout, [this] { ShowAbout(); });
-  OnMessage(WM_CLOCK_PIN, [this](platform::WParam w, platform::LParam l) { return OnClockPin(w, l); });
 }
 
-void CKV431Dlg::SetStartValues() {
-  SetText(id::kFrequency, "433.92");
-  SetText(id::kXtal, "26");
-  SetText(id::kDataRate, "10.00");
-  SetText(id::kDeviation, "20.00");
-  SetText(id::kChannelStep, "0.2");
-  SetCurSel(id::kModulation, core::sel::kGfsk);
-  SetCurSel(id::kPaRamp, core::sel::kEnableFirst);
-  SetCurSel(id::kPaCompensation, core::sel::kDisableFirst);
-  SetCurSel(id::kNetwork, core::kNetworkPlus13);
-  SetCurSel(id::kTxPower, 0);
-  SetCurSel(id::kLbdVolt, 0);
-  SetCurSel(id::kLedCurrent, 0);
-  SetCurSel(id::kLedEnable, core::sel::kEnableSecond);
+void ModelMainDialog::SetStartValues() {
+  const core::CalcRules& rules = profile().rules;
+  const core::S_RadioSettings start = core::DefaultSettings(profile());
+  SetText(id::kFrequency, start.frequency);
+  SetText(id::kXtal, start.xtalFrequency);
+  SetText(id::kDataRate, start.dataRate);
+  if (rules.deviationWord) SetText(id::kDeviation, start.deviation);
+  SetText(id::kChannelStep, start.channelStep);
+  if (rules.modulationChoice) SetCurSel(id::kModulation, start.modulation);
+  SetCurSel(id::kPaRamp, start.paRamp);
+  SetCurSel(id::kPaCompensation, start.paCompensation);
+  SetCurSel(id::kNetwork, start.trxMatchingNetwork);
+  SetCurSel(id::kTxPower, start.txPower);
+  SetCurSel(id::kLbdVolt, start.lbdVolt);
+  SetCurSel(id::kLedCurrent, start.ledCurrentSelection);
+  SetCurSel(id::kLedEnable, start.ledEnable);
   OnCbnSelchangeLedEnable();
-  SetCurSel(id::kLedOutputLevel, 0);
-  SetCurSel(id::kLedFlicker, 0);
-  SetCurSel(id::kGpio0, core::sel::kGpioNa);
-  SetCurSel(id::kGpio1, core::sel::kGpioNa);
-  UpdatePaPowerControls();
+  SetCurSel(id::kLedOutputLevel, start.ledOutputLevel);
+  SetCurSel(id::kLedFlicker, start.ledFlickerFrequency);
+  if (rules.gpioPins) {
+    SetCurSel(id::kGpio0, start.gpio0);
+    SetCurSel(id::kGpio1, start.gpio1);
+    UpdatePaPowerControls();
+  }
 }
 
-core::S_RadioSettings CKV431Dlg::ReadSettings() const {
-  // Fields of windows that do not exist (yet) keep their set-up values.
-  core::S_RadioSettings s = core::DefaultSettings();
+core::S_RadioSettings ModelMainDialog::ReadSettings() const {
+  // Fields of windows that do not exist (yet), and of settings the model has
+  // no control for, keep their start values.
+  const core::CalcRules& rules = context_.profile().rules;
+  core::S_RadioSettings s = core::DefaultSettings(context_.profile());
   if (tabHost_) tabHost_->ReadSettings(s);
   if (directPanel_) directPanel_->Panel().ReadSettings(s);
   s.frequency = Text(id::kFrequency);
   s.xtalFrequency = Text(id::kXtal);
-  s.modulation = CurSel(id::kModulation);
+  if (rules.modulationChoice) s.modulation = CurSel(id::kModulation);
   s.dataRate = Text(id::kDataRate);
-  s.deviation = Text(id::kDeviation);
+  if (rules.deviationWord) s.deviation = Text(id::kDeviation);
   s.paRamp = CurSel(id::kPaRamp);
   s.paCompensation = CurSel(id::kPaCompensation);
   s.trxMatchingNetwork = CurSel(id::kNetwork);
@@ -207,22 +244,24 @@ core::S_RadioSettings CKV431Dlg::ReadSettings() const {
   s.ledOutputLevel = CurSel(id::kLedOutputLevel);
   s.ledFlickerFrequency = CurSel(id::kLedFlicker);
   s.ledCurrentSelection = CurSel(id::kLedCurrent);
-  s.gpio0 = CurSel(id::kGpio0);
-  s.gpio1 = CurSel(id::kGpio1);
-  s.power1 = CurSel(id::kPower1);
-  s.power2 = CurSel(id::kPower2);
-  s.power3 = CurSel(id::kPower3);
+  if (rules.gpioPins) {
+    s.gpio0 = CurSel(id::kGpio0);
+    s.gpio1 = CurSel(id::kGpio1);
+    s.power1 = CurSel(id::kPower1);
+    s.power2 = CurSel(id::kPower2);
+    s.power3 = CurSel(id::kPower3);
+  }
   s.channelStep = Text(id::kChannelStep);
-  s.directMode = IsChecked(id::kDirect);
+  s.directMode = rules.packetMode ? IsChecked(id::kDirect) : true;
   return s;
 }
 
-platform::Dialog* CKV431Dlg::tabHost() const { return tabHost_.get(); }
-platform::Dialog* CKV431Dlg::directPanel() const { return directPanel_.get(); }
+platform::Dialog* ModelMainDialog::tabHost() const { return tabHost_.get(); }
+platform::Dialog* ModelMainDialog::directPanel() const { return directPanel_.get(); }
 
-void CKV431Dlg::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
+void ModelMainDialog::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
 
-void CKV431Dlg::UpdatePaPowerControls() {
+void ModelMainDialog::UpdatePaPowerControls() {
   const PowerRowsShown shown = PowerRowsFor(CurSel(id::kGpio0), CurSel(id::kGpio1));
   for (int part : kPowerRows[0]) Show(part, shown.power1);
   for (int row = 1; row < 3; ++row) {
@@ -230,7 +269,7 @@ void CKV431Dlg::UpdatePaPowerControls() {
   }
 }
 
-void CKV431Dlg::OnCbnSelchangeModulation() {
+void ModelMainDialog::OnCbnSelchangeModulation() {
   const ModulationPreset preset = ModulationPresetFor(CurSel(id::kModulation));
   SetText(id::kDataRateLabel, preset.dataRateLabel);
   SetText(id::kDataRate, preset.dataRate);
@@ -238,7 +277,7 @@ void CKV431Dlg::OnCbnSelchangeModulation() {
   Enable(id::kDeviation, preset.deviationEnabled);
 }
 
-void CKV431Dlg::OnCbnSelchangeLedEnable() {
+void ModelMainDialog::OnCbnSelchangeLedEnable() {
   const bool enable = CurSel(id::kLedEnable) == core::sel::kEnableSecond;
   for (int control : {id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent,
                       id::kLedOutputLevelLabel, id::kLedCurrentLabel, id::kLedFlickerLabel,
@@ -247,7 +286,7 @@ void CKV431Dlg::OnCbnSelchangeLedEnable() {
   }
 }
 
-void CKV431Dlg::OnCbnSelchangeMatchingNetwork() {
+void ModelMainDialog::OnCbnSelchangeMatchingNetwork() {
   network_ = CurSel(id::kNetwork);
   if (network_ != previousNetwork_) {
     const int oldTxPower = CurSel(id::kTxPower);
@@ -258,9 +297,11 @@ void CKV431Dlg::OnCbnSelchangeMatchingNetwork() {
   FillPaLevelLists(network_, CurSel(id::kTxPower));
 }
 
-void CKV431Dlg::OnCbnSelchangeTxPower() { FillPaLevelLists(network_, CurSel(id::kTxPower)); }
+void ModelMainDialog::OnCbnSelchangeTxPower() { FillPaLevelLists(network_, CurSel(id::kTxPower)); }
 
-void CKV431Dlg::FillPaLevelLists(int network, int txPower) {
+void ModelMainDialog::FillPaLevelLists(int network, int txPower) {
+  // Without GPIO pins there are no power-level lists.
+  if (!profile().rules.gpioPins) return;
   const auto entries = core::PaLevelListEntries(context_.profile().paLevelTexts, network, txPower);
   if (!entries) return;
   for (const auto& row : kPowerRows) {
@@ -269,18 +310,18 @@ void CKV431Dlg::FillPaLevelLists(int network, int txPower) {
   }
 }
 
-void CKV431Dlg::OnCbnSelchangeOpMode() {
+void ModelMainDialog::OnCbnSelchangeOpMode() {
   connection_->OnCbnSelchangeOpMode();
   workingMode_ = connection_->workingMode();
 }
 
-void CKV431Dlg::SetGpioList(int listId, bool clockOnly) {
+void ModelMainDialog::SetGpioList(int listId, bool clockOnly) {
   SetItems(*this, listId, core::GpioEntries(clockOnly));
   SetCurSel(listId, 0);
   Enable(listId, !clockOnly);
 }
 
-platform::LResult CKV431Dlg::OnClockPin(platform::WParam wParam, platform::LParam lParam) {
+platform::LResult ModelMainDialog::OnClockPin(platform::WParam wParam, platform::LParam lParam) {
   const auto change =
       ClockPinChangeFor(static_cast<long>(wParam), static_cast<long>(lParam));
   if (change) {
@@ -291,59 +332,61 @@ platform::LResult CKV431Dlg::OnClockPin(platform::WParam wParam, platform::LPara
   return 0;
 }
 
-void CKV431Dlg::OnDataRateKillFocus() {
+void ModelMainDialog::OnDataRateKillFocus() {
   if (directPanel_) directPanel_->SendMessage(WM_UPDATE_SLEEP_TIME);
 }
 
-std::unique_ptr<pages::CDIALOGTAB> CKV431Dlg::CreateTabHost() {
-  auto host = std::make_unique<pages::CDIALOGTAB>(Client(), this, context_.store());
+std::unique_ptr<pages::CDIALOGTAB> ModelMainDialog::CreateTabHost() {
+  auto host = std::make_unique<pages::CDIALOGTAB>(Client(), this, context_.store(),
+                                                  context_.profile(), look_.pages);
   host->Create();
   host->PlaceAt(ControlRect(id::kTabHostPlace));
   host->show();
   return host;
 }
 
-std::unique_ptr<direct::DirectPanelWindow> CKV431Dlg::CreateDirectPanel() {
-  auto panel = std::make_unique<direct::DirectPanelWindow>(Client(), this);
+std::unique_ptr<direct::DirectPanelWindow> ModelMainDialog::CreateDirectPanel() {
+  auto panel = std::make_unique<direct::DirectPanelWindow>(Client(), this, look_.pages);
   panel->Create();
   panel->PlaceAt(ControlRect(id::kDirectPlace));
   panel->hide();
   return panel;
 }
 
-void CKV431Dlg::OnBnClickedPacket() {
+void ModelMainDialog::OnBnClickedPacket() {
   tabHost_.reset();
   ShowPacketSummary(true);
   tabHost_ = CreateTabHost();
   if (directPanel_) directPanel_->hide();
   packetMode_ = 1;
-  SendMessage(WM_CLOCK_PIN, 0, 0);
+  if (profile().rules.gpioPins) SendMessage(WM_CLOCK_PIN, 0, 0);
   Redraw();
 }
 
-void CKV431Dlg::OnBnClickedDirect() {
+void ModelMainDialog::OnBnClickedDirect() {
   directPanel_.reset();
   ShowPacketSummary(false);
   directPanel_ = CreateDirectPanel();
   directPanel_->show();
   if (tabHost_) tabHost_->hide();
   packetMode_ = 0;
-  SendMessage(WM_CLOCK_PIN, 0, 0);
+  if (profile().rules.gpioPins) SendMessage(WM_CLOCK_PIN, 0, 0);
   Redraw();
 }
 
-void CKV431Dlg::ShowPacketSummary(bool show) {
+void ModelMainDialog::ShowPacketSummary(bool show) {
   for (const StripColour& strip : kStripColours) Show(strip.id, show);
   for (int control : kSummaryControls) Show(control, show);
   if (show) {
     for (std::size_t i = 0; i < strip_.size(); ++i) {
+      if (strip_[i] == nullptr) continue;
       strip_[i]->SetOwnerDraw(true);
       strip_[i]->SetColours(kStripPressed, kStripColours[i].normal);
     }
   }
 }
 
-bool CKV431Dlg::PreTranslateKey(int key, Qt::KeyboardModifiers mods) {
+bool ModelMainDialog::PreTranslateKey(int key, Qt::KeyboardModifiers mods) {
   switch (key) {
     case Qt::Key_Escape:
       // Esc never closes the tool: it only takes the focus back to the dialog.
@@ -360,11 +403,11 @@ bool CKV431Dlg::PreTranslateKey(int key, Qt::KeyboardModifiers mods) {
   }
 }
 
-void CKV431Dlg::OnRegisterViewKey() { connection_->OpenRegisterView(); }
+void ModelMainDialog::OnRegisterViewKey() { connection_->OpenRegisterView(); }
 
-void CKV431Dlg::OnClose() { AskExit(); }
+void ModelMainDialog::OnClose() { AskExit(); }
 
-void CKV431Dlg::AskExit() {
+void ModelMainDialog::AskExit() {
   platform::MessageBoxRequest request;
   request.text = "Are you sure to exit?";
   request.caption = "Warning";
@@ -377,9 +420,10 @@ void CKV431Dlg::AskExit() {
   platform::PostQuitMessage(0);
 }
 
-void CKV431Dlg::OnMenuCatalogue() {
+void ModelMainDialog::OnMenuCatalogue() {
   hide();
-  link_.DisconnectPort();
+  // The buttons must not offer a link that is closed when the dialog comes back.
+  connection_->Disconnect();
   if (RunCatalogue()) return;
   platform::MessageBoxRequest request;
   request.text = "DLL加载失败";
@@ -390,28 +434,40 @@ void CKV431Dlg::OnMenuCatalogue() {
   show();
 }
 
-void CKV431Dlg::ShowAbout() {
+void ModelMainDialog::ShowAbout() {
   CAboutDlg about(this);
   about.DoModal();
 }
 
-void CKV431Dlg::OnPaint(QPainter& painter) {
+void ModelMainDialog::OnPaint(QPainter& painter) {
   platform::Dialog::OnPaint(painter);
   Show(id::kPaintHiddenFrame, false);
 }
 
-void CKV431Dlg::OnSize(int width, int height) {
+void ModelMainDialog::OnSize(int width, int height) {
   platform::Dialog::OnSize(width, height);
   if (isMinimized()) return;
   clientWidth_ = width;
   clientHeight_ = height;
   const auto state = ScrollStateForWidth(width);
-  if (!state) return;
-  scroll_ = *state;
-  SetScrollInfo({scroll_.minimum, scroll_.maximum, scroll_.page, scroll_.position});
+  if (state) {
+    scroll_ = *state;
+    SetScrollInfo({scroll_.minimum, scroll_.maximum, scroll_.page, scroll_.position});
+  }
+  // The bar shows while the client is lower than the template; back at full
+  // height the content returns to its place.
+  const bool clipped = height < DluY(Template().cy);
+  if (!clipped) {
+    const ScrollInfo info = GetScrollInfo();
+    if (info.pos != info.min) {
+      ScrollClient(0, (info.pos - info.min) * kScrollUnitPixels);
+      SetScrollPos(info.min);
+    }
+  }
+  ShowScrollBar(clipped);
 }
 
-void CKV431Dlg::OnVScroll(platform::ScrollCode code, int thumbPos) {
+void ModelMainDialog::OnVScroll(platform::ScrollCode code, int thumbPos) {
   bool known = false;
   const ScrollMove action = ToAction(code, known);
   if (known) {

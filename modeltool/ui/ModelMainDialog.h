@@ -1,12 +1,15 @@
 #pragma once
-// The model tool's main dialog (template 102): the radio settings, the
-// Packet/Direct switch with the packet strip, the COM and operation area and
-// the menu. It reads its controls into the settings record and leaves the
+// The model tool's main dialog (template 102), one class for every model: the
+// radio settings, the Packet/Direct switch with the packet strip, the COM and
+// operation area and the menu. The model's profile decides which handlers and
+// windows exist (modulation, GPIO pins, packet mode), its look the template
+// edits. It reads its controls into the settings record and leaves the
 // register computation to the core.
 #include <array>
 #include <memory>
 
 #include "MainDialogRules.h"
+#include "ModelLook.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/core/RadioSettings.h"
 #include "modeltool/serial/CSerialLink.h"
@@ -30,12 +33,15 @@ namespace kv::ui {
 class COwerButton;
 class ConnectionController;
 
-class CKV431Dlg : public platform::Dialog {
+class ModelMainDialog : public platform::Dialog {
  public:
-  CKV431Dlg(core::ModelContext& context, serial::CSerialLink& link, QWidget* owner = nullptr);
-  ~CKV431Dlg() override;
+  ModelMainDialog(core::ModelContext& context, const ModelLook& look, serial::CSerialLink& link,
+                  QWidget* owner = nullptr);
+  ~ModelMainDialog() override;
 
   core::ModelContext& context() { return context_; }
+  const core::ModelProfile& profile() const { return context_.profile(); }
+  const ModelLook& look() const { return look_; }
   serial::CSerialLink& link() { return link_; }
 
   // Every setting the register computation reads. The packet-page and
@@ -44,7 +50,8 @@ class CKV431Dlg : public platform::Dialog {
   // Rebuilds the register image and its texts from the current settings.
   void RefreshRegisters();
 
-  // 1 while the packet strip and the tab host are shown, 0 in Direct mode.
+  // 1 while the packet strip and the tab host are shown, 0 in Direct mode
+  // (always 0 for a model without packet mode).
   int packetMode() const { return packetMode_; }
   platform::Dialog* tabHost() const;
   platform::Dialog* directPanel() const;
@@ -94,6 +101,7 @@ class CKV431Dlg : public platform::Dialog {
   void ShowAbout();
 
   core::ModelContext& context_;
+  const ModelLook& look_;
   serial::CSerialLink& link_;
   std::unique_ptr<pages::CDIALOGTAB> tabHost_;
   std::unique_ptr<direct::DirectPanelWindow> directPanel_;

@@ -1,0 +1,1 @@
+../../../tests/header/golden/direct_synchronous.h

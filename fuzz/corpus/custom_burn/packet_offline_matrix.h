@@ -1,0 +1,1 @@
+../../../tests/header/golden/packet_offline_matrix.h

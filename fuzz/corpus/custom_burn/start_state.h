@@ -1,0 +1,1 @@
+../../../tests/header/golden/start_state.h
