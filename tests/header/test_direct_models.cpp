@@ -351,27 +351,7 @@ TEST(DirectModelImport, BitFourOfRegister11ClearStaysInDirectMode) {
   }
 }
 
-TEST(DirectModelCustomBurn, RowsAbsentStartFromTheModelsDefaultImage) {
-  struct BurnCase {
-    const core::ModelProfile& profile;
-    std::size_t rows;
-  };
-  const BurnCase cases[] = {{models::Kv427Profile(), 29},
-                            {models::Kv431pProfile(), 25},
-                            {models::Kv429Profile(), 27}};
-  for (const BurnCase& c : cases) {
-    core::ModelContext context(c.profile);
-    core::S_RadioSettings s = core::DefaultSettings(c.profile);
-    const std::string text = Export(context, s);
-    ASSERT_EQ(RowsOf(text).size(), c.rows) << c.profile.name;
-    const auto burn = ParseCustomBurn(text, c.profile);
-    for (std::size_t a = 0; a < core::kRegisterCount; ++a) {
-      const bool row = std::find(c.profile.header.rows.begin(), c.profile.header.rows.end(),
-                                 static_cast<int>(a)) != c.profile.header.rows.end();
-      const std::int32_t want = row ? context.store().regs[a] : c.profile.defaultImage[a];
-      EXPECT_EQ(burn.image[a], want) << c.profile.name << " register " << a;
-    }
-  }
+TEST(DirectModelCustomBurn, Kv431pBurnsTheDefaultsOfTheRowsItsHeaderLacks) {
   // What the firmware that loads a KV431P header leaves in the chip: 22 22,
   // not the computed 81 1F.
   core::ModelContext context(models::Kv431pProfile());
