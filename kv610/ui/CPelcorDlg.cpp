@@ -25,6 +25,9 @@ using namespace id;
 
 namespace {
 
+// The tallest the window may be made.
+constexpr int kMaximumHeight = 1000;
+
 void Fill(platform::Dialog& d, int listId, const std::vector<std::string>& items, int select) {
   d.ResetContent(listId);
   for (const auto& item : items) d.AddString(listId, item);
@@ -77,6 +80,7 @@ void CPelcorDlg::WireHandlers() {
 void CPelcorDlg::OnInitDialog() {
   const QSize size = ClientSize();
   measured_ = {size.width(), size.height()};
+  setMaximumHeight(kMaximumHeight);
   setWindowIcon(Kv610Icon());
   // The diagram's texts stay on one line, centred on their blocks.
   for (int text : {kPreambleLengthText, kPreambleValueText, kSyncManchesterText, kSyncValueText, kLengthText,
