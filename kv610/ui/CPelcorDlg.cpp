@@ -416,7 +416,7 @@ void CPelcorDlg::OnMenuCatalogue() {
 }
 
 void CPelcorDlg::OnMenuAbout() {
-  Kv610AboutDlg about(this);
+  CAboutDlg about(this);
   about.DoModal();
 }
 
