@@ -6,16 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kv610/core/Kv610Settings.h"  // the Packet Mode entries (kModeDirect ...)
+
 namespace kv::kv610 {
 
-// Selection index of the Packet Mode list.
-enum PacketMode : int {
-  kModeDirect = 0,
-  kModePacket0 = 1,
-  kModePacket1 = 2,
-  kModePacket2 = 3,
-  kModePacket3 = 4,
-};
 inline constexpr int kModeCount = 5;
 
 inline constexpr std::array<std::string_view, kModeCount> kPacketModeItems = {

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's radio-setting rules without the window: power lists per
-// matching network, the data-rate range, and the framework's way of reading
+// The main window's radio-setting rules without the window: the TX power
+// index across a matching-network change, the data-rate range, and the framework's way of reading
 // and writing number fields.
 #include <optional>
 #include <string>
@@ -8,9 +8,6 @@
 #include <vector>
 
 namespace kv::kv610 {
-
-// "+13 dBm" ... "0 dBm" (network 0) or "+18 dBm" ... "0 dBm" (network 1).
-std::vector<std::string> TxPowerItems(int network);
 
 // The TX power index that keeps the same dBm when the network changes from
 // `from` to `to` (0 "+13 dBm", 1 "+18 dBm"); powers above +13 dBm become

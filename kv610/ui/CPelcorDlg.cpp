@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "kv610/logic/PacketModes.h"
+#include "kv610/core/Kv610Settings.h"
 #include "kv610/core/RateDeviation.h"
 #include "kv610/logic/RadioRules.h"
 #include "kv610/ui/Diagram.h"
