@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   locales
+  # Chinese message texts ("DLL加载失败", "请选择信息") need a font with the glyphs.
+  fonts-wqy-microhei
 )
 
 missing=()

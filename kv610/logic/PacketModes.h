@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "kv610/core/Kv610Settings.h"  // the Packet Mode entries (kModeDirect ...)
+#include "kv610/core/Kv610Settings.h"  // the mode indexes
 
 namespace kv::kv610 {
 
+// Selection index of the Packet Mode list: kModeDirect .. kModePacket3.
 inline constexpr int kModeCount = 5;
 
 inline constexpr std::array<std::string_view, kModeCount> kPacketModeItems = {

@@ -1,11 +1,13 @@
 #pragma once
-// The main window's radio-setting rules without the window: the TX power
-// index across a matching-network change, the data-rate range, and the framework's way of reading
+// The main window's radio-setting rules without the window: power lists per
+// matching network, the data-rate range, and the framework's way of reading
 // and writing number fields.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "kv610/core/Kv610Settings.h"  // TxPowerItems
 
 namespace kv::kv610 {
 
