@@ -484,7 +484,8 @@ TEST_F(MainDialogTest, EveryControlReachableOnALowScreen) {
 
 TEST_F(MainDialogTest, PictureOfTheMainDialog) {
   FullHeight();
-  const std::string path = std::string(KV_TEST_OUTPUT_DIR) + "/main-dialog.png";
+  // The picture in the documentation, made on every run.
+  const std::string path = std::string(KV_DOCS_DIR_DEFAULT) + "/main-dialog.png";
   ASSERT_TRUE(TestDriver::SavePng(*dlg, path));
   QImage image(QString::fromStdString(path));
   EXPECT_EQ(image.width(), dlg->width());
