@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   locales
+  xvfb openbox xdotool x11-utils
 )
 
 missing=()
