@@ -68,6 +68,14 @@ Dialog::Dialog(DialogTemplate tpl, QWidget* parent)
     OnVScroll(ScrollCode::EndScroll, 0);
     scrollBar_->setSliderPosition(scroll_.pos);
   });
+  hScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+  hScrollBar_->hide();
+  connect(hScrollBar_, &QAbstractSlider::actionTriggered, this, [this](int a) { HScrollAction(a); });
+  connect(hScrollBar_, &QAbstractSlider::sliderReleased, this, [this] {
+    OnHScroll(ScrollCode::ThumbPosition, hScrollBar_->sliderPosition());
+    OnHScroll(ScrollCode::EndScroll, 0);
+    hScrollBar_->setSliderPosition(hScroll_.pos);
+  });
   if (!tpl_.child) {
     setWindowTitle(Q(tpl_.caption));
     // A window with an owner is a dialog for the window system: only then is
@@ -145,7 +153,8 @@ QSize Dialog::ClientSize() const {
   return OnUi([&] {
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const int barWidth = scrollShown_ ? kScrollBarWidth : 0;
-    return QSize(std::max(0, width() - barWidth), std::max(0, height() - menuHeight));
+    const int barHeight = hScrollShown_ ? kScrollBarWidth : 0;
+    return QSize(std::max(0, width() - barWidth), std::max(0, height() - menuHeight - barHeight));
   });
 }
 
@@ -417,11 +426,15 @@ void Dialog::resizeEvent(QResizeEvent* event) {
 void Dialog::LayoutFrame() {
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
   const int barWidth = scrollShown_ ? kScrollBarWidth : 0;
+  const int barHeight = hScrollShown_ ? kScrollBarWidth : 0;
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuHeight);
-  client_->setGeometry(0, menuHeight, std::max(0, width() - barWidth), std::max(0, height() - menuHeight));
+  client_->setGeometry(0, menuHeight, std::max(0, width() - barWidth),
+                       std::max(0, height() - menuHeight - barHeight));
   scrollBar_->setGeometry(width() - kScrollBarWidth, menuHeight, kScrollBarWidth,
-                          std::max(0, height() - menuHeight));
+                          std::max(0, height() - menuHeight - barHeight));
   scrollBar_->setVisible(scrollShown_);
+  hScrollBar_->setGeometry(0, height() - kScrollBarWidth, std::max(0, width() - barWidth), kScrollBarWidth);
+  hScrollBar_->setVisible(hScrollShown_);
 }
 
 void Dialog::SetScrollInfo(const ScrollInfo& info) {
@@ -479,5 +492,72 @@ void Dialog::ScrollAction(int action) {
 }
 
 void Dialog::OnVScroll(ScrollCode, int) {}
+void Dialog::OnHScroll(ScrollCode, int) {}
+
+void Dialog::SetHScrollInfo(const ScrollInfo& info) {
+  OnUi([&] {
+    hScroll_ = info;
+    const int range = info.max - info.min;
+    const bool show = range > 0 && info.page <= range;
+    hScrollBar_->blockSignals(true);
+    hScrollBar_->setRange(info.min, std::max(info.min, info.max - std::max(info.page, 1) + 1));
+    hScrollBar_->setPageStep(std::max(info.page, 1));
+    hScrollBar_->setSingleStep(1);
+    hScrollBar_->setValue(info.pos);
+    hScrollBar_->blockSignals(false);
+    if (show != hScrollShown_) {
+      hScrollShown_ = show;
+      LayoutFrame();
+    }
+  });
+}
+
+Dialog::ScrollInfo Dialog::GetHScrollInfo() const {
+  return OnUi([&] { return hScroll_; });
+}
+
+void Dialog::SetHScrollPos(int pos) {
+  OnUi([&] {
+    hScroll_.pos = pos;
+    hScrollBar_->blockSignals(true);
+    hScrollBar_->setValue(pos);
+    hScrollBar_->blockSignals(false);
+  });
+}
+
+void Dialog::HScrollAction(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: OnHScroll(ScrollCode::LineDown, 0); break;
+    case QAbstractSlider::SliderSingleStepSub: OnHScroll(ScrollCode::LineUp, 0); break;
+    case QAbstractSlider::SliderPageStepAdd: OnHScroll(ScrollCode::PageDown, 0); break;
+    case QAbstractSlider::SliderPageStepSub: OnHScroll(ScrollCode::PageUp, 0); break;
+    case QAbstractSlider::SliderToMinimum: OnHScroll(ScrollCode::Top, 0); break;
+    case QAbstractSlider::SliderToMaximum: OnHScroll(ScrollCode::Bottom, 0); break;
+    case QAbstractSlider::SliderMove:
+      OnHScroll(ScrollCode::ThumbTrack, hScrollBar_->sliderPosition());
+      break;
+    default: return;
+  }
+  hScrollBar_->setSliderPosition(hScroll_.pos);
+}
+
+bool Dialog::UserScroll(Qt::Orientation bar, ScrollCode code, int thumbPos) {
+  return OnUi([&] {
+    if (bar == Qt::Horizontal) {
+      if (!hScrollShown_) return false;
+      OnHScroll(code, thumbPos);
+      hScrollBar_->blockSignals(true);
+      hScrollBar_->setValue(hScroll_.pos);
+      hScrollBar_->blockSignals(false);
+    } else {
+      if (!scrollShown_) return false;
+      OnVScroll(code, thumbPos);
+      scrollBar_->blockSignals(true);
+      scrollBar_->setValue(scroll_.pos);
+      scrollBar_->blockSignals(false);
+    }
+    return true;
+  });
+}
 
 }  // namespace kv::platform

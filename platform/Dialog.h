@@ -137,6 +137,12 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void ResetContent(int id);
   int AddString(int id, std::string_view text);  // returns the new index
   int FindExact(int id, std::string_view text, bool ignoreCase = false) const;  // -1: none
+  // Whole-entry search, case-insensitive, from the entry after startAfter to
+  // the end and on from the first (startAfter -1: the whole list); -1: none.
+  int FindExactAfter(int id, int startAfter, std::string_view text) const;
+  // Minimum width in pixels of the open list (the closed field keeps its width).
+  void SetDroppedWidth(int id, int pixels);
+  int DroppedWidth(int id) const;
 
   // Radios and check boxes. Code changes fire nothing.
   bool IsChecked(int id) const;
@@ -187,12 +193,21 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void SetScrollPos(int pos);
   void ShowScrollBar(bool show);
   QScrollBar* ScrollBar() const { return scrollBar_; }
+  // Horizontal scroll bar below the client area, shown under the same rule.
+  void SetHScrollInfo(const ScrollInfo& info);
+  ScrollInfo GetHScrollInfo() const;
+  void SetHScrollPos(int pos);
+  QScrollBar* HScrollBar() const { return hScrollBar_; }
+  // A request on a scroll bar as the user's action on it would make one;
+  // false when that bar is not shown.
+  bool UserScroll(Qt::Orientation bar, ScrollCode code, int thumbPos = 0);
 
   // The default key filter consumes Enter and Esc (no key closes the dialog).
   void SwallowEnterEsc(bool swallow) { swallowEnterEsc_ = swallow; }
 
   QMenuBar* MenuBar() const { return menuBar_; }
   bool HasMenuCommand(int id) const;
+  bool IsMenuCommandEnabled(int id) const;  // false for a greyed item or none
 
   // Key filter entry used by the application-wide filter: walks PreTranslateKey
   // from this dialog up through its parent dialogs. True = consumed.
@@ -217,6 +232,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
   virtual void OnSize(int width, int height);
   virtual void OnTimer(int timerId);
   virtual void OnVScroll(ScrollCode code, int thumbPos);
+  virtual void OnHScroll(ScrollCode code, int thumbPos);
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -237,6 +253,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void ClientPainted(QPainter& painter);
   void ClientResized();
   void ScrollAction(int action);
+  void HScrollAction(int action);
   template <class Fn>
   auto OnUi(Fn&& fn) const -> decltype(fn());
 
@@ -250,6 +267,9 @@ class KV_PLATFORM_API Dialog : public QWidget {
   QScrollBar* scrollBar_ = nullptr;
   ScrollInfo scroll_;
   bool scrollShown_ = false;
+  QScrollBar* hScrollBar_ = nullptr;
+  ScrollInfo hScroll_;
+  bool hScrollShown_ = false;
   std::map<int, QPointer<QWidget>> controls_;
   std::map<std::pair<int, int>, Handler> handlers_;
   std::map<unsigned, MessageHandler> messages_;

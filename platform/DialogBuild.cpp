@@ -39,6 +39,10 @@ void Dialog::BuildMenu() {
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { Fire(id, Notify::Clicked); });
             menuCommands_[id] = action;
+            if (std::find(tpl_.grayedCommands.begin(), tpl_.grayedCommands.end(), id) !=
+                tpl_.grayedCommands.end()) {
+              action->setEnabled(false);
+            }
           }
         }
       };
@@ -55,6 +59,11 @@ void Dialog::BuildMenu() {
 }
 
 bool Dialog::HasMenuCommand(int id) const { return menuCommands_.count(id) != 0; }
+
+bool Dialog::IsMenuCommandEnabled(int id) const {
+  auto it = menuCommands_.find(id);
+  return it != menuCommands_.end() && it->second->isEnabled();
+}
 
 void Dialog::BuildControls() {
   int radioGroup = 0;
@@ -91,6 +100,11 @@ QWidget* Dialog::MakeControl(const ControlTemplate& ct, int radioGroup) {
     case ControlKind::Label: {
       auto* l = new QLabel(text, client_);
       l->setTextFormat(Qt::PlainText);
+      if ((ct.styles & style::kLink) != 0) {
+        l->setTextFormat(Qt::RichText);
+        l->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(text.toHtmlEscaped()));
+        l->setOpenExternalLinks(true);
+      }
       l->setWordWrap(true);
       l->setAlignment(align | Qt::AlignTop);
       if ((ct.styles & style::kBorder) != 0) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -98,6 +112,10 @@ QWidget* Dialog::MakeControl(const ControlTemplate& ct, int radioGroup) {
     }
     case ControlKind::Frame: {
       auto* f = new QFrame(client_);
+      if ((ct.styles & style::kEtched) != 0) {
+        f->setFrameStyle((ct.cx >= ct.cy ? QFrame::HLine : QFrame::VLine) | QFrame::Sunken);
+        return f;
+      }
       f->setFrameStyle((ct.styles & style::kBorder) != 0 ? (QFrame::Panel | QFrame::Sunken)
                                                          : (QFrame::Box | QFrame::Plain));
       return f;
@@ -113,6 +131,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& ct, int radioGroup) {
       auto* e = new EditControl(client_);
       e->setText(text);
       e->SetLimit(ct.maxLength);
+      e->SetUpperCase((ct.styles & style::kUpperCase) != 0);
       e->setReadOnly((ct.styles & style::kReadOnly) != 0);
       e->setAlignment(align | Qt::AlignVCenter);
       return e;
@@ -127,6 +146,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& ct, int radioGroup) {
       auto* b = new ButtonControl(client_);
       b->setText(text);
       b->SetOwnerDraw((ct.styles & style::kOwnerDraw) != 0);
+      b->setFlat((ct.styles & style::kFlat) != 0);
       return b;
     }
     case ControlKind::Radio: {

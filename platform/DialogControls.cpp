@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QAbstractItemView>
 #include <QProgressBar>
 #include <algorithm>
 
@@ -171,6 +172,34 @@ int Dialog::FindExact(int id, std::string_view text, bool ignoreCase) const {
       }
     }
     return -1;
+  });
+}
+
+int Dialog::FindExactAfter(int id, int startAfter, std::string_view text) const {
+  return OnUi([&] {
+    auto* c = qobject_cast<QComboBox*>(Control(id));
+    if (c == nullptr || c->count() == 0) return -1;
+    const QString t = Q(text);
+    const int n = c->count();
+    const int first = startAfter >= 0 && startAfter < n ? startAfter + 1 : 0;
+    for (int k = 0; k < n; ++k) {
+      const int i = (first + k) % n;
+      if (QString::compare(c->itemText(i), t, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+  });
+}
+
+void Dialog::SetDroppedWidth(int id, int pixels) {
+  OnUi([&] {
+    if (auto* c = qobject_cast<QComboBox*>(Control(id))) c->view()->setMinimumWidth(pixels);
+  });
+}
+
+int Dialog::DroppedWidth(int id) const {
+  return OnUi([&] {
+    auto* c = qobject_cast<QComboBox*>(Control(id));
+    return c != nullptr ? std::max(c->view()->minimumWidth(), c->width()) : 0;
   });
 }
 

@@ -37,6 +37,10 @@ inline constexpr std::uint32_t kRight = 1u << 6;      // label / edit text right
 inline constexpr std::uint32_t kBorder = 1u << 7;     // label or frame with a sunken border
 inline constexpr std::uint32_t kDefault = 1u << 8;    // default push button (drawn as default only)
 inline constexpr std::uint32_t kNoTabStop = 1u << 9;
+inline constexpr std::uint32_t kFlat = 1u << 10;       // push button drawn flat
+inline constexpr std::uint32_t kEtched = 1u << 11;     // frame: an etched line (across when wider than high)
+inline constexpr std::uint32_t kUpperCase = 1u << 12;  // edit: typed letters become upper case
+inline constexpr std::uint32_t kLink = 1u << 13;       // label: its text is a web address opened on click
 }  // namespace style
 
 struct ControlTemplate {
@@ -82,6 +86,7 @@ struct DialogTemplate {
   bool minimizeBox = false;  // top-level: minimise box in the caption
   std::vector<ControlTemplate> controls;  // in creation (z and tab) order
   std::vector<MenuItemTemplate> menu;     // top-level menu bar; empty = none
+  std::vector<int> grayedCommands;        // menu commands shown greyed (never chosen)
 };
 
 }  // namespace kv::platform

@@ -12,13 +12,15 @@ namespace {
 // edit unlimited afterwards), and shortening an over-long text is allowed.
 class TypingLimit : public QValidator {
  public:
-  TypingLimit(const int* limit, const qsizetype* lastLength, const bool* typing, QObject* parent)
-      : QValidator(parent), limit_(limit), lastLength_(lastLength), typing_(typing) {}
+  TypingLimit(const int* limit, const qsizetype* lastLength, const bool* typing, const bool* upper,
+              QObject* parent)
+      : QValidator(parent), limit_(limit), lastLength_(lastLength), typing_(typing), upper_(upper) {}
 
   State validate(QString& input, int&) const override {
     if (*typing_ && *limit_ > 0 && input.size() > *limit_ && input.size() > *lastLength_) {
       return Invalid;
     }
+    if (*typing_ && *upper_) input = input.toUpper();
     return Acceptable;
   }
 
@@ -26,6 +28,7 @@ class TypingLimit : public QValidator {
   const int* limit_;
   const qsizetype* lastLength_;
   const bool* typing_;
+  const bool* upper_;
 };
 
 // Marks the user's input for the validator while a handler runs.
@@ -45,7 +48,7 @@ class TypingScope {
 
 EditControl::EditControl(QWidget* parent) : QLineEdit(parent) {
   // No QLineEdit::setMaxLength below the default: it would cut text set by code.
-  setValidator(new TypingLimit(&limit_, &lastLength_, &typing_, this));
+  setValidator(new TypingLimit(&limit_, &lastLength_, &typing_, &upperCase_, this));
   connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { lastLength_ = t.size(); });
 }
 

@@ -17,6 +17,9 @@ class KV_PLATFORM_API EditControl : public QLineEdit {
 
   void SetLimit(int maxChars);  // 0 = no limit
   int Limit() const { return limit_; }
+  // Typed letters become upper case (text set by code is kept as it is).
+  void SetUpperCase(bool upper) { upperCase_ = upper; }
+  bool UpperCase() const { return upperCase_; }
 
  signals:
   void FocusLost();
@@ -37,6 +40,7 @@ class KV_PLATFORM_API EditControl : public QLineEdit {
   int limit_ = 0;
   qsizetype lastLength_ = 0;
   bool typing_ = false;
+  bool upperCase_ = false;
 };
 
 }  // namespace kv::platform

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <algorithm>
 
 namespace kv::platform {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int kTabHeight = 20;
 }  // namespace
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), tabHeight_(kTabHeight) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   bar_->setFixedHeight(kTabHeight);
@@ -26,6 +27,33 @@ int TabControl::InsertTab(int index, std::string_view text) {
   const int at = bar_->insertTab(index, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   byCode_ = false;
   return at;
+}
+
+void TabControl::DeleteItem(int index) {
+  byCode_ = true;
+  bar_->removeTab(index);
+  byCode_ = false;
+}
+
+void TabControl::DeleteAllItems() {
+  byCode_ = true;
+  while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);
+  byCode_ = false;
+}
+
+void TabControl::SetItemSize(int width, int height) {
+  tabHeight_ = std::max(1, height);
+  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; padding: 0px; }")
+                          .arg(std::max(1, width) - 2)
+                          .arg(tabHeight_ - 2));
+  bar_->setFixedHeight(tabHeight_);
+  bar_->setGeometry(0, 0, this->width(), tabHeight_);
+  update();
+}
+
+void TabControl::FocusItem(int index) {
+  if (index < 0 || index >= bar_->count()) return;
+  bar_->setCurrentIndex(index);
 }
 
 int TabControl::TabCount() const { return bar_->count(); }
@@ -47,16 +75,16 @@ bool TabControl::UserSelect(int index) {
 }
 
 QRect TabControl::PageRect() const {
-  return QRect(2, kTabHeight + 2, std::max(0, width() - 4), std::max(0, height() - kTabHeight - 4));
+  return QRect(2, tabHeight_ + 2, std::max(0, width() - 4), std::max(0, height() - tabHeight_ - 4));
 }
 
-void TabControl::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), kTabHeight); }
+void TabControl::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), tabHeight_); }
 
 void TabControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QStyleOptionTabWidgetFrame option;
   option.initFrom(this);
-  option.rect = QRect(0, kTabHeight - 1, width(), height() - kTabHeight + 1);
+  option.rect = QRect(0, tabHeight_ - 1, width(), height() - tabHeight_ + 1);
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
 }
 

@@ -19,6 +19,14 @@ class KV_PLATFORM_API TabControl : public QWidget {
   explicit TabControl(QWidget* parent = nullptr);
 
   int InsertTab(int index, std::string_view text);
+  // Removes tab items by code (no notification).
+  void DeleteItem(int index);
+  void DeleteAllItems();
+  // Every tab item gets this size in pixels; the tab row is as high.
+  void SetItemSize(int width, int height);
+  // Moves the selection to a tab as the keyboard focus would: TabChanged
+  // follows when the tab changes, whether or not the control is shown.
+  void FocusItem(int index);
   int TabCount() const;
   std::string TabText(int index) const;
   int CurSel() const;
@@ -39,6 +47,7 @@ class KV_PLATFORM_API TabControl : public QWidget {
  private:
   QTabBar* bar_;
   bool byCode_ = false;
+  int tabHeight_;
 };
 
 }  // namespace kv::platform

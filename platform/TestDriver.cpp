@@ -210,9 +210,15 @@ bool TestDriver::Key(Dialog& dialog, int id, int key, Qt::KeyboardModifiers mods
 }
 
 bool TestDriver::MenuCommand(Dialog& dialog, int commandId) {
-  if (!dialog.HasMenuCommand(commandId)) return false;
+  if (!dialog.IsMenuCommandEnabled(commandId)) return false;
   dialog.Command(commandId);
   return true;
+}
+
+void TestDriver::SendCommand(Dialog& dialog, int commandId) { dialog.Command(commandId); }
+
+bool TestDriver::Scroll(Dialog& dialog, Qt::Orientation bar, ScrollCode code, int thumbPos) {
+  return dialog.UserScroll(bar, code, thumbPos);
 }
 
 void TestDriver::CloseBox(Dialog& dialog) {

@@ -46,8 +46,14 @@ class KV_PLATFORM_API TestDriver {
   // Presses a key with modifiers on a control (id) or on the dialog (id 0),
   // through the dialogs' key filters as a real key press.
   bool Key(Dialog& dialog, int id, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
-  // Runs a menu command (false when the menu has no such command).
+  // Runs a menu command (false when the menu has no such command or it is greyed).
   bool MenuCommand(Dialog& dialog, int commandId);
+  // Sends a command id to the dialog whether or not a menu item or button
+  // carries it (as another program or an accelerator could).
+  void SendCommand(Dialog& dialog, int commandId);
+  // A request on the dialog's horizontal or vertical scroll bar (false when
+  // that bar is not shown).
+  bool Scroll(Dialog& dialog, Qt::Orientation bar, ScrollCode code, int thumbPos = 0);
   // Closes the dialog by its close box.
   void CloseBox(Dialog& dialog);
   // Report list: double click on a cell; tab control: choose a tab.

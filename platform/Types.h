@@ -33,7 +33,8 @@ enum class Notify {
   TabChange,    // tab control: the user selected another tab
 };
 
-// Scroll requests of the vertical scroll bar, numbered as the dialogs expect.
+// Scroll requests of the scroll bars, numbered as the dialogs expect. On the
+// horizontal bar LineUp/LineDown mean left/right, Top/Bottom the left/right end.
 enum class ScrollCode : int {
   LineUp = 0,
   LineDown = 1,
@@ -41,6 +42,8 @@ enum class ScrollCode : int {
   PageDown = 3,
   ThumbPosition = 4,
   ThumbTrack = 5,
+  Top = 6,
+  Bottom = 7,
   EndScroll = 8,
 };
 

@@ -69,6 +69,8 @@ ScrollMove ToAction(platform::ScrollCode code, bool& known) {
     case platform::ScrollCode::PageDown: return ScrollMove::PageDown;
     case platform::ScrollCode::ThumbTrack: return ScrollMove::ThumbTrack;
     case platform::ScrollCode::ThumbPosition: return ScrollMove::ThumbPosition;
+    case platform::ScrollCode::Top:
+    case platform::ScrollCode::Bottom:
     case platform::ScrollCode::EndScroll: break;
   }
   known = false;

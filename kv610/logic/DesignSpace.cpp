@@ -1,0 +1,21 @@
+#include "kv610/logic/DesignSpace.h"
+
+namespace kv::kv610 {
+
+int ScaleX(int x, ClientPixels client) { return x * client.width / kDesignWidth; }
+int ScaleY(int y, ClientPixels client) { return y * client.height / kDesignHeight; }
+
+PixelPoint PlaceInDesign(int x, int y, ClientPixels client, ScrollOffset scroll) {
+  return {ScaleX(x - 2 * scroll.horizontal, client), ScaleY(y - 2 * scroll.vertical, client)};
+}
+
+PixelPoint ScaleSize(int w, int h, ClientPixels client) { return {ScaleX(w, client), ScaleY(h, client)}; }
+
+PixelRect PageRectIn(PixelRect tabClient, ClientPixels client) {
+  return {tabClient.left + ScaleX(1, client), tabClient.top + ScaleY(25, client),
+          tabClient.right - ScaleX(1, client), tabClient.bottom - ScaleY(1, client)};
+}
+
+PixelPoint TabItemSize(ClientPixels client) { return {ScaleX(100, client), ScaleY(25, client)}; }
+
+}  // namespace kv::kv610

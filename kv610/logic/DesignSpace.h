@@ -1,0 +1,51 @@
+#pragma once
+// The tool lays out its pages and diagram in a fixed design space and scales
+// it to the client size measured once when the window is set up. Plain
+// integer arithmetic, so the same input gives the same pixels everywhere.
+namespace kv::kv610 {
+
+inline constexpr int kDesignWidth = 1114;
+inline constexpr int kDesignHeight = 682;
+
+struct ClientPixels {
+  int width = kDesignWidth;
+  int height = kDesignHeight;
+};
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+struct PixelRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Scroll positions of the main window; every placement subtracts twice each
+// from its design coordinates.
+struct ScrollOffset {
+  int horizontal = 0;
+  int vertical = 0;
+};
+
+// Design x or y to pixels: product first, then division truncated toward zero.
+int ScaleX(int x, ClientPixels client);
+int ScaleY(int y, ClientPixels client);
+
+// Top-left corner in client pixels of a control placed at design point (x, y)
+// while the window is scrolled by `scroll`.
+PixelPoint PlaceInDesign(int x, int y, ClientPixels client, ScrollOffset scroll = {});
+
+// A bar of w x h design units in pixels.
+PixelPoint ScaleSize(int w, int h, ClientPixels client);
+
+// Where every page goes inside the tab control: its client rectangle less one
+// design unit at the sides and the bottom and the tab row at the top.
+PixelRect PageRectIn(PixelRect tabClient, ClientPixels client);
+
+// The fixed size of one tab item.
+PixelPoint TabItemSize(ClientPixels client);
+
+}  // namespace kv::kv610

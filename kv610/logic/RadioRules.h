@@ -1,0 +1,41 @@
+#pragma once
+// The main window's radio-setting rules without the window: power lists per
+// matching network, the data-rate range, the deviation proposed for a data
+// rate, and the framework's way of reading and writing number fields.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv::kv610 {
+
+// "+13 dBm" ... "0 dBm" (network 0) or "+18 dBm" ... "0 dBm" (network 1).
+std::vector<std::string> TxPowerItems(int network);
+
+// The TX power index that keeps the same dBm when the network changes from
+// `from` to `to` (0 "+13 dBm", 1 "+18 dBm"); powers above +13 dBm become
+// "+13 dBm". Without a selection the first item is chosen.
+int TxPowerIndexAfterNetworkChange(int index, int from, int to);
+
+// The deviation factor for a data rate in kbps (0.5 ... 10), by data-rate band.
+double DeviationFactor(double rateKbps);
+
+// The number a text starts with (blanks, sign, digits, fraction, exponent),
+// or none when it starts with no number at all.
+std::optional<double> LeadingNumber(std::string_view text);
+
+// The text a data-rate field must be reset to after leaving it, or none when
+// the text is in range: 0..300 kbps, under OOK 0.1..40. A text without a
+// number is out of range.
+std::optional<std::string> DataRateReset(std::string_view text, bool ook);
+
+// A float field as the framework reads it: blanks around one number and
+// nothing else; none when the text is not a number (the caller prompts).
+std::optional<float> ReadFloatField(std::string_view text);
+// A float field as the framework writes it: six significant digits, shortest form.
+std::string WriteFloatField(float value);
+
+// The framework's prompt when a number field holds no number.
+inline constexpr std::string_view kNumberPrompt = "请输入一个数字。";
+
+}  // namespace kv::kv610

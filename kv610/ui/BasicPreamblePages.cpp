@@ -1,0 +1,214 @@
+// "Basic Settings" and "Preamble Settings".
+#include "kv610/logic/PacketModes.h"
+#include "kv610/logic/RadioRules.h"
+#include "kv610/ui/CPelcorDlg.h"
+#include "kv610/ui/Diagram.h"
+#include "kv610/ui/MainIds.h"
+#include "kv610/ui/NumberFields.h"
+#include "kv610/ui/Pages.h"
+
+namespace kv::kv610 {
+
+using platform::Notify;
+
+namespace {
+const std::vector<std::string> kFifoItems = {"Independent", "Share"};
+const std::vector<std::string> kWhitenItems = {"Enable", "Disable"};
+const std::vector<std::string> kEncodingItems = {"NRZ", "Manchester Code", "None", "Interleaved Code"};
+const std::vector<std::string> kFecItems = {"No FEC", "1/3 FEC", "2/3 FEC", "1/2 FEC"};
+const std::vector<std::string> kManchesterInvItems = {"Rising edge--code 1，falling edge--code 0",
+                                                      "Rising edge--code 0，falling edge--code 1"};
+const std::vector<std::string> kInterruptItems = {"Level", "Pulse (1us)"};
+const std::vector<std::string> kOffOn = {"Disable", "Enable"};
+}  // namespace
+
+// ---- CDlgPage0 ----
+
+CDlgPage0::CDlgPage0(CPelcorDlg& main, QWidget* parent) : KvPage(main, PageTemplate(0), parent) {
+  On(kTxPin, Notify::SelChange, [this] { OnCbnSelchangeTxPin(); });
+  On(kPktEncType, Notify::SelChange, [this] { OnCbnSelchangePktEncType(); });
+  On(kDataWhitening, Notify::SelChange, [this] { OnCbnSelchangeDataWhitening(); });
+  On(kFecType, Notify::SelChange, [this] { OnCbnSelchangeFecType(); });
+  On(kRxPin, Notify::SelChange, [this] { OnCbnSelchangeRxPin(); });
+  On(kFifoLengthType, Notify::SelChange, [this] { OnCbnSelchangeFifoLengthType(); });
+  On(kDirectMode, Notify::SelChange, [this] { OnCbnSelchangeDirectMode(); });
+}
+
+void CDlgPage0::SetStartValues() {
+  Fill(kFifoLengthType, kFifoItems, 0);
+  Fill(kDataWhitening, kWhitenItems, 0);
+  Fill(kPktEncType, kEncodingItems, 0);
+  Fill(kFecType, kFecItems, 0);
+  Fill(kManchesterInv, kManchesterInvItems, 0);
+  SetText(kScrambleInit, "FF");
+  Fill(kScrambleLength, {"PN9", "PN7"}, 0);
+  Fill(kScrambleOrder, {"LSB", "MSB"}, 0);
+  Fill(kInterruptSignal, kInterruptItems, 0);
+  SetCurSel(kDirectMode, 0);
+  Fill(kTxPin, {"NA"}, 0);
+  Fill(kRxPin, {"NA"}, 0);
+}
+
+void CDlgPage0::OnCbnSelchangeDirectMode() {
+  const int d = CurSel(kDirectMode);
+  if (d < 0) return;
+  std::vector<std::string> txItems;
+  if (d == 0) {
+    SetText(1020, "TX");
+    SetText(1013, "RX");
+    Main().SetText(id::kTxButton, "TX");
+    Main().SetText(id::kRxButton, "RX");
+    txItems = {"GPIO 0", "GPIO 1", "NA", "IRQ"};
+  } else {
+    SetText(1020, "Data");
+    SetText(1013, "Clock");
+    Main().SetText(id::kTxButton, "Data");
+    Main().SetText(id::kRxButton, "Clock");
+    txItems = d == 1 ? std::vector<std::string>{"GPIO 0", "GPIO 1", "IRQ"}
+                     : std::vector<std::string>{"GPIO 0", "GPIO 1", "GPIO 2", "IRQ"};
+  }
+  Fill(kTxPin, txItems, 0);
+  OnCbnSelchangeTxPin();
+  Main().SetText(id::kTxPinText, txItems.front());
+  OnCbnSelchangeRxPin();
+  Redraw();
+}
+
+void CDlgPage0::OnCbnSelchangeTxPin() {
+  const int d = CurSel(kDirectMode);
+  if (d < 0 || CurSel(kTxPin) < 0) return;
+  const std::string tx = Text(kTxPin);
+  // The RX pin can be any pin of the mode but the TX pin.
+  std::vector<std::string> rx;
+  for (const char* pin : {"GPIO 2", "GPIO 1", "GPIO 0", "NA", "IRQ"}) {
+    if (pin == tx) continue;
+    if (std::string_view(pin) == "NA" && d != 0) continue;
+    rx.emplace_back(pin);
+  }
+  Fill(kRxPin, rx, 0);
+  Main().SetText(id::kTxPinText, tx);
+  Main().SetText(id::kRxPinText, Text(kRxPin));
+}
+
+void CDlgPage0::OnCbnSelchangeRxPin() { Main().SetText(id::kRxPinText, Text(kRxPin)); }
+
+void CDlgPage0::WriteWhitenText() { Main().SetText(id::kWhitenText, fecPart_ + whitenPart_ + manchesterPart_); }
+
+void CDlgPage0::OnCbnSelchangePktEncType() {
+  manchesterPart_ = CurSel(kPktEncType) == 1 ? "/ Manchester" : "";
+  WriteWhitenText();
+}
+
+void CDlgPage0::OnCbnSelchangeDataWhitening() {
+  const bool on = Is(kDataWhitening, "Enable");
+  if (!on && !Is(kDataWhitening, "Disable")) return;
+  whitenPart_ = on ? "/ Whiten" : "";
+  EnableAll({kScrambleInit, kScrambleLength, kScrambleOrder, 1136, 1137, 1138, 1141}, on);
+  if (on) {
+    Refill(kScrambleLength, {"PN9", "PN7"});
+    Refill(kScrambleOrder, {"LSB", "MSB"});
+  } else {
+    FillNa(kScrambleLength, 2);
+    FillNa(kScrambleOrder, 2);
+  }
+  WriteWhitenText();
+}
+
+void CDlgPage0::OnCbnSelchangeFecType() {
+  fecPart_ = Text(kFecType);
+  WriteWhitenText();
+}
+
+void CDlgPage0::OnCbnSelchangeFifoLengthType() {
+  if (CurSel(kFifoLengthType) < 0) return;
+  const int mode = Main().CurSel(id::kPacketMode);
+  if (mode != kModePacket0 && mode != kModePacket2) return;
+  Main().SetText(id::kDataText, Is(kFifoLengthType, "Share") ? "256 Bytes" : "128 Bytes");
+}
+
+void CDlgPage0::ApplyPacketMode() {
+  RefillOrNa(kFifoLengthType, kFifoItems);
+  RefillOrNa(kDataWhitening, kWhitenItems);
+  RefillOrNa(kPktEncType, kEncodingItems);
+  RefillOrNa(kManchesterInv, kManchesterInvItems);
+  RefillOrNa(kInterruptSignal, kInterruptItems);
+  for (int pin : {kTxPin, kRxPin}) {
+    if (IsEnabled(pin)) {
+      OnCbnSelchangeDirectMode();
+    } else {
+      Fill(pin, {"NA"}, 0);
+    }
+  }
+}
+
+// ---- CDlgPage1 ----
+
+CDlgPage1::CDlgPage1(CPelcorDlg& main, QWidget* parent) : KvPage(main, PageTemplate(1), parent) {
+  On(kPreamble, Notify::SelChange, [this] { OnCbnSelchangePreamble(); });
+  On(kLength, Notify::Change, [this] { OnEnChangePreambleLength(); });
+  On(kLength, Notify::KillFocus, [this] { OnEnKillfocusPreambleLength(); });
+  On(kValue, Notify::Change, [this] { OnEnChangePreambleValue(); });
+  On(kMatchLength, Notify::KillFocus, [this] { OnEnKillfocusMatchLength(); });
+}
+
+void CDlgPage1::SetStartValues() {
+  Fill(kPreamble, kOffOn, 1);
+  SetText(kLength, "32");
+  SetText(kValue, "55");
+  Fill(kIrq, kOffOn, 0);
+  SetText(kMatchLength, "6");
+}
+
+void CDlgPage1::OnCbnSelchangePreamble() {
+  const bool on = Is(kPreamble, "Enable");
+  EnableAll({1016, kLength, 1017, 1018, 1015, kValue, 1021, kIrq}, on);
+  if (on) {
+    Refill(kIrq, kOffOn);
+    ShowPreambleBlock(Main());
+    OnEnChangePreambleValue();
+    OnEnChangePreambleLength();
+  } else {
+    FillNa(kIrq, 2);
+    ShowControls(Main(), {id::kPreambleBoxAbove, id::kPreambleLengthText}, false);
+    Main().SetText(id::kPreambleValueText, "Disable");
+  }
+}
+
+void CDlgPage1::ApplyPacketMode() {
+  RefillOrNa(kPreamble, kOffOn);
+  OnCbnSelchangePreamble();
+}
+
+void CDlgPage1::OnEnChangePreambleLength() { Main().SetText(id::kPreambleLengthText, Text(kLength) + " Bytes"); }
+
+void CDlgPage1::OnEnChangePreambleValue() { Main().SetText(id::kPreambleValueText, "0x " + Text(kValue)); }
+
+bool CDlgPage1::ReadNumbers() {
+  return ReadFloatControl(*this, kLength, length_) && ReadFloatControl(*this, kMatchLength, matchLength_);
+}
+
+void CDlgPage1::WriteNumbers() {
+  SetText(kLength, WriteFloatField(length_));
+  SetText(kMatchLength, WriteFloatField(matchLength_));
+}
+
+void CDlgPage1::OnEnKillfocusPreambleLength() {
+  const float kept = length_;
+  ReadNumbers();
+  if (length_ < 1 || length_ > 255) {
+    Message("Preamble Length out of range!", "错误");
+    length_ = kept;
+    WriteNumbers();
+  }
+}
+
+void CDlgPage1::OnEnKillfocusMatchLength() {
+  ReadNumbers();
+  if (matchLength_ > 127 || matchLength_ < 0) {
+    Message("Match Length out of range!", "Wrong");
+    matchLength_ = matchLength_ > 127 ? 127.0F : 0.0F;
+    WriteNumbers();
+  }
+}
+
+}  // namespace kv::kv610

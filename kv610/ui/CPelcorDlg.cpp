@@ -1,0 +1,415 @@
+#include "kv610/ui/CPelcorDlg.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "kv610/logic/PacketModes.h"
+#include "kv610/logic/RadioRules.h"
+#include "kv610/ui/CatalogueLink.h"
+#include "kv610/ui/Diagram.h"
+#include "kv610/ui/Kv610About.h"
+#include "kv610/ui/MainIds.h"
+#include "kv610/ui/NumberFields.h"
+#include "kv610/ui/Pages.h"
+#include "kv610/ui/burn/BurnCommand.h"
+#include "kv610/ui/headerfile/HeaderCommands.h"
+#include "modeltool/core/TextNumbers.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalLoop.h"
+#include "platform/NumberText.h"
+#include "platform/TabControl.h"
+
+namespace kv::kv610 {
+
+using namespace id;
+
+namespace {
+
+void Fill(platform::Dialog& d, int listId, const std::vector<std::string>& items, int select) {
+  d.ResetContent(listId);
+  for (const auto& item : items) d.AddString(listId, item);
+  d.SetCurSel(listId, select);
+}
+
+void Refill(platform::Dialog& d, int listId, const std::vector<std::string>& items) {
+  Fill(d, listId, items, d.CurSel(listId));
+}
+
+}  // namespace
+
+CPelcorDlg::CPelcorDlg(QWidget* parent) : CPelcorDlg(MainTemplate(), parent) {}
+
+CPelcorDlg::CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent) : platform::Dialog(std::move(tpl), parent) {
+  SwallowEnterEsc(true);
+  WireHandlers();
+}
+
+CPelcorDlg::~CPelcorDlg() = default;
+
+void CPelcorDlg::WireHandlers() {
+  using platform::Notify;
+  On(kMatchingNetwork, Notify::SelChange, [this] { OnCbnSelchangeMatchingNetwork(); });
+  On(kBuckDcdc, Notify::SelChange, [this] { OnCbnSelchangeBuckDcdc(); });
+  On(kModulation, Notify::SelChange, [this] { OnCbnSelchangeModulation(); });
+  On(kPacketMode, Notify::SelChange, [this] { OnCbnSelchangePacketMode(); });
+  On(kTab, Notify::TabChange, [this] { OnTcnSelchangeTab(); });
+  On(kDataRate, Notify::Change, [this] { OnEnChangeDataRate(); });
+  On(kDataRate, Notify::KillFocus, [this] { OnEnKillfocusDataRate(); });
+  On(kXtal, Notify::KillFocus, [this] { OnEnKillfocusXtal(); });
+  OnCommand(kExportButton, [this] { ExportHeader(*this); });
+  OnCommand(kImportButton, [this] { ImportHeader(*this); });
+  for (int button : {kPreambleButton, kSyncButton, kLengthButton, kAddressButton, kSeqnumButton,
+                     kFcs2Button, kDataButton, kCrcButton}) {
+    OnCommand(button, [this, button] { SelectTabByButton(button); });
+  }
+  OnCommand(kCmdCatalogue, [this] { OnMenuCatalogue(); });
+  OnCommand(kCmdClose, [this] { OnClose(); });
+  OnCommand(kCmdImport, [this] { ImportHeader(*this); });
+  OnCommand(kCmdAbout, [this] { OnMenuAbout(); });
+  OnCommand(kCmdBurn, [this] { OnMenuBurn(); });
+  OnCommand(kCmdExport, [this] { ExportHeader(*this); });
+}
+
+// ---- start-up ----
+
+void CPelcorDlg::OnInitDialog() {
+  const QSize size = ClientSize();
+  measured_ = {size.width(), size.height()};
+  setWindowIcon(Kv610Icon());
+  InitTabPages();
+  for (int i : {1119, 1117, 1061, 1051, 1050}) page3_->Enable(i, false);
+  for (int i : {1077, 1145}) page7_->Enable(i, false);
+  hostDirectory_ = QCoreApplication::applicationDirPath().toStdString() + "/";
+  SetStartValues();
+  for (int n = 0; n < kPageCount; ++n) Page(n).SetStartValues();
+  DrawStartDiagram();
+}
+
+void CPelcorDlg::InitTabPages() {
+  auto* tab = ControlAs<platform::TabControl>(kTab);
+  const PixelPoint item = TabItemSize(measured_);
+  tab->SetItemSize(item.x, item.y);
+  page0_ = std::make_unique<CDlgPage0>(*this, tab);
+  page1_ = std::make_unique<CDlgPage1>(*this, tab);
+  page2_ = std::make_unique<CDlgPage2>(*this, tab);
+  page3_ = std::make_unique<CDlgPage3>(*this, tab);
+  page4_ = std::make_unique<CDlgPage4>(*this, tab);
+  page5_ = std::make_unique<CDlgPage5>(*this, tab);
+  page6_ = std::make_unique<CDlgPage6>(*this, tab);
+  page7_ = std::make_unique<CDlgPage7>(*this, tab);
+  for (int n = 0; n < kPageCount; ++n) {
+    Page(n).Create();
+    Page(n).hide();
+  }
+  const std::vector<int> pages = PagesOfMode(kModePacket2);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    tab->InsertTab(static_cast<int>(i), kPageTabTexts[static_cast<std::size_t>(pages[i])]);
+  }
+  const QRect rect = PageRect();
+  for (int n : pages) Page(n).PlaceAt(rect);
+  page0_->show();
+  pageOfTab_.fill(nullptr);
+  for (std::size_t i = 0; i < pages.size(); ++i) pageOfTab_[i] = &Page(pages[i]);
+  tab->SetCurSel(0);
+  currentTab_ = 0;
+}
+
+void CPelcorDlg::SetStartValues() {
+  SetText(kFrequency, "433.92");
+  SetText(kXtal, "30.000000");
+  Fill(*this, kPaRamp, {"Disable", "Enable"}, 0);
+  Fill(*this, kModulation, {"GFSK", "FSK", "OOK"}, 0);
+  SetText(kDataRate, "10.00");
+  SetText(kDeviation, "20.00");
+  Fill(*this, kMatchingNetwork, {"+13 dBm", "+18 dBm"}, 0);
+  Fill(*this, kAfc, {"Disable", "Enable"}, 1);
+  Fill(*this, kAgc, {"Disable", "Enable"}, 1);
+  Fill(*this, kBuckDcdc, {"Disable", "Enable", "ByPass"}, 0);
+  Fill(*this, kBuckCurrent, {"NA", "NA"}, 1);
+  Fill(*this, kBuckVoltage, {"NA", "NA", "NA", "NA"}, 0);
+  for (int i : {kBuckCurrent, kBuckVoltage, kBuckCurrentLabel, kBuckVoltageLabel}) Enable(i, false);
+  Fill(*this, kTxPower, TxPowerItems(0), 0);
+  std::vector<std::string> modes(kPacketModeItems.begin(), kPacketModeItems.end());
+  Fill(*this, kPacketMode, modes, kModePacket2);
+  previousNetwork_ = 0;
+}
+
+void CPelcorDlg::DrawStartDiagram() {
+  HideDiagram(*this);
+  ShowPreambleBlock(*this);
+  ShowSyncwordBlock(*this);
+  ShowControls(*this, {kSyncManchesterText, kSyncBoxAbove}, false);
+  ShowControls(*this, {kDataBox, kDataButton, kDataText, kCrcBox, kCrcButton, kCrcText, kLengthBox,
+                       kLengthButton, kLengthText},
+               true);
+  const int y = 294;
+  PlacePreambleBlock(*this, 150, y);
+  PlaceSyncwordBlock(*this, 266, y);
+  PlaceLengthBlock(*this, 420, y);
+  PlaceDataBlock(*this, 535, y);
+  PlaceCrcBlock(*this, 725, y);
+  SetText(kDataText, "128 Bytes");
+  SizeBar(kWhitenBar, 421, 60);
+  ShowWhitenBar(*this, 420, 235);
+  SizeBar(kPayloadCrcBar, 306, 33);
+  ShowPayloadCrcBar(*this, 420, 262);
+  PlaceDesign(kWhitenText, 540, 227);
+  PlaceDesign(kPayloadCrcText, 520, 254);
+}
+
+// ---- pages and tabs ----
+
+KvPage& CPelcorDlg::Page(int n) const {
+  switch (n) {
+    case 0: return *page0_;
+    case 1: return *page1_;
+    case 2: return *page2_;
+    case 3: return *page3_;
+    case 4: return *page4_;
+    case 5: return *page5_;
+    case 6: return *page6_;
+    default: return *page7_;
+  }
+}
+
+KvPage* CPelcorDlg::PageOfTab(int tab) const {
+  auto* control = ControlAs<platform::TabControl>(kTab);
+  if (tab < 0 || tab >= static_cast<int>(pageOfTab_.size()) || control == nullptr ||
+      tab >= control->TabCount()) {
+    return nullptr;
+  }
+  return pageOfTab_[static_cast<std::size_t>(tab)];
+}
+
+QRect CPelcorDlg::PageRect() const {
+  const QRect tabRect = ControlRect(kTab);
+  const PixelRect r = PageRectIn({0, 0, tabRect.width(), tabRect.height()}, measured_);
+  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+void CPelcorDlg::ShowPageOfTab(int tab, bool show) {
+  if (KvPage* page = PageOfTab(tab)) page->setVisible(show);
+}
+
+void CPelcorDlg::OnTcnSelchangeTab() {
+  ShowPageOfTab(currentTab_, false);
+  currentTab_ = ControlAs<platform::TabControl>(kTab)->CurSel();
+  ShowPageOfTab(currentTab_, true);
+}
+
+void CPelcorDlg::SelectTabByButton(int buttonId) {
+  const int tab = TabOfDiagramButton(buttonId, CurSel(kPacketMode));
+  if (tab >= 0) ControlAs<platform::TabControl>(kTab)->FocusItem(tab);
+}
+
+// ---- design space ----
+
+ScrollOffset CPelcorDlg::Scroll() const { return {GetHScrollInfo().pos, GetScrollInfo().pos}; }
+
+void CPelcorDlg::PlaceDesign(int id, int x, int y) {
+  const QRect now = ControlRect(id);
+  MoveControl(id, QRect(QPoint(ScaleX(x, measured_), ScaleY(y, measured_)), now.size()));
+}
+
+void CPelcorDlg::SizeBar(int id, int w, int h) {
+  const PixelPoint size = ScaleSize(w, h, measured_);
+  MoveControl(id, QRect(0, 0, size.x, size.y));
+}
+
+// ---- radio settings ----
+
+void CPelcorDlg::OnEnChangeDataRate() {
+  const double r = core::ParseDecimal(Text(kDataRate));
+  lastDataRate_ = r;
+  computedDeviation_ = static_cast<float>(DeviationFactor(r) * r * 0.5);
+  deviationText_ = platform::FormatFixed(static_cast<double>(computedDeviation_), 2);
+  if (Text(kModulation) != "OOK") {
+    SetText(kDeviation, "");
+    SetText(kDeviation, deviationText_);
+  }
+}
+
+void CPelcorDlg::OnCbnSelchangeModulation() {
+  if (CurSel(kModulation) < 0) return;
+  if (Text(kModulation) != "OOK") {
+    SetText(kDataRateLabel, "Data Rate (0.1-300Kbps)");
+    SetText(kDataRate, "10.00");
+    Enable(kDeviation, true);
+  } else {
+    SetText(kDataRateLabel, "Data Rate (0.1-40Kbps)");
+    SetText(kDataRate, "1.00");
+    SetText(kDeviation, "NA");
+    Enable(kDeviation, false);
+  }
+}
+
+namespace {
+void RangeBox(QWidget* owner, const std::string& text) {
+  platform::MessageBoxRequest request;
+  request.text = text;
+  request.caption = "错误";
+  request.buttons = platform::BoxButtons::Ok;
+  request.ownerChoice = platform::BoxOwner::Given;
+  request.owner = owner;
+  platform::ShowMessageBox(request);
+}
+}  // namespace
+
+void CPelcorDlg::OnEnKillfocusDataRate() {
+  // A text without a number is out of range too, not a silent 0.
+  const auto reset = DataRateReset(Text(kDataRate), Text(kModulation) == "OOK");
+  if (!reset) return;
+  RangeBox(this, "数值超过范围!");
+  SetText(kDataRate, *reset);
+}
+
+bool CPelcorDlg::ReadNumberMembers(bool withDeviation) {
+  struct Field {
+    int id;
+    float* member;
+  };
+  const Field fields[] = {{kXtal, &xtal_}, {kFrequency, &frequency_}, {kDataRate, &dataRate_},
+                          {kDeviation, &deviation_}};
+  for (const Field& f : fields) {
+    if (f.id == kDeviation && !withDeviation) break;
+    if (!ReadFloatControl(*this, f.id, *f.member)) return false;
+  }
+  return true;
+}
+
+void CPelcorDlg::OnEnKillfocusXtal() {
+  // Under OOK the deviation field holds "NA": it is neither read nor checked.
+  const bool ook = Text(kModulation) == "OOK";
+  ReadNumberMembers(!ook);
+  if (xtal_ != 26.0F) return;
+  if (dataRate_ > 150) {
+    SetText(kDataRate, "150");
+    RangeBox(this, "数据率超过范围");
+  }
+  if (ook) return;
+  if (deviation_ > 100 || deviation_ < 75) {
+    RangeBox(this, "发射频偏超过范围");
+    SetText(kDeviation, deviation_ > 100 ? "100" : "75");
+  }
+}
+
+void CPelcorDlg::OnCbnSelchangeMatchingNetwork() {
+  const int n = CurSel(kMatchingNetwork);
+  if (n < 0 || n == previousNetwork_) return;
+  const int t = CurSel(kTxPower);
+  const int index = TxPowerIndexAfterNetworkChange(t, previousNetwork_, n);
+  Fill(*this, kTxPower, TxPowerItems(n), index);
+  previousNetwork_ = n;
+}
+
+void CPelcorDlg::OnCbnSelchangeBuckDcdc() {
+  if (CurSel(kBuckDcdc) < 0) return;
+  const bool on = Text(kBuckDcdc) == "Enable";
+  for (int i : {kBuckCurrent, kBuckVoltage, kBuckCurrentLabel, kBuckVoltageLabel}) Enable(i, on);
+  if (on) {
+    Refill(*this, kBuckCurrent, {"Min", "Max"});
+    Refill(*this, kBuckVoltage, {"1.7V", "1.6V", "1.5V", "1.4V"});
+  } else {
+    Refill(*this, kBuckCurrent, {"NA", "NA"});
+    Refill(*this, kBuckVoltage, {"NA", "NA", "NA", "NA"});
+  }
+}
+
+// ---- size and scrolling ----
+
+void CPelcorDlg::OnSize(int width, int) {
+  if (width <= 1800) return;
+  SetHScrollInfo({0, measured_.width * 50 / kDesignWidth, measured_.width * 20 / kDesignWidth, 0});
+  SetScrollInfo({0, measured_.height * 90 / kDesignHeight, measured_.height * 30 / kDesignHeight, 0});
+}
+
+// The radio edits are left alone here: reading them back and writing them in
+// six digits would round a frequency such as 868.3125.
+void CPelcorDlg::OnVScroll(platform::ScrollCode code, int thumbPos) {
+  using platform::ScrollCode;
+  const ScrollInfo info = GetScrollInfo();
+  const int p = info.pos;
+  switch (code) {
+    case ScrollCode::LineUp:
+      if (p - 1 >= info.min) {
+        SetScrollPos(p - 1);
+        ScrollClient(0, 3);
+      }
+      break;
+    case ScrollCode::LineDown:
+      if (p + 1 + info.page <= info.max) {
+        SetScrollPos(p + 1);
+        ScrollClient(0, -3);
+      }
+      break;
+    case ScrollCode::PageUp:
+      if (p - 5 > info.min) {
+        SetScrollPos(p - 5);
+        ScrollClient(0, 15);
+      }
+      break;
+    case ScrollCode::PageDown:
+      if (p + 5 + info.page < info.max) {
+        SetScrollPos(p + 5);
+        ScrollClient(0, -15);
+      }
+      break;
+    case ScrollCode::ThumbTrack:
+      ScrollClient(0, (p - thumbPos) * 3);
+      SetScrollPos(thumbPos);
+      break;
+    default: break;
+  }
+}
+
+void CPelcorDlg::OnHScroll(platform::ScrollCode code, int thumbPos) {
+  using platform::ScrollCode;
+  const ScrollInfo info = GetHScrollInfo();
+  const int p = info.pos;
+  int target = p;
+  switch (code) {
+    case ScrollCode::LineUp: target = p - 1; break;
+    case ScrollCode::LineDown: target = p + 1; break;
+    case ScrollCode::PageUp: target = p - 5; break;
+    case ScrollCode::PageDown: target = p + 5; break;
+    case ScrollCode::Top: target = info.min; break;
+    case ScrollCode::Bottom: target = info.max; break;
+    case ScrollCode::ThumbTrack: target = thumbPos; break;
+    default: return;
+  }
+  if (code != ScrollCode::ThumbTrack && (target < info.min || target > info.max)) return;
+  ScrollClient((p - target) * 10, 0);
+  SetHScrollPos(target);
+}
+
+// ---- menu, exit ----
+
+void CPelcorDlg::OnClose() {
+  platform::MessageBoxRequest request;
+  request.text = "Are you sure to exit?";
+  request.caption = "Warning";
+  request.buttons = platform::BoxButtons::OkCancel;
+  request.icon = platform::BoxIcon::Warning;
+  request.ownerChoice = platform::BoxOwner::None;
+  if (platform::ShowMessageBox(request) != platform::kIdOk) return;
+  EndDialog(platform::kIdCancel);
+  platform::PostQuitMessage(0);
+}
+
+void CPelcorDlg::OnMenuCatalogue() {
+  QWidget* catalogue = OpenCatalogue(this);
+  if (catalogue == nullptr) return;
+  lastCatalogue_ = catalogue;
+  hide();
+}
+
+void CPelcorDlg::OnMenuAbout() {
+  Kv610AboutDlg about(this);
+  about.DoModal();
+}
+
+void CPelcorDlg::OnMenuBurn() {
+  if (QWidget* burn = OpenBurnDialog(*this)) lastBurn_ = burn;
+}
+
+}  // namespace kv::kv610

@@ -1,0 +1,19 @@
+#pragma once
+// The tool's About box (template 177) and its icon (163).
+#include <QIcon>
+
+#include "platform/Dialog.h"
+
+namespace kv::kv610 {
+
+QIcon Kv610Icon();
+
+class Kv610AboutDlg : public platform::Dialog {
+ public:
+  explicit Kv610AboutDlg(QWidget* owner = nullptr);
+
+ protected:
+  void OnInitDialog() override;
+};
+
+}  // namespace kv::kv610

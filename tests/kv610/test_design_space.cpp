@@ -1,0 +1,58 @@
+// Placement in the design space, at the design size and at another size.
+#include <gtest/gtest.h>
+
+#include "kv610/logic/DesignSpace.h"
+#include "kv610/logic/PacketModes.h"
+
+namespace kv::kv610 {
+namespace {
+
+TEST(DesignSpace, DesignSizeMapsOneToOne) {
+  const ClientPixels design{1114, 682};
+  EXPECT_EQ(PlaceInDesign(150, 294, design), (PixelPoint{150, 294}));
+  EXPECT_EQ(PlaceInDesign(913, 334, design), (PixelPoint{913, 334}));
+  EXPECT_EQ(ScaleSize(739, 60, design), (PixelPoint{739, 60}));
+}
+
+TEST(DesignSpace, OtherSizesScaleProductFirstAndTruncate) {
+  const ClientPixels client{1131, 699};  // the 9-point template's client
+  // 150 * 1131 / 1114 = 152.28..., 294 * 699 / 682 = 301.32...
+  EXPECT_EQ(PlaceInDesign(150, 294, client), (PixelPoint{152, 301}));
+  // Product first: 1 * 1131 / 1114 is 1, not 1131 / 1114 * 1 rounded elsewhere.
+  EXPECT_EQ(ScaleX(1, client), 1);
+  EXPECT_EQ(ScaleY(25, client), 25);  // 17475 / 682 = 25.6
+  const ClientPixels wide{1292, 746};
+  EXPECT_EQ(PlaceInDesign(913, 294, wide), (PixelPoint{1058, 321}));
+  EXPECT_EQ(ScaleSize(191, 33, wide), (PixelPoint{221, 36}));
+}
+
+TEST(DesignSpace, ScrollMovesTwiceThePositionAndTruncatesTowardZero) {
+  const ClientPixels client{1292, 746};
+  // Scrolled by 15 positions: x = 20 - 30 = -10 design units, -11.6 pixels -> -11.
+  EXPECT_EQ(PlaceInDesign(20, 294, client, {15, 0}), (PixelPoint{-11, 321}));
+  EXPECT_EQ(PlaceInDesign(150, 294, client, {0, 10}), (PixelPoint{173, 299}));
+}
+
+TEST(DesignSpace, PageRectangleAndTabItems) {
+  const ClientPixels client{1131, 699};
+  EXPECT_EQ(PageRectIn({0, 0, 978, 244}, client), (PixelRect{1, 25, 977, 243}));
+  EXPECT_EQ(TabItemSize(client), (PixelPoint{101, 25}));
+}
+
+TEST(PacketModeTabs, PagesAndDiagramButtons) {
+  EXPECT_EQ(PagesOfMode(kModeDirect), (std::vector<int>{0}));
+  EXPECT_EQ(PagesOfMode(kModePacket0), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(PagesOfMode(kModePacket1), (std::vector<int>{0, 1, 2, 3, 7}));
+  EXPECT_EQ(PagesOfMode(kModePacket3).size(), 8u);
+  // Field buttons use fixed tab numbers; Data and CRC depend on the mode.
+  EXPECT_EQ(TabOfDiagramButton(1072, kModePacket1), 4);
+  EXPECT_EQ(TabOfDiagramButton(1075, kModeDirect), -1);
+  EXPECT_EQ(TabOfDiagramButton(1075, kModePacket0), 0);
+  EXPECT_EQ(TabOfDiagramButton(1075, kModePacket3), 3);
+  EXPECT_EQ(TabOfDiagramButton(1076, kModePacket0), -1);
+  EXPECT_EQ(TabOfDiagramButton(1076, kModePacket2), 4);
+  EXPECT_EQ(TabOfDiagramButton(1076, kModePacket3), 7);
+}
+
+}  // namespace
+}  // namespace kv::kv610

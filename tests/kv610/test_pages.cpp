@@ -1,0 +1,1 @@
+#include "Kv610Fixture.h"
