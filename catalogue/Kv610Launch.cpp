@@ -1,18 +1,25 @@
 #include "catalogue/Kv610Launch.h"
 
-#include "platform/MessageBox.h"
+#include "catalogue/CCATAlogueDlg.h"
+#include "kv610/ui/CPelcorDlg.h"
 
 namespace kv::catalogue {
 
 bool OpenKv610Tool(platform::Dialog& catalogue) {
-  // The KV610 tool is not part of this build yet; say so instead of starting nothing.
-  platform::MessageBoxRequest request;
-  request.text = "The KV610 tool is not available yet.";
-  request.icon = platform::BoxIcon::Information;
-  request.ownerChoice = platform::BoxOwner::Given;
-  request.owner = &catalogue;
-  platform::ShowMessageBox(request);
-  return false;
+  // Owned by the catalogue's window, as the tool's parent.
+  auto* tool = new kv610::CPelcorDlg(&catalogue, &OpenModelessCatalogue);
+  tool->Create();
+  tool->show();
+  tool->Redraw();
+  return true;
+}
+
+QWidget* OpenModelessCatalogue(QWidget* parent) {
+  auto* catalogue = new CCATAlogueDlg(parent);
+  catalogue->Create();
+  catalogue->show();
+  catalogue->Redraw();
+  return catalogue;
 }
 
 }  // namespace kv::catalogue

@@ -146,7 +146,12 @@ QWidget* Dialog::MakeControl(const ControlTemplate& ct, int radioGroup) {
       auto* b = new ButtonControl(client_);
       b->setText(text);
       b->SetOwnerDraw((ct.styles & style::kOwnerDraw) != 0);
-      b->setFlat((ct.styles & style::kFlat) != 0);
+      if ((ct.styles & style::kFlat) != 0) {
+        // A flat button: a thin black frame, no raised face.
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid black; background: transparent; }"
+                                        "QPushButton:pressed { background: palette(mid); }"));
+      }
       return b;
     }
     case ControlKind::Radio: {

@@ -47,6 +47,7 @@ void TabControl::SetItemSize(int width, int height) {
                           .arg(std::max(1, width) - 2)
                           .arg(tabHeight_ - 2));
   bar_->setFixedHeight(tabHeight_);
+  bar_->setElideMode(Qt::ElideRight);  // a text wider than its fixed item ends in "..."
   bar_->setGeometry(0, 0, this->width(), tabHeight_);
   update();
 }

@@ -64,15 +64,6 @@ int TxPowerIndexAfterNetworkChange(int index, int from, int to) {
   return to == 1 ? index + 5 : std::max(index - 5, 0);
 }
 
-double DeviationFactor(double r) {
-  if (r > 225) return 0.5;
-  if (r > 40) return 1;
-  if (r > 15) return 2;
-  if (r > 1) return 4;
-  if (r > 0.5) return 5;
-  return 10;
-}
-
 std::optional<double> LeadingNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   const std::size_t n = NumberLength(text);

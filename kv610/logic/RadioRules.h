@@ -1,7 +1,7 @@
 #pragma once
 // The main window's radio-setting rules without the window: power lists per
-// matching network, the data-rate range, the deviation proposed for a data
-// rate, and the framework's way of reading and writing number fields.
+// matching network, the data-rate range, and the framework's way of reading
+// and writing number fields.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +16,6 @@ std::vector<std::string> TxPowerItems(int network);
 // `from` to `to` (0 "+13 dBm", 1 "+18 dBm"); powers above +13 dBm become
 // "+13 dBm". Without a selection the first item is chosen.
 int TxPowerIndexAfterNetworkChange(int index, int from, int to);
-
-// The deviation factor for a data rate in kbps (0.5 ... 10), by data-rate band.
-double DeviationFactor(double rateKbps);
 
 // The number a text starts with (blanks, sign, digits, fraction, exponent),
 // or none when it starts with no number at all.

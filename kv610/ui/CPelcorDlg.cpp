@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "kv610/logic/PacketModes.h"
+#include "kv610/core/RateDeviation.h"
 #include "kv610/logic/RadioRules.h"
-#include "kv610/ui/CatalogueLink.h"
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/Kv610About.h"
 #include "kv610/ui/MainIds.h"
@@ -37,9 +37,11 @@ void Refill(platform::Dialog& d, int listId, const std::vector<std::string>& ite
 
 }  // namespace
 
-CPelcorDlg::CPelcorDlg(QWidget* parent) : CPelcorDlg(MainTemplate(), parent) {}
+CPelcorDlg::CPelcorDlg(QWidget* parent, CatalogueOpener openCatalogue)
+    : CPelcorDlg(MainTemplate(), parent, std::move(openCatalogue)) {}
 
-CPelcorDlg::CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent) : platform::Dialog(std::move(tpl), parent) {
+CPelcorDlg::CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent, CatalogueOpener openCatalogue)
+    : platform::Dialog(std::move(tpl), parent), openCatalogue_(std::move(openCatalogue)) {
   SwallowEnterEsc(true);
   WireHandlers();
 }
@@ -76,6 +78,12 @@ void CPelcorDlg::OnInitDialog() {
   const QSize size = ClientSize();
   measured_ = {size.width(), size.height()};
   setWindowIcon(Kv610Icon());
+  // The diagram's texts stay on one line, centred on their blocks.
+  for (int text : {kPreambleLengthText, kPreambleValueText, kSyncManchesterText, kSyncValueText, kLengthText,
+                   kAddressText, kSeqnumText, kDataText, kCrcText, kWhitenText, kPayloadCrcText, kDataCrcText,
+                   kTxPinText, kRxPinText}) {
+    if (auto* label = ControlAs<QLabel>(text)) label->setWordWrap(false);
+  }
   InitTabPages();
   for (int i : {1119, 1117, 1061, 1051, 1050}) page3_->Enable(i, false);
   for (int i : {1077, 1145}) page7_->Enable(i, false);
@@ -221,7 +229,7 @@ void CPelcorDlg::SizeBar(int id, int w, int h) {
 void CPelcorDlg::OnEnChangeDataRate() {
   const double r = core::ParseDecimal(Text(kDataRate));
   lastDataRate_ = r;
-  computedDeviation_ = static_cast<float>(DeviationFactor(r) * r * 0.5);
+  computedDeviation_ = static_cast<float>(SelectRateParams(r).factor * r * 0.5);
   deviationText_ = platform::FormatFixed(static_cast<double>(computedDeviation_), 2);
   if (Text(kModulation) != "OOK") {
     SetText(kDeviation, "");
@@ -397,7 +405,7 @@ void CPelcorDlg::OnClose() {
 }
 
 void CPelcorDlg::OnMenuCatalogue() {
-  QWidget* catalogue = OpenCatalogue(this);
+  QWidget* catalogue = openCatalogue_ ? openCatalogue_(this) : nullptr;
   if (catalogue == nullptr) return;
   lastCatalogue_ = catalogue;
   hide();

@@ -5,6 +5,7 @@
 // window that created them, so several tool windows never drive each other.
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,11 +26,16 @@ class CDlgPage7;
 
 class CPelcorDlg : public platform::Dialog {
  public:
+  // Opens a new modeless catalogue whose parent is the given window and
+  // returns it (null: none opened). The library that carries the catalogue
+  // gives it; without one the "Catalogue" command does nothing.
+  using CatalogueOpener = std::function<QWidget*(QWidget* parent)>;
+
   // parent: none for the modal tool, the catalogue for a modeless one.
-  explicit CPelcorDlg(QWidget* parent = nullptr);
+  explicit CPelcorDlg(QWidget* parent = nullptr, CatalogueOpener openCatalogue = {});
   // The same window from another template (tests: another font, so another
   // client size).
-  CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent);
+  CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent, CatalogueOpener openCatalogue = {});
   ~CPelcorDlg() override;
 
   static platform::DialogTemplate MainTemplate();
@@ -130,6 +136,7 @@ class CPelcorDlg : public platform::Dialog {
   int previousNetwork_ = 0;
   std::string hostDirectory_;
 
+  CatalogueOpener openCatalogue_;
   QPointer<QWidget> lastCatalogue_;
   QPointer<QWidget> lastBurn_;
 };

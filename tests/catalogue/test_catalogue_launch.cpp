@@ -7,6 +7,7 @@
 
 #include "CatalogueFixture.h"
 #include "catalogue/CatalogueTable.h"
+#include "kv610/ui/CPelcorDlg.h"
 
 namespace kv::catalogue::test {
 namespace {
@@ -61,12 +62,20 @@ TEST_F(LaunchTest, EveryModelRowStartsItsLibraryAndEntry) {
   }
 }
 
-TEST_F(LaunchTest, RowZeroSaysTheKv610ToolIsNotThereYet) {
+TEST_F(LaunchTest, RowZeroOpensAModelessKv610ToolOwnedByTheCatalogue) {
   EXPECT_EQ(Launch(0, false, false), "");
-  ASSERT_EQ(driver.Boxes().size(), 1u);
-  EXPECT_EQ(driver.Boxes()[0].text, "The KV610 tool is not available yet.");
-  EXPECT_EQ(driver.Boxes()[0].owner, dlg.get());
-  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(Launch(0, true, false), "");
+  // Each launch opens a new tool window; the catalogue stays hidden, no loop runs.
+  const auto tools = dlg->findChildren<kv610::CPelcorDlg*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(tools.size(), 2);
+  for (auto* tool : tools) {
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_TRUE(tool->isWindow());
+    EXPECT_FALSE(tool->IsModalRunning());
+    EXPECT_EQ(tool->windowTitle().toStdString(), "KV610");
+  }
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_TRUE(driver.Boxes().empty());
   EXPECT_FALSE(platform::QuitPending());
 }
 

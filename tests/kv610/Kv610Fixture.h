@@ -39,6 +39,15 @@ class Kv610Test : public ::testing::Test {
     return texts;
   }
   void Mode(const char* item) { ASSERT_TRUE(driver.Select(*dlg, id::kPacketMode, item)); }
+  // Opens the tab of a page, as the user must before using its controls.
+  bool OpenPage(const KvPage& page) {
+    for (int tab = 0; tab < Tabs().TabCount(); ++tab) {
+      if (dlg->PageOfTab(tab) == &page) return dlg->CurrentTab() == tab || driver.SelectTab(*dlg, id::kTab, tab);
+    }
+    return false;
+  }
+  // Chooses a list entry on a page through its tab.
+  bool Choose(KvPage& page, int id, const char* item) { return OpenPage(page) && driver.Select(page, id, item); }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& box : driver.Boxes()) texts.push_back(box.text);

@@ -1,5 +1,8 @@
 // The packet-structure diagram: blocks and bars of each mode at their design
-// places, at two window sizes, and while scrolled; pictures for the docs.
+// places, at two window sizes and while scrolled; the field buttons; pictures
+// for the docs.
+#include <QTabBar>
+#include <algorithm>
 #include <cstdlib>
 
 #include "Kv610Fixture.h"
@@ -9,16 +12,195 @@ namespace {
 
 using namespace id;
 
-// With KV_DOCS_DIR set, saves a picture of the tool in each packet mode there.
+struct Place {
+  int id, x, y;
+};
+
+// Every field control a mode shows, at its design point.
+const std::vector<std::vector<Place>> kModeBlocks = {
+    // Direct: the two pin groups.
+    {{kTxButton, 300, 294}, {kTxPinText, 237, 294}, {kTxLine1, 237, 314}, {kTxLine3, 445, 222},
+     {kRxButton, 580, 294}, {kRxPinText, 700, 294}, {kRxLine2, 555, 314}, {kRxLine3, 555, 224}},
+    // Packet Mode 0.
+    {{kPreambleButton, 300, 294}, {kPreambleBoxBelow, 300, 334}, {kPreambleValueText, 335, 344},
+     {kSyncButton, 416, 294}, {kSyncValueText, 436, 344}, {kDataButton, 570, 294}, {kDataBox, 570, 334},
+     {kDataText, 635, 344}, {kWhitenBar, 570, 262}, {kWhitenText, 580, 254}},
+    // Packet Mode 1.
+    {{kPreambleButton, 220, 294}, {kSyncButton, 336, 294}, {kDataButton, 490, 294}, {kCrcButton, 680, 294},
+     {kCrcText, 700, 344}, {kWhitenBar, 490, 235}, {kWhitenText, 555, 227}, {kPayloadCrcBar, 490, 262},
+     {kPayloadCrcText, 535, 254}},
+    // Packet Mode 2.
+    {{kPreambleButton, 150, 294}, {kSyncButton, 266, 294}, {kLengthButton, 420, 294}, {kLengthText, 455, 344},
+     {kDataButton, 535, 294}, {kCrcButton, 725, 294}, {kWhitenBar, 420, 235}, {kWhitenText, 540, 227},
+     {kPayloadCrcBar, 420, 262}, {kPayloadCrcText, 520, 254}},
+    // Packet Mode 3.
+    {{kPreambleButton, 20, 294}, {kSyncButton, 136, 294}, {kLengthButton, 290, 294}, {kAddressButton, 405, 294},
+     {kAddressText, 425, 344}, {kSeqnumButton, 520, 294}, {kSeqnumBox, 520, 334}, {kSeqnumText, 550, 344},
+     {kFcs2Button, 622, 294}, {kDataButton, 723, 294}, {kCrcButton, 913, 294}, {kWhitenBar, 290, 235},
+     {kWhitenText, 540, 227}, {kDataCrcBar, 723, 262}, {kDataCrcText, 783, 254}},
+};
+
+// The bars' sizes per mode, in design units.
+struct Bar {
+  int id, w, h;
+};
+const std::vector<std::vector<Bar>> kModeBars = {
+    {},
+    {{kWhitenBar, 191, 33}},
+    {{kWhitenBar, 306, 60}, {kPayloadCrcBar, 191, 33}},
+    {{kWhitenBar, 421, 60}, {kPayloadCrcBar, 306, 33}},
+    {{kWhitenBar, 739, 60}, {kDataCrcBar, 191, 33}},
+};
+
+const int kAllBlocks[] = {kPreambleButton, kSyncButton, kLengthButton, kAddressButton, kSeqnumButton,
+                          kFcs2Button, kDataButton, kCrcButton, kTxButton, kRxButton,
+                          kWhitenBar, kPayloadCrcBar, kDataCrcBar};
+
+void CheckModes(CPelcorDlg& dlg, platform::TestDriver& driver) {
+  const ClientPixels c = dlg.MeasuredClient();
+  auto design = [&](int x, int y) { return QPoint(x * c.width / 1114, y * c.height / 682); };
+  for (int m : {0, 1, 2, 3, 4, 3}) {
+    SCOPED_TRACE("mode " + std::to_string(m) + " client " + std::to_string(c.width));
+    ASSERT_TRUE(driver.Select(dlg, kPacketMode, m));
+    std::vector<int> shown;
+    for (const Place& p : kModeBlocks[static_cast<std::size_t>(m)]) {
+      EXPECT_TRUE(driver.Visible(dlg, p.id)) << p.id;
+      EXPECT_EQ(dlg.ControlRect(p.id).topLeft(), design(p.x, p.y)) << p.id;
+      shown.push_back(p.id);
+    }
+    for (int id : kAllBlocks) {
+      if (std::find(shown.begin(), shown.end(), id) == shown.end()) {
+        EXPECT_FALSE(driver.Visible(dlg, id)) << "hidden " << id;
+      }
+    }
+    for (const Bar& b : kModeBars[static_cast<std::size_t>(m)]) {
+      EXPECT_EQ(dlg.ControlRect(b.id).size(), QSize(b.w * c.width / 1114, b.h * c.height / 682)) << b.id;
+    }
+    // Controls keep their template size wherever they go.
+    EXPECT_EQ(dlg.ControlRect(kDataButton).width(), dlg.DluX(109));
+  }
+}
+
+TEST_F(Kv610Test, EachModePlacesItsBlocksInTheDesignSpace) {
+  ASSERT_EQ(dlg->MeasuredClient().width, 1131);
+  ASSERT_EQ(dlg->MeasuredClient().height, dlg->ClientSize().height());
+  CheckModes(*dlg, driver);
+}
+
+TEST_F(Kv610Test, AnotherWindowSizeScalesThePlaces) {
+  auto large = Make(10);  // 10-point base units: another client size
+  ASSERT_GT(large->MeasuredClient().width, dlg->MeasuredClient().width);
+  CheckModes(*large, driver);
+  // The tab items and the page rectangle follow the same scale.
+  const auto& tabs = *large->ControlAs<platform::TabControl>(kTab);
+  EXPECT_EQ(tabs.Bar()->height(), large->MeasuredClient().height * 25 / 682);
+  EXPECT_EQ(large->Page0().geometry().left(), large->MeasuredClient().width / 1114);
+}
+
+TEST_F(Kv610Test, StartStateDrawsPacketMode2WithoutTheManchesterBox) {
+  for (const Place& p : kModeBlocks[3]) {
+    EXPECT_TRUE(driver.Visible(*dlg, p.id)) << p.id;
+    EXPECT_EQ(At(p.id), Design(p.x, p.y)) << p.id;
+  }
+  EXPECT_FALSE(driver.Visible(*dlg, kSyncManchesterText));
+  EXPECT_FALSE(driver.Visible(*dlg, kSyncBoxAbove));
+  EXPECT_FALSE(driver.Visible(*dlg, kAddressButton));
+  EXPECT_FALSE(driver.Visible(*dlg, kTxButton));
+}
+
+TEST_F(Kv610Test, AModeChosenWhileScrolledMovesTheBlocksByTwiceThePositions) {
+  dlg->resize(1900, 800);
+  platform::TestDriver::Pump();
+  ASSERT_TRUE(driver.Scroll(*dlg, Qt::Horizontal, platform::ScrollCode::PageDown));  // 5
+  ASSERT_TRUE(driver.Scroll(*dlg, Qt::Vertical, platform::ScrollCode::LineDown));    // 1
+  ASSERT_EQ(dlg->Scroll().horizontal, 5);
+  ASSERT_EQ(dlg->Scroll().vertical, 1);
+  Mode("Packet Mode 3");
+  EXPECT_EQ(At(kPreambleButton), Design(20 - 10, 294 - 2));
+  EXPECT_EQ(At(kCrcButton), Design(913 - 10, 294 - 2));
+  EXPECT_EQ(At(kDataCrcText), Design(783 - 10, 254 - 2));
+}
+
+TEST_F(Kv610Test, CrcRangeMovesTheCrcBar) {
+  Mode("Packet Mode 3");
+  CDlgPage7& crc = dlg->Page7();
+  ASSERT_TRUE(Choose(crc, CDlgPage7::kRange, "All Payload"));
+  EXPECT_TRUE(driver.Visible(*dlg, kPayloadCrcBar));
+  EXPECT_FALSE(driver.Visible(*dlg, kDataCrcBar));
+  const ClientPixels c = dlg->MeasuredClient();
+  EXPECT_EQ(dlg->ControlRect(kPayloadCrcBar), QRect(Design(290, 262), QSize(624 * c.width / 1114, 33 * c.height / 682)));
+  EXPECT_EQ(At(kPayloadCrcText), Design(520, 254));
+  // Entering the mode again keeps the bar of the chosen range.
+  Mode("Packet Mode 3");
+  EXPECT_EQ(crc.Text(CDlgPage7::kRange), "All Payload");
+  EXPECT_TRUE(driver.Visible(*dlg, kPayloadCrcBar));
+  EXPECT_FALSE(driver.Visible(*dlg, kDataCrcBar));
+  ASSERT_TRUE(Choose(crc, CDlgPage7::kRange, "Data Field"));
+  EXPECT_FALSE(driver.Visible(*dlg, kPayloadCrcBar));
+  EXPECT_TRUE(driver.Visible(*dlg, kDataCrcBar));
+  EXPECT_EQ(At(kDataCrcBar), Design(723, 262));
+}
+
+TEST_F(Kv610Test, FieldButtonsOpenTheirTabs) {
+  struct Case {
+    const char* mode;
+    int button;
+    int tab;  // -1: nothing happens
+  };
+  const Case cases[] = {
+      {"Packet Mode 3", kSeqnumButton, 5}, {"Packet Mode 3", kFcs2Button, 6}, {"Packet Mode 3", kCrcButton, 7},
+      {"Packet Mode 3", kDataButton, 3},   {"Packet Mode 2", kDataButton, 0}, {"Packet Mode 2", kCrcButton, 4},
+      {"Packet Mode 2", kLengthButton, 3}, {"Packet Mode 1", kDataButton, 3}, {"Packet Mode 0", kSyncButton, 2},
+      {"Packet Mode 0", kDataButton, 0},
+  };
+  for (const Case& c : cases) {
+    Mode(c.mode);
+    ASSERT_TRUE(driver.SelectTab(*dlg, kTab, 1));
+    ASSERT_TRUE(driver.Click(*dlg, c.button)) << c.mode << " " << c.button;
+    EXPECT_EQ(Tabs().CurSel(), c.tab) << c.mode << " " << c.button;
+    EXPECT_TRUE(dlg->PageOfTab(c.tab)->isVisible());
+  }
+  // The Address button of Packet Mode 1 opens tab 4, which is the CRC page there.
+  Mode("Packet Mode 1");
+  dlg->Command(kAddressButton);
+  EXPECT_EQ(Tabs().CurSel(), 4);
+  EXPECT_TRUE(dlg->Page7().isVisible());
+  // CRC in Packet Mode 0, Data in Direct: nothing.
+  Mode("Packet Mode 0");
+  dlg->Command(kCrcButton);
+  EXPECT_EQ(Tabs().CurSel(), 0);
+  Mode("Direct");
+  dlg->Command(kDataButton);
+  EXPECT_EQ(Tabs().CurSel(), 0);
+  ASSERT_TRUE(driver.Click(*dlg, kTxButton));  // does nothing
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+// With KV_DOCS_DIR set, saves a picture of the tool in each packet mode there,
+// each from a fresh window so that every field shows its start choice.
 TEST_F(Kv610Test, SavePicturesForTheDocumentation) {
   const char* dir = std::getenv("KV_DOCS_DIR");
   if (dir == nullptr) GTEST_SKIP() << "KV_DOCS_DIR not set";
   const char* files[] = {"kv610-direct.png", "kv610-packet-mode-0.png", "kv610-packet-mode-1.png",
                          "kv610-packet-mode-2.png", "kv610-packet-mode-3.png"};
   for (int mode = 0; mode < 5; ++mode) {
-    ASSERT_TRUE(driver.Select(*dlg, kPacketMode, mode));
+    auto window = Make();
+    if (mode != 3) {
+      ASSERT_TRUE(driver.Select(*window, kPacketMode, mode));
+    }
+    if (mode == 4) {
+      // The fields of Packet Mode 3 on, as an engineer would set them.
+      for (auto [page, list] : {std::pair<KvPage*, int>{&window->Page4(), CDlgPage4::kAddressField},
+                                {&window->Page5(), CDlgPage5::kSeqnumField},
+                                {&window->Page6(), CDlgPage6::kFcs2Field}}) {
+        page->SetCurSel(list, 1);
+      }
+      window->Page4().OnCbnSelchangeAddressField();
+      window->Page5().OnCbnSelchangeSeqnumField();
+      window->Page6().OnCbnSelchangeFcs2Field();
+    }
     platform::TestDriver::Pump();
-    EXPECT_TRUE(platform::TestDriver::SavePng(*dlg, std::string(dir) + "/" + files[mode]));
+    EXPECT_TRUE(platform::TestDriver::SavePng(*window, std::string(dir) + "/" + files[mode]));
   }
 }
 

@@ -40,19 +40,6 @@ TEST(TxPower, NetworkChangeKeepsTheSameDbm) {
   }
 }
 
-TEST(DeviationFactor, BandEdges) {
-  EXPECT_EQ(DeviationFactor(300.01), 0.5);
-  EXPECT_EQ(DeviationFactor(300), 0.5);
-  EXPECT_EQ(DeviationFactor(225), 1);
-  EXPECT_EQ(DeviationFactor(40), 2);
-  EXPECT_EQ(DeviationFactor(15), 4);
-  EXPECT_EQ(DeviationFactor(8), 4);
-  EXPECT_EQ(DeviationFactor(1), 5);
-  EXPECT_EQ(DeviationFactor(0.5), 10);
-  EXPECT_EQ(DeviationFactor(0), 10);
-  EXPECT_EQ(DeviationFactor(-3), 10);
-}
-
 TEST(DataRate, RangeByModulation) {
   EXPECT_FALSE(DataRateReset("0", false));  // GFSK's lower bound is 0, not 0.1
   EXPECT_FALSE(DataRateReset("300", false));
