@@ -11,6 +11,18 @@ namespace kv::models {
 // Every register 0x00..0x3E, in order.
 std::vector<int> AllRegisterRows();
 
+// The family's default image (KV431's); the other models name their differences.
+const core::RegisterImage& FamilyDefaultImage();
+
+struct RegisterValue {
+  int address;
+  std::int32_t value;
+};
+// `base` with the given registers changed and, when `clearFrom` is a register,
+// every register from it to 0x3E set to 0x00.
+core::RegisterImage ImageWith(const core::RegisterImage& base, std::initializer_list<RegisterValue> changes,
+                              int clearFrom = -1);
+
 // The standard tool: the shared TX power and PA level tables, the five-mode key
 // page with fifteen key codes at 0x30..0x3E, a 63-row header with blank
 // separators, and the receive-failure box without caption or icon.

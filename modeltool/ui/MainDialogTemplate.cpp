@@ -22,6 +22,20 @@ void AddField(std::vector<ControlTemplate>& rows, int labelId, const char* label
   if (unitId != 0) rows.push_back(MakeControl(unitId, K::Label, unit, controlX + controlW + 3, y + 2, 16, 8));
 }
 
+// The two columns of the "Basic Settings" group and its five rows.
+struct FieldColumn {
+  int labelX, labelWidth, controlX, controlWidth;
+};
+constexpr FieldColumn kBasicColumns[2] = {{14, 92, 108, 52}, {188, 86, 278, 46}};
+constexpr int kBasicRows[5] = {18, 44, 70, 96, 122};
+
+void AddBasicField(std::vector<ControlTemplate>& rows, int labelId, const char* label, int controlId,
+                   K kind, int unitId, const char* unit, int column, int row) {
+  const FieldColumn& c = kBasicColumns[column];
+  AddField(rows, labelId, label, controlId, kind, unitId, unit, kBasicRows[row], c.labelX, c.labelWidth,
+           c.controlX, c.controlWidth);
+}
+
 struct StripBlock {
   int button;
   const char* text;
@@ -79,26 +93,23 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
 
   // Basic settings: two columns of five rows.
   r.push_back(MakeControl(id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 4, 340, 142));
-  const int rows[] = {18, 44, 70, 96, 122};
-  AddField(r, id::kFrequencyLabel, "Frequency (200-960MHz)", id::kFrequency, K::Edit,
-           id::kFrequencyUnit, "MHz", rows[0], 14, 92, 108, 52);
-  AddField(r, id::kXtalLabel, "XTAL Frequency", id::kXtal, K::Edit, id::kXtalUnit, "MHz", rows[1],
-           14, 92, 108, 52);
-  AddField(r, id::kModulationLabel, "Modulation", id::kModulation, K::ComboList, 0, "", rows[2], 14, 92,
-           108, 52);
-  AddField(r, id::kDataRateLabel, "Data Rate (0.5-300Kbps)", id::kDataRate, K::Edit,
-           id::kDataRateUnit, "Kbps", rows[3], 14, 92, 108, 52);
-  AddField(r, id::kDeviationLabel, "Deviation", id::kDeviation, K::Edit, id::kDeviationUnit, "KHz",
-           rows[4], 14, 92, 108, 52);
-  AddField(r, id::kPaRampLabel, "PA RAMP", id::kPaRamp, K::ComboList, 0, "", rows[0], 188, 86, 278, 46);
-  AddField(r, id::kPaCompensationLabel, "PA Compensation", id::kPaCompensation, K::ComboList, 0, "",
-           rows[1], 188, 86, 278, 46);
-  AddField(r, id::kNetworkLabel, "TRx Matching Network ", id::kNetwork, K::ComboList, id::kNetworkUnit,
-           "dBm", rows[2], 188, 86, 278, 46);
-  AddField(r, id::kTxPowerLabel, "TX Power", id::kTxPower, K::ComboList, id::kTxPowerUnit, "dBm",
-           rows[3], 188, 86, 278, 46);
-  AddField(r, id::kChannelStepLabel, "Channel Step", id::kChannelStep, K::Edit,
-           id::kChannelStepUnit, "MHz", rows[4], 188, 86, 278, 46);
+  AddBasicField(r, id::kFrequencyLabel, "Frequency (200-960MHz)", id::kFrequency, K::Edit,
+                id::kFrequencyUnit, "MHz", 0, 0);
+  AddBasicField(r, id::kXtalLabel, "XTAL Frequency", id::kXtal, K::Edit, id::kXtalUnit, "MHz", 0, 1);
+  AddBasicField(r, id::kModulationLabel, "Modulation", id::kModulation, K::ComboList, 0, "", 0, 2);
+  AddBasicField(r, id::kDataRateLabel, "Data Rate (0.5-300Kbps)", id::kDataRate, K::Edit,
+                id::kDataRateUnit, "Kbps", 0, 3);
+  AddBasicField(r, id::kDeviationLabel, "Deviation", id::kDeviation, K::Edit, id::kDeviationUnit,
+                "KHz", 0, 4);
+  AddBasicField(r, id::kPaRampLabel, "PA RAMP", id::kPaRamp, K::ComboList, 0, "", 1, 0);
+  AddBasicField(r, id::kPaCompensationLabel, "PA Compensation", id::kPaCompensation, K::ComboList, 0,
+                "", 1, 1);
+  AddBasicField(r, id::kNetworkLabel, "TRx Matching Network ", id::kNetwork, K::ComboList,
+                id::kNetworkUnit, "dBm", 1, 2);
+  AddBasicField(r, id::kTxPowerLabel, "TX Power", id::kTxPower, K::ComboList, id::kTxPowerUnit, "dBm",
+                1, 3);
+  AddBasicField(r, id::kChannelStepLabel, "Channel Step", id::kChannelStep, K::Edit,
+                id::kChannelStepUnit, "MHz", 1, 4);
 
   // LBD, LED and GPIO groups on the right.
   r.push_back(MakeControl(id::kLbdGroup, K::GroupBox, "LBD Setting", 352, 4, 227, 32));
@@ -188,6 +199,15 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
 }
 
 }  // namespace
+
+std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int column,
+                                                int row) {
+  std::vector<ControlTemplate> placed;
+  AddBasicField(placed, labelId, "", controlId, K::Edit, unitId, "", column, row);
+  std::vector<pages::TemplateEdit> edits;
+  for (const ControlTemplate& c : placed) edits.push_back(pages::MoveControl(c.id, c.x, c.y, c.cx, c.cy));
+  return edits;
+}
 
 DialogTemplate AboutTemplate() {
   DialogTemplate t;

@@ -1,5 +1,5 @@
 // Export, import, refresh: the image and its CRC come back unchanged for any
-// settings the windows let through.
+// settings the windows of each model let through.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -40,12 +40,13 @@ class RandomSettings {
 
   std::uint32_t WidthMax(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1u; }
 
+  // Values over the controls the model has; the others keep their start values.
   core::S_RadioSettings Make(const core::ModelProfile& p) {
-    core::S_RadioSettings s = core::DefaultSettings(models::Kv431Profile());
+    core::S_RadioSettings s = core::DefaultSettings(p);
     const char* crystals[] = {"26", "24", "27.12", "30"};
     s.xtalFrequency = crystals[Int(0, 3)];
     s.frequency = Decimal(200, 960);
-    s.modulation = Int(0, 2);
+    s.modulation = p.rules.modulationChoice ? Int(0, 2) : core::sel::kOok;
     if (s.modulation == core::sel::kOok) {
       s.dataRate = Decimal(0.5, 40);
       s.deviation = "NA";
@@ -64,18 +65,20 @@ class RandomSettings {
     s.ledCurrentSelection = Int(0, 3);
     s.channelStep = Decimal(0, 1);
 
-    s.directMode = Coin();
-    s.directModeSync = Int(0, 1);
+    s.directMode = p.rules.packetMode ? Coin() : true;
+    s.directModeSync = p.rules.synchronousDirect ? Int(0, 1) : core::sel::kAsynchronous;
     s.clockPin = Int(0, 1);
     s.timeToSleep = Int(0, 7);
     s.wayToEnterSleep = Int(0, 1);
     s.wakeUpEdge = Int(0, 1);
-    s.gpio0 = core::GpioCarriesClock(s, 0) ? 0 : Int(0, 2);
-    s.gpio1 = core::GpioCarriesClock(s, 1) ? 0 : Int(0, 2);
-    const int levels = static_cast<int>(core::ListEntries(core::SettingList::Power1, s, p).size());
-    s.power1 = Int(0, levels - 1);
-    s.power2 = Int(0, levels - 1);
-    s.power3 = Int(0, levels - 1);
+    if (p.rules.gpioPins) {
+      s.gpio0 = core::GpioCarriesClock(s, 0) ? 0 : Int(0, 2);
+      s.gpio1 = core::GpioCarriesClock(s, 1) ? 0 : Int(0, 2);
+      const int levels = static_cast<int>(core::ListEntries(core::SettingList::Power1, s, p).size());
+      s.power1 = Int(0, levels - 1);
+      s.power2 = Int(0, levels - 1);
+      s.power3 = Int(0, levels - 1);
+    }
 
     s.autoFreqHop = Int(0, 1);
     const int group = Int(s.autoFreqHop == core::sel::kEnableFirst ? 2 : 1, 256);
@@ -105,7 +108,7 @@ class RandomSettings {
     s.idLength = std::to_string(idBits);
     s.idValue = Hex(WidthMax(idBits), 2 * ((idBits + 7) / 8));
 
-    s.buttonMode = Int(0, 4);
+    s.buttonMode = Int(0, static_cast<int>(p.keys.modes.size()) - 1);
     s.dataSize = Int(0, 8);
     s.dataInv = Int(0, 1);
     s.onOffButtons = Int(0, 1);
@@ -121,8 +124,10 @@ class RandomSettings {
   std::mt19937 rng_;
 };
 
-TEST(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
-  const core::ModelProfile& profile = models::Kv431Profile();
+class RoundTrip : public ::testing::TestWithParam<const core::ModelProfile*> {};
+
+TEST_P(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
+  const core::ModelProfile& profile = *GetParam();
   RandomSettings random(20261216);
   std::tm when{};
   for (int run = 0; run < 3000; ++run) {
@@ -148,6 +153,9 @@ TEST(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
     ASSERT_EQ(CrcOfRegisterTexts(other.store().hexText), crc) << "run " << run;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, RoundTrip, ::testing::ValuesIn(models::AllProfiles()),
+                         [](const auto& param) { return param.param->name; });
 
 }  // namespace
 }  // namespace kv::header

@@ -31,7 +31,7 @@ void DirectPanelWindow::OnInitDialog() {
 
 void DirectPanelWindow::OnPaint(QPainter& painter) {
   pictures::DrawDirectPicture(painter, pictures::ToQRect(panel_->PictureRect()),
-                              panel_->PictureToPaint(), look_.chipLabel);
+                              panel_->PictureToPaint(), look_);
 }
 
 }  // namespace kv::ui::direct

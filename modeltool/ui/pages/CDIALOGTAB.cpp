@@ -81,10 +81,9 @@ void CDIALOGTAB::OnInitDialog() {
   stopBitPage = &dynamic_cast<Cdialogstopbit&>(pages[6]->Page());
 
   Cdialogkeyvalue* key = keyPage;
-  const std::string& chip = look_.chipLabel;
-  pages[4]->SetPainter([key, &chip](QPainter& painter) {
+  pages[4]->SetPainter([key, &look](QPainter& painter) {
     for (const PlacedPicture& placed : key->PicturesToPaint()) {
-      pictures::DrawKeyPicture(painter, pictures::ToQRect(placed.rect), placed.picture, chip);
+      pictures::DrawKeyPicture(painter, pictures::ToQRect(placed.rect), placed.picture, look);
     }
   });
 

@@ -47,6 +47,14 @@ const core::KeyMode* Cdialogkeyvalue::ModeAt(int index) const {
   return &keys_.modes[static_cast<std::size_t>(index)];
 }
 
+std::vector<PlacedPicture> TwoKeyPagePictures(int rule, int w, int h, const PixelRect& a) {
+  if (rule == static_cast<int>(KeyRule::Scan)) {
+    return {{KeyPicture::ThreeKeyScan, {w * 460 / 996, h * 40 / 349, a.width, a.height}}};
+  }
+  if (rule < 0) return {};
+  return {{KeyPicture::TwoKeyPins, {w * 510 / 996, h * 50 / 349, w * 230 / 996, h * 200 / 349}}};
+}
+
 void Cdialogkeyvalue::OnInitDialog() {
   const auto [width, height] = page_.ClientSize();
   W = width;
@@ -133,6 +141,9 @@ void Cdialogkeyvalue::OnCbnSelchangeOnOff() { page_.Redraw(); }
 std::vector<PlacedPicture> Cdialogkeyvalue::PicturesToPaint() const {
   const core::KeyMode* mode = ModeAt(page_.CurSel(id::kButtonMode));
   const int rule = mode != nullptr ? static_cast<int>(mode->rule) : -1;
+  if (look_->keyPictures == KeyPictureSet::TwoKeyPins) {
+    return TwoKeyPagePictures(rule, W, H, page_.ControlRect(id::kPictureArea));
+  }
   return KeyPagePictures(rule, page_.CurSel(id::kOnOffButtons), W, H,
                          page_.ControlRect(id::kPictureArea), page_.ControlRect(id::kKeyGridArea));
 }

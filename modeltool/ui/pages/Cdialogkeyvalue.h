@@ -19,6 +19,8 @@ enum class KeyPicture {
   PwmSeparatedPins,    // K1 ON, K2 OFF, K4 INC, K5 DEC
   PwmCommandTable,     // D0..D3 of On, Off, Increase, Decrease
   ScanKeyboard,        // S1..S15 between K1..K5
+  TwoKeyPins,          // 8-pin package: K1 (pin 5) and K2 (pin 4)
+  ThreeKeyScan,        // S1 K1-GND, S2 K2-GND, S3 K1-K2
 };
 
 struct PlacedPicture {
@@ -31,6 +33,11 @@ struct PlacedPicture {
 // pictureArea and gridArea the client rectangles of the frames 1131 and 1166.
 std::vector<PlacedPicture> KeyPagePictures(int rule, int onOffButtons, int width, int height,
                                            const PixelRect& pictureArea, const PixelRect& gridArea);
+
+// The same for the two-mode key page of the three-key models: the key pins for
+// "General " (a Matrix rule), the three keys for "Scan ".
+std::vector<PlacedPicture> TwoKeyPagePictures(int rule, int width, int height,
+                                              const PixelRect& pictureArea);
 
 class Cdialogkeyvalue : public PacketPage {
  public:

@@ -14,6 +14,9 @@ namespace kv::ui::pages {
 // two-mode set (two key pins, three-key scan) on the 8-pin package.
 enum class KeyPictureSet { FiveModes, TwoKeyPins };
 
+// The package drawn on the pictures.
+enum class PackageKind { Pins16, Pins8 };
+
 // A picture's place in a window of client size W x H: left W*left/xDen, top
 // H*top/yDen, size W*width/xDen x H*height/yDen, or the client size of the
 // frame `sizeFrame` when that is not 0.
@@ -41,6 +44,7 @@ struct PageLook {
   // window under the cursor.
   bool addrBoxOwnedByPage = true;
   std::string chipLabel;                       // on the drawn package
+  PackageKind package = PackageKind::Pins16;
   int keyTemplateId = 138;
   std::vector<TemplateEdit> keyTemplateEdits;  // on the shared key page template
   KeyPictureSet keyPictures = KeyPictureSet::FiveModes;

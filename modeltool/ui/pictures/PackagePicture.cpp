@@ -1,6 +1,7 @@
 #include "PackagePicture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPainterPath>
 
 namespace kv::ui::pictures {
@@ -42,15 +43,25 @@ void Antenna(QPainter& p, QPointF pinEnd, double left) {
 
 }  // namespace
 
-const std::vector<std::string>& PackagePinNames() {
-  static const std::vector<std::string> kNames = {
+const std::vector<std::string>& PackagePinNames(PackageKind package) {
+  static const std::vector<std::string> kNames16 = {
       "LED", "VDD", "GND", "RFO", "K7", "K6", "K5", "K4",
       "K3", "K2", "K1", "DATA", "CLK", "GPIO0", "GPIO1", "XTAL"};
-  return kNames;
+  static const std::vector<std::string> kNames8 = {"LED", "VDD", "RFO", "K2",
+                                                   "K1",  "DATA", "CLK", "XTAL"};
+  return package == PackageKind::Pins8 ? kNames8 : kNames16;
+}
+
+int PinOf(PackageKind package, const std::string& name) {
+  const auto& names = PackagePinNames(package);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (names[k] == name) return static_cast<int>(k) + 1;
+  }
+  return 0;
 }
 
 void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::string& chipName,
-                 const std::vector<PinNote>& notes) {
+                 const std::vector<PinNote>& notes, PackageKind package) {
   if (target.isEmpty() || design.isEmpty()) return;
   p.save();
   p.setClipRect(target);
@@ -60,15 +71,18 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   const double w = design.width(), h = design.height();
   p.fillRect(QRectF(0, 0, w, h), Qt::white);
 
+  const auto& names = PackagePinNames(package);
+  const int pins = static_cast<int>(names.size());
+  const int perSide = pins / 2;
   const QRectF body(w * 0.37, h * 0.10, w * 0.26, h * 0.80);
-  const double pitch = body.height() / 8;
+  const double pitch = body.height() / perSide;
   const double stub = w * 0.04;
   QFont font = p.font();
-  font.setPixelSize(std::max(9, int(pitch * 0.32)));
+  font.setPixelSize(std::clamp(int(pitch * 0.32), 9, 18));
   p.setFont(font);
 
   auto pinY = [&](int pin) {
-    const int slot = pin <= 8 ? pin - 1 : 16 - pin;
+    const int slot = pin <= perSide ? pin - 1 : pins - pin;
     return body.top() + (slot + 0.5) * pitch;
   };
   auto noteFor = [&](int pin) -> const PinNote* {
@@ -86,15 +100,22 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
   p.drawEllipse(QPointF(body.left() + 12, body.top() + 12), 4, 4);
   QFont title = font;
   title.setBold(true);
-  title.setPixelSize(std::max(10, int(pitch * 0.45)));
+  // The name fits the body's width.
+  const int byWidth = int(body.width() / (0.7 * static_cast<double>(std::max<std::size_t>(chipName.size(), 1))));
+  title.setPixelSize(std::clamp(std::min(int(pitch * 0.45), byWidth), 8, 24));
   p.setFont(title);
   p.setPen(kBody);
   p.drawText(body, Qt::AlignCenter, Q(chipName));
   p.setFont(font);
+  if (package == PackageKind::Pins8) {
+    // The exposed pad under the chip is its ground.
+    p.drawText(QRectF(body.left(), body.top() + body.height() * 0.68, body.width(), body.height() * 0.14),
+               Qt::AlignCenter, Q("GND pad"));
+  }
 
-  const auto& names = PackagePinNames();
-  for (int pin = 1; pin <= 16; ++pin) {
-    const bool left = pin <= 8;
+  const int rfo = PinOf(package, "RFO");
+  for (int pin = 1; pin <= pins; ++pin) {
+    const bool left = pin <= perSide;
     const double y = pinY(pin);
     const double edge = left ? body.left() : body.right();
     const double outer = left ? edge - stub : edge + stub;
@@ -112,7 +133,7 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
                Q(names[static_cast<std::size_t>(pin - 1)]));
     const double markNear = left ? nameBox.left() - 4 : nameBox.right() + 4;
     const double markFar = left ? markNear - w * 0.07 : markNear + w * 0.07;
-    if (pin == 4) Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
+    if (pin == rfo) Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
     const PinNote* note = noteFor(pin);
     if (note == nullptr) continue;
     if (note->mark == PinMark::Input) Arrow(p, QPointF(markFar, y), QPointF(markNear, y));

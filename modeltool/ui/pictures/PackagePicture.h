@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "modeltool/ui/pages/PageLook.h"
+
 class QPainter;
 
 namespace kv::ui::pictures {
@@ -22,12 +24,18 @@ struct PinNote {
   PinMark mark = PinMark::None;
 };
 
-// Pin names of the package, by pin number 1..16.
-const std::vector<std::string>& PackagePinNames();
+using pages::PackageKind;
+
+// Pin names of a package, by pin number 1..16 (or 1..8).
+const std::vector<std::string>& PackagePinNames(PackageKind package = PackageKind::Pins16);
+// The pin of a name on a package; 0 when the package has no such pin.
+int PinOf(PackageKind package, const std::string& name);
 
 // Draws the package stretched into target (its whole area is painted), laid
-// out in a design space of designSize pixels, as the bitmaps were.
+// out in a design space of designSize pixels, as the bitmaps were. The 8-pin
+// package shows its exposed pad as GND.
 void DrawPackage(QPainter& painter, const QRect& target, QSize designSize,
-                 const std::string& chipName, const std::vector<PinNote>& notes);
+                 const std::string& chipName, const std::vector<PinNote>& notes,
+                 PackageKind package = PackageKind::Pins16);
 
 }  // namespace kv::ui::pictures

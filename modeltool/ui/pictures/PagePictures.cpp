@@ -126,6 +126,57 @@ void DrawScanKeyboard(QPainter& p, const QRect& target, const std::string& chipL
   p.restore();
 }
 
+// The 8-pin chip with its two key lines: S1 from K1 to ground, S2 from K2 to
+// ground, S3 between K1 and K2.
+void DrawThreeKeyScan(QPainter& p, const QRect& target, const std::string& chipLabel) {
+  const QSize design(583, 380);
+  p.save();
+  p.setClipRect(target);
+  p.translate(target.topLeft());
+  p.scale(double(target.width()) / design.width(), double(target.height()) / design.height());
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.fillRect(QRectF(0, 0, design.width(), design.height()), Qt::white);
+  QFont font = p.font();
+  font.setPixelSize(18);
+  p.setFont(font);
+  const QColor ink(60, 60, 60);
+  const QRectF chip(20, 60, 130, 260);
+  p.setPen(QPen(ink, 2));
+  p.setBrush(QColor(235, 235, 235));
+  p.drawRect(chip);
+  p.drawText(chip, Qt::AlignCenter, QString::fromStdString(chipLabel));
+  const double k1 = 130, k2 = 250, groundX = 520, right = 460;
+  p.setPen(QPen(ink, 1.5));
+  for (const auto& [y, name] : {std::pair{k1, "K1"}, std::pair{k2, "K2"}}) {
+    p.drawLine(QPointF(chip.right(), y), QPointF(right, y));
+    p.drawText(QRectF(chip.right() + 6, y - 24, 60, 20), Qt::AlignLeft, QString::fromLatin1(name));
+  }
+  // Ground on the right.
+  p.drawLine(QPointF(groundX, 40), QPointF(groundX, 330));
+  for (int g = 0; g < 3; ++g) {
+    p.drawLine(QPointF(groundX - 14 + 5 * g, 330 + 5 * g), QPointF(groundX + 14 - 5 * g, 330 + 5 * g));
+  }
+  p.drawText(QRectF(groundX - 30, 345, 60, 20), Qt::AlignCenter, QString("GND"));
+  auto key = [&](QPointF from, QPointF to, const char* name) {
+    const QPointF mid((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+    const QRectF button(mid.x() - 24, mid.y() - 14, 48, 28);
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(ink);
+    p.drawEllipse(from, 3, 3);
+    p.drawEllipse(to, 3, 3);
+    p.drawLine(from, to);
+    p.setPen(QPen(QColor(0, 70, 160), 1.5));
+    p.setBrush(QColor(157, 187, 97));
+    p.drawRoundedRect(button, 4, 4);
+    p.setPen(Qt::black);
+    p.drawText(button, Qt::AlignCenter, QString::fromLatin1(name));
+  };
+  key(QPointF(right, k1), QPointF(groundX, k1), "S1");
+  key(QPointF(right, k2), QPointF(groundX, k2), "S2");
+  key(QPointF(330, k1), QPointF(330, k2), "S3");
+  p.restore();
+}
+
 }  // namespace
 
 QRect ToQRect(const pages::PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
@@ -134,11 +185,15 @@ QSize DesignSize(KeyPicture picture) {
   switch (picture) {
     case KeyPicture::PwmCommandTable: return {614, 172};
     case KeyPicture::ScanKeyboard: return {565, 251};
+    case KeyPicture::TwoKeyPins: return {327, 259};
+    case KeyPicture::ThreeKeyScan: return {583, 380};
     default: return {539, 394};
   }
 }
 
-QSize DesignSize(DirectPicture) { return {488, 417}; }
+QSize DesignSize(DirectPicture, PackageKind package) {
+  return package == PackageKind::Pins8 ? QSize(472, 399) : QSize(488, 417);
+}
 
 std::vector<PinNote> PinNotes(KeyPicture picture) {
   switch (picture) {
@@ -156,32 +211,44 @@ std::vector<PinNote> PinNotes(KeyPicture picture) {
       return KeyNotes({"ON", "OFF", "NC", "INC", "DEC", "NC", "NC"});
     case KeyPicture::PwmCommandTable:
     case KeyPicture::ScanKeyboard:
+    case KeyPicture::TwoKeyPins:
+    case KeyPicture::ThreeKeyScan:
       return {};
   }
   return {};
 }
 
-std::vector<PinNote> PinNotes(DirectPicture picture) {
-  std::vector<PinNote> notes = {{12, "Data in", PinMark::Input}};
-  if (picture == DirectPicture::ClockOnGpio0) notes.push_back({14, "Clock out", PinMark::Output});
-  if (picture == DirectPicture::ClockOnGpio1) notes.push_back({15, "Clock out", PinMark::Output});
+std::vector<PinNote> PinNotes(DirectPicture picture, PackageKind package) {
+  std::vector<PinNote> notes = {{PinOf(package, "DATA"), "Data in", PinMark::Input}};
+  const int gpio0 = PinOf(package, "GPIO0");
+  const int gpio1 = PinOf(package, "GPIO1");
+  if (picture == DirectPicture::ClockOnGpio0 && gpio0 != 0) notes.push_back({gpio0, "Clock out", PinMark::Output});
+  if (picture == DirectPicture::ClockOnGpio1 && gpio1 != 0) notes.push_back({gpio1, "Clock out", PinMark::Output});
   return notes;
 }
 
 void DrawKeyPicture(QPainter& painter, const QRect& target, KeyPicture picture,
-                    const std::string& chipLabel) {
+                    const pages::PageLook& look) {
   if (picture == KeyPicture::PwmCommandTable) {
     DrawPwmCommandTable(painter, target);
   } else if (picture == KeyPicture::ScanKeyboard) {
-    DrawScanKeyboard(painter, target, chipLabel);
+    DrawScanKeyboard(painter, target, look.chipLabel);
+  } else if (picture == KeyPicture::ThreeKeyScan) {
+    DrawThreeKeyScan(painter, target, look.chipLabel);
+  } else if (picture == KeyPicture::TwoKeyPins) {
+    DrawPackage(painter, target, DesignSize(picture), look.chipLabel,
+                {{PinOf(PackageKind::Pins8, "K1"), "", PinMark::Input},
+                 {PinOf(PackageKind::Pins8, "K2"), "", PinMark::Input}},
+                PackageKind::Pins8);
   } else {
-    DrawPackage(painter, target, DesignSize(picture), chipLabel, PinNotes(picture));
+    DrawPackage(painter, target, DesignSize(picture), look.chipLabel, PinNotes(picture));
   }
 }
 
 void DrawDirectPicture(QPainter& painter, const QRect& target, DirectPicture picture,
-                       const std::string& chipLabel) {
-  DrawPackage(painter, target, DesignSize(picture), chipLabel, PinNotes(picture));
+                       const pages::PageLook& look) {
+  DrawPackage(painter, target, DesignSize(picture, look.package), look.chipLabel,
+              PinNotes(picture, look.package), look.package);
 }
 
 }  // namespace kv::ui::pictures

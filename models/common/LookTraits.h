@@ -1,0 +1,33 @@
+#pragma once
+// Bundles of look data that several models share: the OOK-only main dialog,
+// the main dialog without GPIO pins, the three-key pages, the Direct panel
+// that draws into a frame of its own.
+#include <string>
+
+#include "modeltool/ui/ModelLook.h"
+
+namespace kv::models {
+
+// Plain boxes for the range messages; the address-length box owned by the
+// window under the cursor.
+void PlainPageMessages(ui::ModelLook& look);
+
+// No modulation list or deviation edit; the data rate fixed at 0.5-40 kbps;
+// the basic settings close up: frequency, crystal, data rate, PA ramp and PA
+// compensation in the first column, network, TX power and channel step in the second.
+void OokOnlyMainDialog(ui::ModelLook& look);
+
+// No "GPIO Settings" group: no GPIO lists, no power levels.
+void MainDialogWithoutGpio(ui::ModelLook& look);
+
+// The two-mode key page (template 153, "General "/"Scan ", S1..S3) with its
+// pictures on the 8-pin package, the strip's key summary at "General"/"8  bit",
+// and a Direct panel without the synchronous lists whose sleep-time label
+// carries `sleepLabelId`.
+void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId);
+
+// The Direct panel draws its picture into frame 1225 (x, y, cx, cy in dialog
+// units), from left W*left/996; the frame only marks the place.
+void DirectPictureInFrame(ui::ModelLook& look, int x, int y, int cx, int cy, int left);
+
+}  // namespace kv::models

@@ -1,0 +1,205 @@
+// Each model's main dialog, pages and Direct panel through the test driver:
+// the controls the model has, its start values, its key page, its Direct
+// panel, its page messages and its receive-failure box on a silent board.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "models/Looks.h"
+#include "models/Profiles.h"
+#include "modeltool/core/SettingDefaults.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/ModelMainDialog.h"
+#include "modeltool/ui/connect/ConnectionController.h"
+#include "modeltool/ui/direct/DirectIds.h"
+#include "modeltool/ui/direct/DirectPanelWindow.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
+#include "modeltool/ui/pages/PageIds.h"
+#include "platform/TestDriver.h"
+#include "tools/boardsim/BoardSim.h"
+
+namespace kv::ui::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Strings = std::vector<std::string>;
+namespace pid = pages::id;
+namespace did = direct::id;
+
+class ModelWindows : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    platform::TestDriver::EnsureApplication();
+    ASSERT_TRUE(sim.Start());
+    ::setenv("KV_EXTRA_PORTS", sim.PortPath().c_str(), 1);
+    dlg = std::make_unique<ModelMainDialog>(context, look, link);
+    dlg->Create();
+    dlg->show();
+    dlg->connection().timings() = OperationTimings{{0ms, 0ms}, 0ms};
+    platform::TestDriver::Pump();
+  }
+  void TearDown() override {
+    dlg.reset();
+    ::unsetenv("KV_EXTRA_PORTS");
+  }
+
+  static boardsim::SimOptions Board() {
+    boardsim::SimOptions options;
+    options.board.chipCode = models::FindProfile(GetParam())->chipCode;
+    return options;
+  }
+  static serial::LinkTimings Fast() {
+    serial::LinkTimings timings;
+    timings.receiveLimit = 150ms;
+    timings.writeLimit = 500ms;
+    timings.attempts = 3;
+    return timings;
+  }
+  Strings BoxTexts() const {
+    Strings texts;
+    for (const auto& box : driver.Boxes()) texts.push_back(box.text);
+    return texts;
+  }
+  pages::PageWindow& Page(int tab) {
+    EXPECT_TRUE(driver.SelectTab(*dlg->packetPages(), pid::kTab, tab));
+    return *dlg->packetPages()->pages[static_cast<std::size_t>(tab)];
+  }
+  void Enter(int tab, int field, const std::string& text) {
+    pages::PageWindow& page = Page(tab);
+    ASSERT_TRUE(driver.Focus(page, field));
+    ASSERT_TRUE(driver.Retype(page, field, text));
+    ASSERT_TRUE(driver.Leave(page, field));
+  }
+
+  const core::ModelProfile& profile = *models::FindProfile(GetParam());
+  const ModelLook& look = *models::FindLook(GetParam());
+  boardsim::BoardSim sim{Board()};
+  core::ModelContext context{profile};
+  serial::CSerialLink link{Fast()};
+  platform::TestDriver driver;
+  std::unique_ptr<ModelMainDialog> dlg;
+};
+
+std::string Name(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+TEST_P(ModelWindows, ControlsAndStartValuesFollowTheModel) {
+  const core::CalcRules& rules = profile.rules;
+  EXPECT_EQ(dlg->windowTitle().toStdString(), " " + profile.name);
+  EXPECT_EQ(dlg->Control(id::kModulation) != nullptr, rules.modulationChoice);
+  EXPECT_EQ(dlg->Control(id::kDeviation) != nullptr, rules.deviationWord);
+  for (int gpio : {id::kGpio0, id::kGpio1, id::kPower1, id::kPower3}) {
+    EXPECT_EQ(dlg->Control(gpio) != nullptr, rules.gpioPins) << gpio;
+  }
+  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), profile.start.dataRate);
+  if (!rules.modulationChoice) {
+    EXPECT_EQ(driver.Text(*dlg, id::kDataRateLabel), "Data Rate (0.5-40Kbps)");
+  }
+  EXPECT_TRUE(driver.Visible(*dlg, id::kPacket));
+  // The register image of the dialog is the model's start image.
+  dlg->RefreshRegisters();
+  core::ModelContext expected(profile);
+  core::RefreshRegisters(expected, core::DefaultSettings(profile));
+  EXPECT_EQ(context.store().regs, expected.store().regs);
+
+  // A picture of the main dialog (and, with KV_DOCS_DIR set, for the documentation).
+  const std::string file = "main-dialog-" + profile.name + ".png";
+  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, std::string(KV_TEST_OUTPUT_DIR) + "/" + file));
+  if (const char* docs = std::getenv("KV_DOCS_DIR")) {
+    ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, std::string(docs) + "/" + file));
+  }
+}
+
+TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
+  pages::PageWindow& key = Page(4);
+  const std::size_t keys = profile.keys.keyRegisters.size();
+  Strings modes;
+  for (const auto& mode : profile.keys.modes) modes.push_back(mode.text);
+  EXPECT_EQ(driver.Items(key, pid::kButtonMode), modes);
+  for (std::size_t m = modes.size(); m-- > 0;) {
+    ASSERT_TRUE(driver.Select(key, pid::kDataSize, 2));
+    ASSERT_TRUE(driver.Select(key, pid::kButtonMode, static_cast<int>(m)));
+    EXPECT_EQ(driver.CurSel(key, pid::kDataSize), profile.keys.modes[m].dataSize);
+    const bool typed = core::KeyCodesTyped(profile.keys.modes[m].rule);
+    for (std::size_t k = 0; k < 15; ++k) {
+      EXPECT_EQ(driver.Visible(key, pid::kKeyCodeEdit[k]), typed && k < keys) << modes[m] << " S" << k + 1;
+    }
+    EXPECT_EQ(driver.Text(*dlg, id::kSumButtonMode), modes[m]);
+    ASSERT_TRUE(platform::TestDriver::SavePng(
+        key, std::string(KV_TEST_OUTPUT_DIR) + "/key-" + profile.name + "-" + std::to_string(m) + ".png"));
+  }
+  // A key code takes two hexadecimal digits at most.
+  for (std::size_t m = 0; m < modes.size(); ++m) {
+    if (core::KeyCodesTyped(profile.keys.modes[m].rule)) {
+      ASSERT_TRUE(driver.Select(key, pid::kButtonMode, static_cast<int>(m)));
+      break;
+    }
+  }
+  ASSERT_TRUE(driver.Retype(key, pid::kKeyCodeEdit[0], "FFF"));
+  EXPECT_EQ(driver.Text(key, pid::kKeyCodeEdit[0]), "FF");
+  dlg->RefreshRegisters();
+  EXPECT_EQ(context.store().regs[0x30], 0xFF);
+}
+
+TEST_P(ModelWindows, DirectPanelHasTheModelsListsAndSleepLabel) {
+  ASSERT_TRUE(driver.Click(*dlg, id::kDirect));
+  direct::DirectPanelWindow* panel = dlg->directWindow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->Control(did::kDirectMode) != nullptr, profile.rules.synchronousDirect);
+  const int sleep = look.pages.direct.sleepLabelId;
+  ASSERT_TRUE(driver.Select(*panel, did::kTimeToSleep, 7));
+  const std::string rate = profile.start.dataRate;  // 32 symbols at the start rate
+  EXPECT_EQ(driver.Text(*panel, sleep), rate == "1.00" ? "[ Sleep Time: 32.00ms]" : "[ Sleep Time: 3.20ms]");
+  if (look.pages.direct.frameHiddenAtStart != 0) {
+    EXPECT_FALSE(driver.Visible(*panel, look.pages.direct.frameHiddenAtStart));
+    const QRect frame = panel->ControlRect(look.pages.direct.frameHiddenAtStart);
+    EXPECT_EQ(panel->Panel().PictureRect().width, frame.width());
+  }
+  const std::string file = "direct-" + profile.name + ".png";
+  ASSERT_TRUE(platform::TestDriver::SavePng(*panel, std::string(KV_TEST_OUTPUT_DIR) + "/" + file));
+}
+
+TEST_P(ModelWindows, PageMessagesOfTheModel) {
+  Enter(0, pid::kGroupNumber, "20");
+  driver.ClearBoxes();
+  // Kept in every model: a hopping number beyond 8 does not fit its register bits.
+  Enter(0, pid::kHoppingNumber, "12");
+  ASSERT_EQ(BoxTexts(), Strings{"Hopping Number should be less than 9!"});
+  EXPECT_EQ(driver.Text(Page(0), pid::kHoppingNumber), "8");
+  driver.ClearBoxes();
+  Enter(0, pid::kGroupInterval, "256");
+  ASSERT_EQ(BoxTexts(), Strings{"Group Interval out of range!"});
+  EXPECT_EQ(driver.Boxes()[0].icon, look.pages.rangeBoxIcon ? platform::BoxIcon::Warning : platform::BoxIcon::None);
+  EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
+}
+
+TEST_P(ModelWindows, SilentBoardShowsTheModelsReceiveFailureOnce) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(id::kConnect) == "Disconnect"; }, 3000));
+  driver.ClearBoxes();
+  boardsim::BoardFault silence;
+  silence.kind = boardsim::BoardFault::Kind::kSilence;
+  silence.itemId = 0x0003;
+  silence.times = 3;
+  sim.AddFault(silence);
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->connection().operationRunning(); }, 5000));
+  const core::ReceiveFailureBox& box = profile.link.receiveFailure;
+  ASSERT_EQ(BoxTexts(), Strings{box.text});
+  if (!box.caption.empty()) {
+    EXPECT_EQ(driver.Boxes()[0].caption, box.caption);
+  }
+  EXPECT_EQ(driver.Boxes()[0].icon, box.warningIcon ? platform::BoxIcon::Warning : platform::BoxIcon::None);
+  EXPECT_EQ(driver.Boxes()[0].systemModal, box.systemModal);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows,
+                         ::testing::Values("KV431", "KV433", "KV431E", "KV433E"), Name);
+
+}  // namespace
+}  // namespace kv::ui::test
