@@ -89,16 +89,11 @@ const Items& CrcPolynomialItems() {
   return items;
 }
 
-int TopTxPower(int matchingNetwork) {
-  if (matchingNetwork == 0) return 13;
-  if (matchingNetwork == 1) return 18;
-  return 0;
-}
+int TopTxPower(int matchingNetwork) { return matchingNetwork == 1 ? 18 : 13; }
 
 std::vector<std::string> TxPowerItems(int matchingNetwork) {
   std::vector<std::string> items;
   const int top = TopTxPower(matchingNetwork);
-  if (top == 0) return items;
   for (int dbm = top; dbm >= 0; --dbm) {
     items.push_back(dbm == 0 ? std::string("0 dBm") : "+" + std::to_string(dbm) + " dBm");
   }

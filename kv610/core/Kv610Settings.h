@@ -12,8 +12,8 @@ namespace kv::kv610 {
 
 inline constexpr int kNoSelection = -1;
 
-// Packet Mode (main 1031) entries.
-enum PacketModeIndex : int {
+// Selection index of the Packet Mode list (main 1031).
+enum PacketMode : int {
   kModeDirect = 0,
   kModePacket0 = 1,
   kModePacket1 = 2,
@@ -132,10 +132,10 @@ const std::vector<std::string_view>& InterruptSignalItems();
 const std::vector<std::string_view>& CrcLengthItems();
 const std::vector<std::string_view>& CrcPolynomialItems();
 
-// The TX power entries of a matching network: "+13 dBm" .. "0 dBm" or
-// "+18 dBm" .. "0 dBm"; empty for an index outside the network list.
+// The TX power entries of a matching network: "+18 dBm" .. "0 dBm" for
+// network 1 ("+18 dBm"), "+13 dBm" .. "0 dBm" for any other.
 std::vector<std::string> TxPowerItems(int matchingNetwork);
-// Highest TX power of a network (13 or 18); 0 for an unknown network.
+// Highest TX power of a network: 18 for network 1, else 13.
 int TopTxPower(int matchingNetwork);
 
 // The pin lists of the Direct mode: TX (or Data) by the Direct Mode, RX (or

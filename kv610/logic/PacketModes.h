@@ -6,16 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "kv610/core/Kv610Settings.h"  // the mode indexes
+
 namespace kv::kv610 {
 
-// Selection index of the Packet Mode list.
-enum PacketMode : int {
-  kModeDirect = 0,
-  kModePacket0 = 1,
-  kModePacket1 = 2,
-  kModePacket2 = 3,
-  kModePacket3 = 4,
-};
+// Selection index of the Packet Mode list: kModeDirect .. kModePacket3.
 inline constexpr int kModeCount = 5;
 
 inline constexpr std::array<std::string_view, kModeCount> kPacketModeItems = {

@@ -48,15 +48,6 @@ double ToDouble(std::string_view number) {
 
 }  // namespace
 
-std::vector<std::string> TxPowerItems(int network) {
-  const int top = network == 1 ? 18 : 13;
-  std::vector<std::string> items;
-  for (int dbm = top; dbm >= 0; --dbm) {
-    items.push_back(dbm > 0 ? "+" + std::to_string(dbm) + " dBm" : "0 dBm");
-  }
-  return items;
-}
-
 int TxPowerIndexAfterNetworkChange(int index, int from, int to) {
   if (index < 0) return 0;
   if (from == to) return index;

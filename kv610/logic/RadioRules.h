@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kv610/core/Kv610Settings.h"  // TxPowerItems
+
 namespace kv::kv610 {
 
-// "+13 dBm" ... "0 dBm" (network 0) or "+18 dBm" ... "0 dBm" (network 1).
-std::vector<std::string> TxPowerItems(int network);
 
 // The TX power index that keeps the same dBm when the network changes from
 // `from` to `to` (0 "+13 dBm", 1 "+18 dBm"); powers above +13 dBm become

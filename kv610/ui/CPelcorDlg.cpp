@@ -46,7 +46,11 @@ CPelcorDlg::CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent, CatalogueO
   WireHandlers();
 }
 
-CPelcorDlg::~CPelcorDlg() = default;
+CPelcorDlg::~CPelcorDlg() {
+  // The burn dialog is a window of its own: it, and an exchange it runs,
+  // end before this window does.
+  delete lastBurn_.data();
+}
 
 void CPelcorDlg::WireHandlers() {
   using platform::Notify;
@@ -417,7 +421,9 @@ void CPelcorDlg::OnMenuAbout() {
 }
 
 void CPelcorDlg::OnMenuBurn() {
-  if (QWidget* burn = OpenBurnDialog(*this)) lastBurn_ = burn;
+  // Only the last burn dialog is kept; the one before it is closed by now.
+  delete lastBurn_.data();
+  lastBurn_ = OpenBurnDialog(*this);
 }
 
 }  // namespace kv::kv610

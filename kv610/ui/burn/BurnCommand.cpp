@@ -1,8 +1,16 @@
 #include "kv610/ui/burn/BurnCommand.h"
 
+#include "kv610/burn/CPelcor_Burn.h"
+#include "kv610/ui/CPelcorDlg.h"
+
 namespace kv::kv610 {
 
-// The burn dialog is not part of this library yet: the command opens nothing.
-QWidget* OpenBurnDialog(CPelcorDlg&) { return nullptr; }
+QWidget* OpenBurnDialog(CPelcorDlg& dlg) {
+  auto* burn = new CPelcor_Burn(GetSerialLink(), &dlg);
+  burn->Create();
+  burn->show();
+  burn->Redraw();
+  return burn;
+}
 
 }  // namespace kv::kv610

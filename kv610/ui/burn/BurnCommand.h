@@ -1,6 +1,7 @@
 #pragma once
-// Command 32778 of the main window: the burn dialog, modeless, with the main
-// window as parent. Returns the window (kept alive by its parent) or null.
+// Command 32778 of the main window: a new burn dialog, modeless, a window of
+// its own above the main window. Returns it; the caller keeps it and deletes
+// it before the main window goes (its exchange ends first).
 #include <QWidget>
 
 namespace kv::kv610 {

@@ -1,0 +1,212 @@
+// Export and Import through the KV610 window: the controls read into the
+// header, the header's settings back into the controls through the same
+// handlers as the user's choices.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "kv610/core/Kv610Import.h"
+#include "kv610/ui/CPelcorDlg.h"
+#include "kv610/ui/MainIds.h"
+#include "kv610/ui/Pages.h"
+#include "kv610/ui/headerfile/HeaderCommands.h"
+#include "platform/TestDriver.h"
+
+namespace kv::kv610 {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The file without its date line, which changes with every export.
+std::string WithoutDate(std::string bytes) {
+  const std::size_t at = bytes.find(" * @date");
+  if (at != std::string::npos) bytes.erase(at, bytes.find('\n', at) - at);
+  return bytes;
+}
+
+class HeaderWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kv610-headerui-XXXXXX";
+    folder_ = ::mkdtemp(pattern);
+    dlg = Make();
+  }
+  void TearDown() override {
+    dlg.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  static std::unique_ptr<CPelcorDlg> Make() {
+    platform::TestDriver::EnsureApplication();
+    auto d = std::make_unique<CPelcorDlg>();
+    d->Create();
+    d->show();
+    platform::TestDriver::Pump();
+    return d;
+  }
+
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+  void Export(CPelcorDlg& window, const std::string& path) {
+    driver.AnswerFile(path);
+    ASSERT_TRUE(driver.MenuCommand(window, id::kCmdExport));
+  }
+  void Import(CPelcorDlg& window, const std::string& path) {
+    driver.AnswerFile(path);
+    ASSERT_TRUE(driver.MenuCommand(window, id::kCmdImport));
+  }
+
+  platform::TestDriver driver;
+  std::unique_ptr<CPelcorDlg> dlg;
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(HeaderWindows, ExportWritesTheWindowAndThePowerTablesBesideTheProgram) {
+  Export(*dlg, Path("out.h"));
+  EXPECT_TRUE(driver.Boxes().empty());
+  const std::string bytes = ReadFile(Path("out.h"));
+  EXPECT_NE(bytes.find("Packet Mode                                \t= Packet Mode 2\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("Deviation                                  \t= 20.00KHz\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("{0x00,0x1B},\r\n{0x01,0x1E},\r\n{0x02,0xB8},\r\n{0x03,0x51},\r\n"), std::string::npos);
+  // "+13 dBm": line 14 of the example tables.
+  EXPECT_NE(bytes.find("{0x21,0x18},\r\n{0x27,0x39},\r\n"), std::string::npos);
+  ASSERT_EQ(driver.FileDialogs().size(), 1u);
+  EXPECT_EQ(driver.FileDialogs()[0].defaultName, "rfconfig.h");
+}
+
+struct UserCase {
+  const char* name;
+  std::function<void(platform::TestDriver&, CPelcorDlg&)> choose;
+};
+
+// Brings the page to the front through its tab, as a user would.
+void ShowPage(platform::TestDriver& d, CPelcorDlg& main, platform::Dialog& w) {
+  if (&w == &main) return;
+  for (int tab = 0; tab < 8; ++tab) {
+    if (main.PageOfTab(tab) == &w) {
+      ASSERT_TRUE(d.SelectTab(main, id::kTab, tab));
+      return;
+    }
+  }
+  FAIL() << "page not in the tab row";
+}
+
+void Choose(platform::TestDriver& d, platform::Dialog& w, int id, const char* item) {
+  if (auto* kv = dynamic_cast<KvPage*>(&w)) ShowPage(d, kv->Main(), w);
+  ASSERT_TRUE(d.Select(w, id, item)) << id << " " << item;
+}
+
+void Retype(platform::TestDriver& d, platform::Dialog& w, int id, const char* text) {
+  if (auto* kv = dynamic_cast<KvPage*>(&w)) ShowPage(d, kv->Main(), w);
+  ASSERT_TRUE(d.Retype(w, id, text)) << id << " " << text;
+}
+
+const UserCase kUserCases[] = {
+    {"direct", [](platform::TestDriver& d, CPelcorDlg& w) {
+       Choose(d, w, id::kPacketMode, "Direct");
+       Choose(d, w.Page0(), CDlgPage0::kDirectMode, "Synchronous TX");
+       Choose(d, w.Page0(), CDlgPage0::kTxPin, "GPIO 1");
+       Choose(d, w.Page0(), CDlgPage0::kRxPin, "IRQ");
+       Choose(d, w, id::kMatchingNetwork, "+18 dBm");
+     }},
+    {"packet_mode_0", [](platform::TestDriver& d, CPelcorDlg& w) {
+       Choose(d, w, id::kPacketMode, "Packet Mode 0");
+       Choose(d, w.Page1(), CDlgPage1::kPreamble, "Disable");
+       Choose(d, w.Page0(), CDlgPage0::kDataWhitening, "Disable");
+       Choose(d, w.Page0(), CDlgPage0::kFecType, "1/2 FEC");
+       Choose(d, w.Page3(), CDlgPage3::kBitOrder, "MSB");
+     }},
+    {"packet_mode_1", [](platform::TestDriver& d, CPelcorDlg& w) {
+       Choose(d, w, id::kPacketMode, "Packet Mode 1");
+       Choose(d, w.Page3(), CDlgPage3::kPayloadLength, "2");
+       Choose(d, w.Page3(), CDlgPage3::kByteOrder, "High Byte First");
+       Choose(d, w.Page7(), CDlgPage7::kLength, "32 bits");
+       Choose(d, w.Page7(), CDlgPage7::kPolynomial, "CRC-32");
+       Choose(d, w.Page2(), CDlgPage2::kLength, "2");
+       Choose(d, w, id::kModulation, "FSK");
+     }},
+    {"packet_mode_2", [](platform::TestDriver& d, CPelcorDlg& w) {
+       Choose(d, w.Page0(), CDlgPage0::kFifoLengthType, "Share");
+       Retype(d, w.Page2(), CDlgPage2::kValue, "ABCD");  // shorter than its 4 bytes
+       Retype(d, w, id::kDataRate, "250");
+     }},
+    {"packet_mode_3", [](platform::TestDriver& d, CPelcorDlg& w) {
+       Choose(d, w, id::kPacketMode, "Packet Mode 3");
+       Choose(d, w.Page4(), CDlgPage4::kAddressField, "Enable");
+       Choose(d, w.Page4(), CDlgPage4::kDataLength, "2");
+       Choose(d, w.Page5(), CDlgPage5::kSeqnumField, "Enable");
+       Choose(d, w.Page6(), CDlgPage6::kFcs2Field, "Enable");
+       ShowPage(d, w, w.Page6());
+       ASSERT_TRUE(d.Click(w.Page6(), CDlgPage6::kNodeAddress));
+       Choose(d, w.Page7(), CDlgPage7::kRange, "Data Field");
+       Choose(d, w, id::kModulation, "OOK");
+     }},
+    {"packet_mode_3_length_off", [](platform::TestDriver& d, CPelcorDlg& w) {
+       Choose(d, w, id::kPacketMode, "Packet Mode 3");
+       Choose(d, w.Page3(), CDlgPage3::kLengthEn, "Disable");
+       Choose(d, w.Page2(), CDlgPage2::kLength, "5");
+       Retype(d, w.Page2(), CDlgPage2::kValue, "A7A7");
+     }},
+};
+
+// A user's choices exported, imported into a new window, exported again:
+// the same file (but for its date).
+TEST_F(HeaderWindows, RoundTripThroughNewWindowInEveryMode) {
+  for (const UserCase& c : kUserCases) {
+    SCOPED_TRACE(c.name);
+    auto source = Make();
+    c.choose(driver, *source);
+    Export(*source, Path(std::string(c.name) + "_a.h"));
+    auto target = Make();
+    Import(*target, Path(std::string(c.name) + "_a.h"));
+    Export(*target, Path(std::string(c.name) + "_b.h"));
+    EXPECT_TRUE(driver.Boxes().empty()) << (driver.Boxes().empty() ? "" : driver.Boxes()[0].text);
+    const std::string a = ReadFile(Path(std::string(c.name) + "_a.h"));
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(WithoutDate(ReadFile(Path(std::string(c.name) + "_b.h"))), WithoutDate(a));
+    EXPECT_EQ(driver.CurSel(*target, id::kPacketMode), driver.CurSel(*source, id::kPacketMode));
+  }
+}
+
+TEST_F(HeaderWindows, ExportRefusalNamesTheFieldAndWritesNothing) {
+  Retype(driver, dlg->Page2(), CDlgPage2::kValue, "XYZ");
+  Export(*dlg, Path("refused.h"));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].caption, "错误");
+  EXPECT_NE(driver.Boxes()[0].text.find("SyncWord Value"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Path("refused.h")));
+
+  driver.ClearBoxes();
+  driver.AnswerFile(std::nullopt);  // Cancel: nothing at all
+  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kCmdExport));
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+TEST_F(HeaderWindows, RefusedImportChangesNoControl) {
+  const S_Kv610Settings before = ReadKv610Settings(*dlg);
+  std::ofstream(Path("cut.h"), std::ios::binary) << " * Frequency                                  \t= 868MHz\r\n";
+  Import(*dlg, Path("cut.h"));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].caption, "错误");
+  EXPECT_TRUE(ReadKv610Settings(*dlg) == before);
+
+  driver.ClearBoxes();
+  Import(*dlg, Path("missing.h"));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_TRUE(ReadKv610Settings(*dlg) == before);
+}
+
+}  // namespace
+}  // namespace kv::kv610
