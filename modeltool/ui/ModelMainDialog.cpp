@@ -199,25 +199,52 @@ void ModelMainDialog::WireHandlers() {
   OnCommand(id::kMenuAbout, [this] { ShowAbout(); });
 }
 
+namespace {
+
+// The edits and lists every model has, with the settings field each holds.
+struct TextField {
+  int id;
+  std::string core::S_RadioSettings::*field;
+};
+constexpr TextField kTextFields[] = {
+    {id::kFrequency, &core::S_RadioSettings::frequency},
+    {id::kXtal, &core::S_RadioSettings::xtalFrequency},
+    {id::kDataRate, &core::S_RadioSettings::dataRate},
+    {id::kChannelStep, &core::S_RadioSettings::channelStep},
+};
+struct ListField {
+  int id;
+  int core::S_RadioSettings::*field;
+};
+// In the order the start values are set: the network before its TX power list.
+constexpr ListField kListFields[] = {
+    {id::kPaRamp, &core::S_RadioSettings::paRamp},
+    {id::kPaCompensation, &core::S_RadioSettings::paCompensation},
+    {id::kNetwork, &core::S_RadioSettings::trxMatchingNetwork},
+    {id::kTxPower, &core::S_RadioSettings::txPower},
+    {id::kLbdVolt, &core::S_RadioSettings::lbdVolt},
+    {id::kLedCurrent, &core::S_RadioSettings::ledCurrentSelection},
+    {id::kLedEnable, &core::S_RadioSettings::ledEnable},
+    {id::kLedOutputLevel, &core::S_RadioSettings::ledOutputLevel},
+    {id::kLedFlicker, &core::S_RadioSettings::ledFlickerFrequency},
+};
+// Only with GPIO pins.
+constexpr ListField kGpioFields[] = {
+    {id::kGpio0, &core::S_RadioSettings::gpio0}, {id::kGpio1, &core::S_RadioSettings::gpio1},
+    {id::kPower1, &core::S_RadioSettings::power1}, {id::kPower2, &core::S_RadioSettings::power2},
+    {id::kPower3, &core::S_RadioSettings::power3},
+};
+
+}  // namespace
+
 void ModelMainDialog::SetStartValues() {
   const core::CalcRules& rules = profile().rules;
   const core::S_RadioSettings start = core::DefaultSettings(profile());
-  SetText(id::kFrequency, start.frequency);
-  SetText(id::kXtal, start.xtalFrequency);
-  SetText(id::kDataRate, start.dataRate);
+  for (const TextField& f : kTextFields) SetText(f.id, start.*f.field);
   if (rules.deviationWord) SetText(id::kDeviation, start.deviation);
-  SetText(id::kChannelStep, start.channelStep);
   if (rules.modulationChoice) SetCurSel(id::kModulation, start.modulation);
-  SetCurSel(id::kPaRamp, start.paRamp);
-  SetCurSel(id::kPaCompensation, start.paCompensation);
-  SetCurSel(id::kNetwork, start.trxMatchingNetwork);
-  SetCurSel(id::kTxPower, start.txPower);
-  SetCurSel(id::kLbdVolt, start.lbdVolt);
-  SetCurSel(id::kLedCurrent, start.ledCurrentSelection);
-  SetCurSel(id::kLedEnable, start.ledEnable);
+  for (const ListField& f : kListFields) SetCurSel(f.id, start.*f.field);
   OnCbnSelchangeLedEnable();
-  SetCurSel(id::kLedOutputLevel, start.ledOutputLevel);
-  SetCurSel(id::kLedFlicker, start.ledFlickerFrequency);
   if (rules.gpioPins) {
     SetCurSel(id::kGpio0, start.gpio0);
     SetCurSel(id::kGpio1, start.gpio1);
@@ -232,28 +259,13 @@ core::S_RadioSettings ModelMainDialog::ReadSettings() const {
   core::S_RadioSettings s = core::DefaultSettings(context_.profile());
   if (tabHost_) tabHost_->ReadSettings(s);
   if (directPanel_) directPanel_->Panel().ReadSettings(s);
-  s.frequency = Text(id::kFrequency);
-  s.xtalFrequency = Text(id::kXtal);
-  if (rules.modulationChoice) s.modulation = CurSel(id::kModulation);
-  s.dataRate = Text(id::kDataRate);
+  for (const TextField& f : kTextFields) s.*f.field = Text(f.id);
   if (rules.deviationWord) s.deviation = Text(id::kDeviation);
-  s.paRamp = CurSel(id::kPaRamp);
-  s.paCompensation = CurSel(id::kPaCompensation);
-  s.trxMatchingNetwork = CurSel(id::kNetwork);
-  s.txPower = CurSel(id::kTxPower);
-  s.lbdVolt = CurSel(id::kLbdVolt);
-  s.ledEnable = CurSel(id::kLedEnable);
-  s.ledOutputLevel = CurSel(id::kLedOutputLevel);
-  s.ledFlickerFrequency = CurSel(id::kLedFlicker);
-  s.ledCurrentSelection = CurSel(id::kLedCurrent);
+  if (rules.modulationChoice) s.modulation = CurSel(id::kModulation);
+  for (const ListField& f : kListFields) s.*f.field = CurSel(f.id);
   if (rules.gpioPins) {
-    s.gpio0 = CurSel(id::kGpio0);
-    s.gpio1 = CurSel(id::kGpio1);
-    s.power1 = CurSel(id::kPower1);
-    s.power2 = CurSel(id::kPower2);
-    s.power3 = CurSel(id::kPower3);
+    for (const ListField& f : kGpioFields) s.*f.field = CurSel(f.id);
   }
-  s.channelStep = Text(id::kChannelStep);
   s.directMode = rules.packetMode ? IsChecked(id::kDirect) : true;
   return s;
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/pages/PageIds.h"
@@ -131,12 +132,33 @@ TEST_F(HostTest, EveryModelRowStartsItsToolFromTheToolsFolder) {
 }
 
 TEST_F(HostTest, RoundTripThroughTheCatalogueAndTheSameModelAgain) {
-  // catalogue -> KV431 -> "Catalogue" -> KV433 -> "Catalogue" -> KV431 again,
-  // whose second main dialog works on the library's one register store.
-  std::string second;
-  bool stepModeShared = false;
-  Next([&](platform::Dialog& catalogue) { EXPECT_TRUE(driver.DoubleClickRow(catalogue, kModelList, kRowKv431)); });
+  // catalogue -> KV431 -> its "Catalogue" -> KV431 again -> "Catalogue" ->
+  // KV433 -> "Catalogue" -> KV431 a third time. Every KV431 main dialog works
+  // on the library's one register store: a setting kept there by the first
+  // shows in the later ones.
+  std::vector<std::string> tools;
+  std::vector<bool> stepModeShared;
+  auto toolRecorded = [&](platform::Dialog& tool) { tools.push_back(tool.windowTitle().toStdString()); };
+  auto stepModeOf = [&](platform::Dialog& kv431) {
+    platform::Dialog* addr = Inner(kv431, ui::pages::id::kIdStep);
+    EXPECT_NE(addr, nullptr);
+    stepModeShared.push_back(addr != nullptr && driver.Checked(*addr, ui::pages::id::kIdStep));
+  };
+  auto startRow = [&](int row, bool byNext) {
+    return [&, row, byNext](platform::Dialog& catalogue) {
+      EXPECT_EQ(driver.SelectedRow(catalogue, kModelList), 0) << "a fresh catalogue";
+      if (byNext) {
+        ASSERT_TRUE(driver.ClickRow(catalogue, kModelList, row));
+        ASSERT_TRUE(driver.Click(catalogue, 1000));
+      } else {
+        ASSERT_TRUE(driver.DoubleClickRow(catalogue, kModelList, row));
+      }
+    };
+  };
+
+  Next(startRow(kRowKv431, false));
   Next([&](platform::Dialog& kv431) {
+    toolRecorded(kv431);
     // The ID step mode lives in the library's store, not in the window.
     ASSERT_TRUE(driver.Select(kv431, ui::id::kWorkingMode, "Offline "));
     platform::Dialog* tabs = Inner(kv431, ui::pages::id::kTab);
@@ -147,35 +169,38 @@ TEST_F(HostTest, RoundTripThroughTheCatalogueAndTheSameModelAgain) {
     ASSERT_TRUE(driver.Click(*addr, ui::pages::id::kIdStep));
     ASSERT_TRUE(driver.MenuCommand(kv431, ui::id::kMenuCatalogue));
   });
-  Next([&](platform::Dialog& catalogue) {
-    EXPECT_EQ(driver.SelectedRow(catalogue, kModelList), 0);
-    ASSERT_TRUE(driver.ClickRow(catalogue, kModelList, kRowKv433));
-    ASSERT_TRUE(driver.Click(catalogue, 1000));
+  Next(startRow(kRowKv431, true));
+  Next([&](platform::Dialog& kv431) {
+    toolRecorded(kv431);
+    stepModeOf(kv431);
+    ASSERT_TRUE(driver.MenuCommand(kv431, ui::id::kMenuCatalogue));
   });
+  Next(startRow(kRowKv433, true));
   Next([&](platform::Dialog& kv433) {
-    second = kv433.windowTitle().toStdString();
+    toolRecorded(kv433);
     ASSERT_TRUE(driver.MenuCommand(kv433, ui::id::kMenuCatalogue));
   });
-  Next([&](platform::Dialog& catalogue) { EXPECT_TRUE(driver.DoubleClickRow(catalogue, kModelList, kRowKv431)); });
-  Next([&](platform::Dialog& kv431Again) {
-    EXPECT_NE(kv431Again.windowTitle().toStdString().find("KV431"), std::string::npos);
+  Next(startRow(kRowKv431, false));
+  Next([&](platform::Dialog& kv431) {
+    toolRecorded(kv431);
+    stepModeOf(kv431);
     // Everything started on the way is still there underneath, hidden.
-    int hiddenTools = 0;
+    int hidden = 0;
     for (platform::Dialog* d : platform::Dialog::All()) {
-      if (d->isWindow() && d != &kv431Again && !d->isVisible()) ++hiddenTools;
+      if (d->isWindow() && d != &kv431 && !d->isVisible()) ++hidden;
     }
-    EXPECT_GE(hiddenTools, 5);
-    platform::Dialog* addr = Inner(kv431Again, ui::pages::id::kIdStep);
-    ASSERT_NE(addr, nullptr);
-    stepModeShared = driver.Checked(*addr, ui::pages::id::kIdStep);
-    // The exit question of the tool: OK ends every run.
+    EXPECT_GE(hidden, 7);
+    EXPECT_EQ(platform::ModalDepth(), 8);
+    // The tool's exit question: OK ends every run.
     driver.AnswerBox(platform::kIdOk);
-    driver.CloseBox(kv431Again);
+    driver.CloseBox(kv431);
   });
   entry();
-  EXPECT_EQ(modalRuns, 6);
-  EXPECT_NE(second.find("KV433"), std::string::npos) << second;
-  EXPECT_TRUE(stepModeShared);
+  EXPECT_EQ(modalRuns, 8);
+  ASSERT_EQ(tools.size(), 4u);
+  for (std::size_t i : {0u, 1u, 3u}) EXPECT_NE(tools[i].find("KV431"), std::string::npos) << tools[i];
+  EXPECT_NE(tools[2].find("KV433"), std::string::npos) << tools[2];
+  EXPECT_EQ(stepModeShared, (std::vector<bool>{true, true}));
   EXPECT_EQ(driver.LastBox()->text, "Are you sure to exit?");
   // The quit message unwound every nested run: nothing left open or running.
   EXPECT_EQ(platform::TakeQuit(), 0);

@@ -146,35 +146,70 @@ TEST_P(ModelTable, ImportRefusesEveryOtherModelsHeader) {
   }
 }
 
+// The simulated board holding the model's chip, a link connected to it and an
+// operation's context on them.
+struct ModelBoard {
+  explicit ModelBoard(const core::ModelProfile& p)
+      : sim(Options(p)), ctx{store, p, link, ui, {std::chrono::milliseconds(0), std::chrono::milliseconds(0)}} {}
+  static boardsim::SimOptions Options(const core::ModelProfile& p) {
+    boardsim::SimOptions options;
+    options.board.chipCode = p.chipCode;
+    return options;
+  }
+  bool Connect() { return sim.Start() && link.ConnectPort(sim.PortPath()); }
+
+  boardsim::BoardSim sim;
+  serial::CSerialLink link{testkit::FastTimings()};
+  core::S_RegisterStore store;
+  testkit::RecordingUi ui;
+  protocol::OperationContext ctx;
+};
+
 // The chip code goes into the probe's chip-code frame and into the three mode
 // frames, as the simulated board (holding this model's chip) reads them.
 TEST_P(ModelTable, ChipCodeInTheProbeAndModeFrames) {
   const core::ModelProfile& p = Profile();
-  boardsim::SimOptions options;
-  options.board.chipCode = p.chipCode;
-  boardsim::BoardSim sim(options);
-  ASSERT_TRUE(sim.Start());
-  serial::CSerialLink link{testkit::FastTimings()};
-  ASSERT_TRUE(link.ConnectPort(sim.PortPath()));
-  core::S_RegisterStore store;
-  store.opOk.store(1);  // as an operation starts
-  testkit::RecordingUi ui;
-  protocol::OperationContext ctx{store, p, link, ui, {}};
-  ctx.waits = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
-
-  ASSERT_EQ(protocol::ProbeBurner(link, p), protocol::kProbeBoardFound);
-  protocol::SelectOnlineMode(ctx);
-  protocol::SelectOfflineMode(ctx);
-  protocol::SelectBurnMode(ctx);
+  ModelBoard board(p);
+  ASSERT_TRUE(board.Connect());
+  board.store.opOk.store(1);  // as an operation starts
+  ASSERT_EQ(protocol::ProbeBurner(board.link, p), protocol::kProbeBoardFound);
+  protocol::SelectOnlineMode(board.ctx);
+  protocol::SelectOfflineMode(board.ctx);
+  protocol::SelectBurnMode(board.ctx);
   char item[16];
   std::snprintf(item, sizeof item, "02 0014=%02X", p.chipCode);
   std::vector<std::string> seen;
-  for (const auto& request : sim.Requests()) seen.push_back(test::Summary(request));
+  for (const auto& request : board.sim.Requests()) seen.push_back(test::Summary(request));
   ASSERT_EQ(seen.size(), 5u);
   EXPECT_EQ(seen[1], item);
   for (std::size_t k = 2; k < 5; ++k) EXPECT_EQ(seen[k].rfind(std::string(item) + " 0003=", 0), 0u) << seen[k];
-  EXPECT_EQ(sim.Model().chipCodeReceived, p.chipCode);
-  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(board.sim.Model().chipCodeReceived, p.chipCode);
+  EXPECT_TRUE(board.ui.boxes.empty());
+}
+
+// Custom Burn of a model's own header: the rows it holds over the default
+// image, downloaded whole to the board (51 rows for the three-key models).
+TEST_P(ModelTable, CustomBurnOfItsHeaderDownloadsTheImage) {
+  const core::ModelProfile& p = Profile();
+  core::S_RadioSettings s = core::DefaultSettings(p);
+  s.frequency = "868.35";
+  core::ModelContext context(p);
+  const std::string text = header::ExportConfigHeader(context, s, {}, std::tm{});
+  const header::S_CustomBurnResult parsed = header::ParseCustomBurn(header::Utf8ToCp936(text), p);
+  ASSERT_EQ(parsed.status, header::CustomBurnStatus::Ready);
+  EXPECT_EQ(static_cast<std::size_t>(parsed.rowsRead), GetParam().headerRows);
+  EXPECT_EQ(parsed.image, context.store().regs);  // the rows left out hold the defaults here
+
+  ModelBoard board(p);
+  ASSERT_TRUE(board.Connect());
+  ASSERT_TRUE(header::CommitCustomBurn(parsed, board.store));
+  testkit::TableView view;
+  protocol::DoDownload(board.ctx, view, protocol::DownloadVariant::kCustomBurn);
+
+  EXPECT_EQ(board.ui.Texts(), std::vector<std::string>{"Download Success!"});
+  for (std::size_t a = 0; a < core::kRegisterCount; ++a) {
+    EXPECT_EQ(board.sim.Model().offlineImage[a], parsed.image[a]) << "register " << a;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ModelTable, ::testing::ValuesIn(kRows), RowName);

@@ -20,6 +20,7 @@
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/ui/pages/PageIds.h"
 #include "platform/TestDriver.h"
+#include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
 
 namespace kv::ui::test {
@@ -52,13 +53,6 @@ class ModelWindows : public ::testing::TestWithParam<std::string> {
     options.board.chipCode = models::FindProfile(GetParam())->chipCode;
     return options;
   }
-  static serial::LinkTimings Fast() {
-    serial::LinkTimings timings;
-    timings.receiveLimit = 150ms;
-    timings.writeLimit = 500ms;
-    timings.attempts = 3;
-    return timings;
-  }
   Strings BoxTexts() const {
     Strings texts;
     for (const auto& box : driver.Boxes()) texts.push_back(box.text);
@@ -79,7 +73,7 @@ class ModelWindows : public ::testing::TestWithParam<std::string> {
   const ModelLook& look = *models::FindLook(GetParam());
   boardsim::BoardSim sim{Board()};
   core::ModelContext context{profile};
-  serial::CSerialLink link{Fast()};
+  serial::CSerialLink link{testkit::FastTimings()};
   platform::TestDriver driver;
   std::unique_ptr<ModelMainDialog> dlg;
 };

@@ -53,8 +53,9 @@ void DrawPwmCommandTable(QPainter& p, const QRect& target) {
   p.restore();
 }
 
-void DrawScanKeyboard(QPainter& p, const QRect& target, const std::string& chipLabel) {
-  const QSize design(565, 251);
+// Saves the painter and lays a white design space of `design` pixels over
+// target, drawn with a font of `fontPixels`; the caller restores.
+void BeginDesign(QPainter& p, const QRect& target, QSize design, int fontPixels) {
   p.save();
   p.setClipRect(target);
   p.translate(target.topLeft());
@@ -62,8 +63,12 @@ void DrawScanKeyboard(QPainter& p, const QRect& target, const std::string& chipL
   p.setRenderHint(QPainter::Antialiasing, true);
   p.fillRect(QRectF(0, 0, design.width(), design.height()), Qt::white);
   QFont font = p.font();
-  font.setPixelSize(14);
+  font.setPixelSize(fontPixels);
   p.setFont(font);
+}
+
+void DrawScanKeyboard(QPainter& p, const QRect& target, const std::string& chipLabel) {
+  BeginDesign(p, target, QSize(565, 251), 14);
   const QColor ink(60, 60, 60);
   // The chip with its five key lines on the right edge.
   const QRectF chip(10, 20, 90, 200);
@@ -129,16 +134,7 @@ void DrawScanKeyboard(QPainter& p, const QRect& target, const std::string& chipL
 // The 8-pin chip with its two key lines: S1 from K1 to ground, S2 from K2 to
 // ground, S3 between K1 and K2.
 void DrawThreeKeyScan(QPainter& p, const QRect& target, const std::string& chipLabel) {
-  const QSize design(583, 380);
-  p.save();
-  p.setClipRect(target);
-  p.translate(target.topLeft());
-  p.scale(double(target.width()) / design.width(), double(target.height()) / design.height());
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.fillRect(QRectF(0, 0, design.width(), design.height()), Qt::white);
-  QFont font = p.font();
-  font.setPixelSize(18);
-  p.setFont(font);
+  BeginDesign(p, target, QSize(583, 380), 18);
   const QColor ink(60, 60, 60);
   const QRectF chip(20, 60, 130, 260);
   p.setPen(QPen(ink, 2));
