@@ -64,6 +64,7 @@ TEST(BoardSimProgram, PrintsItsPortAndAnswersTheProbe) {
   char buffer[512];
   for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, static_cast<std::size_t>(n));
   ::close(err[0]);
+  printed.insert(0, "\n");  // every line starts after a line end
   EXPECT_NE(printed.find("\n> 01 0001\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("\n> 02 0014=25\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("\n< 02 0014:00"), std::string::npos) << printed;
