@@ -50,17 +50,27 @@ enum class Op { kSet, kRead, kBurnOtp, kReadOtp, kDownloadStep, kDownloadList, k
 struct OperationCase {
   Op op;
   const char* name;
-  int frames;  // requests of a clean run
+  // An item id of each request of a clean run, in order; no two requests of
+  // one operation share it, so a fault finds its frame also when an earlier
+  // frame had to be sent again.
+  std::vector<std::uint16_t> frames;
 };
 
+constexpr std::uint16_t kRegisters = 0x1000;
+constexpr std::uint16_t kChunk1 = 1;
+
 const OperationCase kOperations[] = {
-    {Op::kSet, "Set", 4},                    // mode, registers, CRC, apply
-    {Op::kRead, "Read", 2},                  // mode, read
-    {Op::kBurnOtp, "BurnOtp", 4},            // mode, registers, apply, CRC
-    {Op::kReadOtp, "ReadOtp", 2},            // mode, read
-    {Op::kDownloadStep, "DownloadStep", 6},  // ID mode, step, mode, registers, CRC, done
-    {Op::kDownloadList, "DownloadList", 6},  // ID mode, chunk 1, mode, registers, CRC, done
-    {Op::kSendOnce, "SendOnce", 1},
+    {Op::kSet, "Set", {protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_CRC, protocol::ITEM_ACTION}},
+    {Op::kRead, "Read", {protocol::ITEM_CHIP_CODE, kRegisters}},
+    {Op::kBurnOtp, "BurnOtp", {protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_ACTION, protocol::ITEM_CRC}},
+    {Op::kReadOtp, "ReadOtp", {protocol::ITEM_CHIP_CODE, kRegisters}},
+    {Op::kDownloadStep, "DownloadStep",
+     {protocol::ITEM_ID_MODE, protocol::ITEM_ID_STEP, protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_CRC,
+      protocol::ITEM_ACTION}},
+    {Op::kDownloadList, "DownloadList",
+     {protocol::ITEM_ID_MODE, kChunk1, protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_CRC,
+      protocol::ITEM_ACTION}},
+    {Op::kSendOnce, "SendOnce", {protocol::ITEM_SEND_ONCE}},
 };
 
 // -- faults ----------------------------------------------------------------
@@ -128,7 +138,7 @@ bool IsRead(Op op) { return op == Op::kRead || op == Op::kReadOtp; }
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
   for (const OperationCase& op : kOperations) {
-    for (int frame = 0; frame < op.frames; ++frame) {
+    for (int frame = 0; frame < static_cast<int>(op.frames.size()); ++frame) {
       for (const FaultCase& fault : Faults()) {
         // A register reply of an unknown status is passed over and carries no
         // value: a read answered so leaves the view as it was, by design.
@@ -254,7 +264,7 @@ class FaultTable : public BoardTest, public ::testing::WithParamInterface<Case> 
 TEST_P(FaultTable, SuccessOnlyWithTheRightBytesAndEveryRefusalTold) {
   const Case& c = GetParam();
   BoardFault fault = c.fault.fault;
-  fault.skip = c.frame;
+  fault.itemId = c.operation.frames[static_cast<std::size_t>(c.frame)];
   sim.AddFault(fault);
 
   Run(c.operation.op);

@@ -1,5 +1,9 @@
 // Connect, the probe and its result, Disconnect, the port list following
 // the ports present, and the working-mode list.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "ConnectFixture.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/ui/pages/PageIds.h"
@@ -50,6 +54,19 @@ TEST_F(ConnectTest, PortThatCannotBeOpened) {
   EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
   EXPECT_TRUE(dlg->IsEnabled(id::kPort));
   EXPECT_FALSE(link.IsConnected());
+}
+
+TEST_F(ConnectTest, PortHeldByAnotherProgramCannotBeOpened) {
+  // Another program (another tool, root or not) has the port and its lock.
+  const int held = ::open(sim.PortPath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Open [" + sim.PortPath() + "] failed!"});
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_TRUE(sim.Requests().empty());
+  ::close(held);
 }
 
 TEST_F(ConnectTest, SilentBoardIsNotFound) {

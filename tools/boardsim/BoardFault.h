@@ -25,8 +25,6 @@ struct BoardFault {
   std::optional<std::uint16_t> itemId;
   // How many matching requests it hits.
   int times = 1;
-  // How many matching requests it lets through before the first hit.
-  int skip = 0;
   std::uint8_t status = 0;
   // Garbage sent before the reply, or the bytes that replace it.
   std::vector<std::uint8_t> bytes;

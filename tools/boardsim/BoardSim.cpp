@@ -144,10 +144,6 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
     std::lock_guard lock(mutex_);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
       if (!Matches(*it, frame)) continue;
-      if (it->skip > 0) {
-        --it->skip;
-        continue;
-      }
       fault = *it;
       if (--it->times <= 0) faults_.erase(it);
       break;
