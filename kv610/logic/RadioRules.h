@@ -11,7 +11,6 @@
 
 namespace kv::kv610 {
 
-
 // The TX power index that keeps the same dBm when the network changes from
 // `from` to `to` (0 "+13 dBm", 1 "+18 dBm"); powers above +13 dBm become
 // "+13 dBm". Without a selection the first item is chosen.

@@ -1,4 +1,5 @@
 // "Basic Settings" and "Preamble Settings".
+#include "kv610/core/Kv610Settings.h"
 #include "kv610/logic/PacketModes.h"
 #include "kv610/logic/RadioRules.h"
 #include "kv610/ui/CPelcorDlg.h"
@@ -49,24 +50,22 @@ void CDlgPage0::SetStartValues() {
   Fill(kRxPin, {"NA"}, 0);
 }
 
+namespace {
+std::vector<std::string> Strings(const std::vector<std::string_view>& items) {
+  return {items.begin(), items.end()};
+}
+}  // namespace
+
 void CDlgPage0::OnCbnSelchangeDirectMode() {
   const int d = CurSel(kDirectMode);
-  if (d < 0) return;
-  std::vector<std::string> txItems;
-  if (d == 0) {
-    SetText(1020, "TX");
-    SetText(1013, "RX");
-    Main().SetText(id::kTxButton, "TX");
-    Main().SetText(id::kRxButton, "RX");
-    txItems = {"GPIO 0", "GPIO 1", "NA", "IRQ"};
-  } else {
-    SetText(1020, "Data");
-    SetText(1013, "Clock");
-    Main().SetText(id::kTxButton, "Data");
-    Main().SetText(id::kRxButton, "Clock");
-    txItems = d == 1 ? std::vector<std::string>{"GPIO 0", "GPIO 1", "IRQ"}
-                     : std::vector<std::string>{"GPIO 0", "GPIO 1", "GPIO 2", "IRQ"};
-  }
+  const std::vector<std::string> txItems = Strings(TxPinItems(d));
+  if (txItems.empty()) return;
+  const char* tx = d == 0 ? "TX" : "Data";
+  const char* rx = d == 0 ? "RX" : "Clock";
+  SetText(1020, tx);
+  SetText(1013, rx);
+  Main().SetText(id::kTxButton, tx);
+  Main().SetText(id::kRxButton, rx);
   Fill(kTxPin, txItems, 0);
   OnCbnSelchangeTxPin();
   Main().SetText(id::kTxPinText, txItems.front());
@@ -75,18 +74,11 @@ void CDlgPage0::OnCbnSelchangeDirectMode() {
 }
 
 void CDlgPage0::OnCbnSelchangeTxPin() {
-  const int d = CurSel(kDirectMode);
-  if (d < 0 || CurSel(kTxPin) < 0) return;
-  const std::string tx = Text(kTxPin);
   // The RX pin can be any pin of the mode but the TX pin.
-  std::vector<std::string> rx;
-  for (const char* pin : {"GPIO 2", "GPIO 1", "GPIO 0", "NA", "IRQ"}) {
-    if (pin == tx) continue;
-    if (std::string_view(pin) == "NA" && d != 0) continue;
-    rx.emplace_back(pin);
-  }
+  const std::vector<std::string> rx = Strings(RxPinItems(CurSel(kDirectMode), CurSel(kTxPin)));
+  if (rx.empty()) return;
   Fill(kRxPin, rx, 0);
-  Main().SetText(id::kTxPinText, tx);
+  Main().SetText(id::kTxPinText, Text(kTxPin));
   Main().SetText(id::kRxPinText, Text(kRxPin));
 }
 

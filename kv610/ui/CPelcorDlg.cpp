@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "kv610/logic/PacketModes.h"
+#include "kv610/core/Kv610Settings.h"
 #include "kv610/core/RateDeviation.h"
 #include "kv610/logic/RadioRules.h"
 #include "kv610/ui/Diagram.h"
@@ -24,6 +25,9 @@ namespace kv::kv610 {
 using namespace id;
 
 namespace {
+
+// The tallest the window may be made.
+constexpr int kMaximumHeight = 1000;
 
 void Fill(platform::Dialog& d, int listId, const std::vector<std::string>& items, int select) {
   d.ResetContent(listId);
@@ -81,6 +85,7 @@ void CPelcorDlg::WireHandlers() {
 void CPelcorDlg::OnInitDialog() {
   const QSize size = ClientSize();
   measured_ = {size.width(), size.height()};
+  setMaximumHeight(kMaximumHeight);
   setWindowIcon(Kv610Icon());
   // The diagram's texts stay on one line, centred on their blocks.
   for (int text : {kPreambleLengthText, kPreambleValueText, kSyncManchesterText, kSyncValueText, kLengthText,
@@ -416,7 +421,7 @@ void CPelcorDlg::OnMenuCatalogue() {
 }
 
 void CPelcorDlg::OnMenuAbout() {
-  Kv610AboutDlg about(this);
+  CAboutDlg about(this);
   about.DoModal();
 }
 

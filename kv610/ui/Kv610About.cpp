@@ -34,11 +34,11 @@ QIcon Kv610Icon() {
   return icon;
 }
 
-Kv610AboutDlg::Kv610AboutDlg(QWidget* owner) : platform::Dialog(AboutTemplate(), owner) {
+CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(AboutTemplate(), owner) {
   OnCommand(1, [this] { EndDialog(platform::kIdOk); });
 }
 
-void Kv610AboutDlg::OnInitDialog() {
+void CAboutDlg::OnInitDialog() {
   setWindowIcon(Kv610Icon());
   if (auto* picture = ControlAs<QLabel>(id::kIcon)) picture->setPixmap(Kv610Icon().pixmap(picture->size()));
 }

@@ -8,9 +8,9 @@ namespace kv::kv610 {
 
 QIcon Kv610Icon();
 
-class Kv610AboutDlg : public platform::Dialog {
+class CAboutDlg : public platform::Dialog {
  public:
-  explicit Kv610AboutDlg(QWidget* owner = nullptr);
+  explicit CAboutDlg(QWidget* owner = nullptr);
 
  protected:
   void OnInitDialog() override;

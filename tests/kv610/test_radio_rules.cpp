@@ -1,6 +1,7 @@
 // The main window's radio rules without the window.
 #include <gtest/gtest.h>
 
+#include "kv610/core/Kv610Settings.h"
 #include "kv610/logic/RadioRules.h"
 
 namespace kv::kv610 {

@@ -1,0 +1,118 @@
+// Tab items removed and sized, the horizontal scroll bar, greyed menu items,
+// commands without a menu item, and the smaller control kinds.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include "Fixture.h"
+#include "platform/EditControl.h"
+#include "platform/TabControl.h"
+
+namespace kv::platform::test {
+namespace {
+
+class Sample : public Dialog {
+ public:
+  explicit Sample(DialogTemplate t) : Dialog(std::move(t)) {}
+  std::vector<std::pair<ScrollCode, int>> hscrolls;
+
+ protected:
+  void OnHScroll(ScrollCode code, int pos) override { hscrolls.emplace_back(code, pos); }
+};
+
+std::unique_ptr<Sample> Make(DialogTemplate t) {
+  auto d = std::make_unique<Sample>(std::move(t));
+  d->Create();
+  d->show();
+  TestDriver::Pump();
+  return d;
+}
+
+TEST_F(PlatformTest, TabItemsRemovedSizedAndFocused) {
+  auto d = Make(SampleTemplate());
+  auto* tab = d->ControlAs<TabControl>(kTab);
+  int changes = 0;
+  d->On(kTab, Notify::TabChange, [&] { ++changes; });
+  tab->SetItemSize(90, 25);
+  EXPECT_EQ(tab->Bar()->height(), 25);
+  EXPECT_EQ(tab->PageRect().top(), 27);
+  tab->FocusItem(1);  // focusing another tab notifies, as the user's choice would
+  EXPECT_EQ(changes, 1);
+  tab->FocusItem(1);
+  EXPECT_EQ(changes, 1);
+  tab->DeleteItem(0);
+  EXPECT_EQ(tab->TabCount(), 1);
+  tab->DeleteAllItems();
+  EXPECT_EQ(tab->TabCount(), 0);
+  tab->InsertTab(0, "Basic");
+  EXPECT_EQ(changes, 1);  // code changes do not notify
+}
+
+TEST_F(PlatformTest, FindExactAfterWrapsAndIgnoresCase) {
+  auto d = Make(SampleTemplate());
+  d->ResetContent(kCombo);
+  for (const char* item : {"NA", "Enable", "NA", "na"}) d->AddString(kCombo, item);
+  EXPECT_EQ(d->FindExactAfter(kCombo, -1, "NA"), 0);
+  EXPECT_EQ(d->FindExactAfter(kCombo, 0, "NA"), 2);
+  EXPECT_EQ(d->FindExactAfter(kCombo, 2, "NA"), 3);  // case-insensitive
+  EXPECT_EQ(d->FindExactAfter(kCombo, 3, "NA"), 0);  // wraps
+  EXPECT_EQ(d->FindExactAfter(kCombo, 1, "enable"), 1);
+  EXPECT_EQ(d->FindExactAfter(kCombo, 0, "Disable"), -1);
+  d->SetDroppedWidth(kCombo, 180);
+  EXPECT_GE(d->DroppedWidth(kCombo), 180);
+}
+
+TEST_F(PlatformTest, HorizontalScrollBarShowsByRangeAndPassesRequests) {
+  auto d = Make(SampleTemplate());
+  const QSize before = d->ClientSize();
+  EXPECT_FALSE(driver.Scroll(*d, Qt::Horizontal, ScrollCode::LineDown));
+  d->SetHScrollInfo({0, 50, 20, 0});
+  EXPECT_TRUE(d->HScrollBar()->isVisible());
+  EXPECT_LT(d->ClientSize().height(), before.height());
+  EXPECT_TRUE(driver.Scroll(*d, Qt::Horizontal, ScrollCode::Bottom));
+  EXPECT_TRUE(driver.Scroll(*d, Qt::Horizontal, ScrollCode::ThumbTrack, 7));
+  ASSERT_EQ(d->hscrolls.size(), 2u);
+  EXPECT_EQ(d->hscrolls[0].first, ScrollCode::Bottom);
+  EXPECT_EQ(d->hscrolls[1], std::make_pair(ScrollCode::ThumbTrack, 7));
+  d->SetHScrollPos(5);
+  EXPECT_EQ(d->GetHScrollInfo().pos, 5);
+  EXPECT_EQ(d->HScrollBar()->value(), 5);
+}
+
+TEST_F(PlatformTest, GreyedMenuItemsAndCommandsWithoutAMenuItem) {
+  DialogTemplate t = SampleTemplate();
+  t.grayedCommands = {32775};
+  auto d = Make(t);
+  int imports = 0, hidden = 0;
+  d->OnCommand(32775, [&] { ++imports; });
+  d->OnCommand(32778, [&] { ++hidden; });
+  EXPECT_TRUE(d->HasMenuCommand(32775));
+  EXPECT_FALSE(d->IsMenuCommandEnabled(32775));
+  EXPECT_FALSE(driver.MenuCommand(*d, 32775));
+  EXPECT_EQ(imports, 0);
+  EXPECT_FALSE(driver.MenuCommand(*d, 32778));
+  driver.SendCommand(*d, 32778);
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(PlatformTest, FlatButtonsEtchedLinesUpperCaseEditsAndLinks) {
+  DialogTemplate t = SampleTemplate();
+  t.controls.push_back(MakeControl(2001, ControlKind::PushButton, "Data", 5, 5, 40, 14, style::kFlat));
+  t.controls.push_back(MakeControl(2002, ControlKind::Frame, "", 5, 25, 40, 1, style::kEtched));
+  t.controls.push_back(MakeControl(2003, ControlKind::Edit, "", 5, 30, 40, 12, style::kUpperCase));
+  t.controls.push_back(MakeControl(2004, ControlKind::Label, "http://example.com", 5, 50, 80, 9, style::kLink));
+  auto d = Make(t);
+  EXPECT_TRUE(d->ControlAs<QPushButton>(2001)->isFlat());
+  EXPECT_EQ(d->ControlAs<QFrame>(2002)->frameShape(), QFrame::HLine);
+  ASSERT_TRUE(driver.Type(*d, 2003, "3f"));
+  EXPECT_EQ(d->Text(2003), "3F");
+  d->SetText(2003, "ab");  // text set by code stays as it is
+  EXPECT_EQ(d->Text(2003), "ab");
+  auto* link = d->ControlAs<QLabel>(2004);
+  EXPECT_TRUE(link->openExternalLinks());
+  EXPECT_NE(link->text().indexOf("href=\"http://example.com\""), -1);
+}
+
+}  // namespace
+}  // namespace kv::platform::test
