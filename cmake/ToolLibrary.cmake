@@ -13,6 +13,12 @@ set(KV_INSTALL_TOOL_LIBRARY_DIR bin/lib CACHE INTERNAL "tool libraries, below th
 # Build-tree RUNPATHs relative as well, so a copied build folder still runs.
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
+# kv_tool: what starting the tool needs (host, tool libraries, simulated
+# board), without the tests and benchmarks; scripts/run.sh builds only this.
+if(NOT TARGET kv_tool)
+  add_custom_target(kv_tool)
+endif()
+
 # kv_tool_library(<target> ENTRIES <name>...): a deliverable loaded by file name
 # ("KV431.so" in bin/lib) that exports the listed entries and nothing else.
 # A version script made from ENTRIES keeps every other symbol (inline and
@@ -41,4 +47,5 @@ function(kv_tool_library target)
     BUILD_WITH_INSTALL_RPATH ON
     KV_ENTRIES "${ARG_ENTRIES}")
   install(TARGETS ${target} LIBRARY DESTINATION ${KV_INSTALL_TOOL_LIBRARY_DIR})
+  add_dependencies(kv_tool ${target})
 endfunction()

@@ -78,7 +78,10 @@ Dialog::Dialog(DialogTemplate tpl, QWidget* parent)
   });
   if (!tpl_.child) {
     setWindowTitle(Q(tpl_.caption));
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A window with an owner is a dialog for the window system: only then is
+    // it told the owner (transient for it), kept above it and placed over it.
+    Qt::WindowFlags flags = (parent != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (tpl_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
@@ -129,7 +132,13 @@ QSize Dialog::TemplateSize() const {
 }
 
 void Dialog::SetOwnerWindow(QWidget* owner) {
-  OnUi([&] { ownerWindow_ = owner; });
+  OnUi([&] {
+    ownerWindow_ = owner;
+    if (tpl_.child || owner == nullptr || windowType() == Qt::Dialog) return;
+    const bool shown = isVisible();
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (shown) show();
+  });
 }
 
 QWidget* Dialog::OwnerWindow() const {
@@ -321,9 +330,15 @@ void Dialog::FitToScreen() {
   QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect free = screen->availableGeometry();
-  const int height = std::min(TemplateSize().height(), free.height() - FrameExtraHeight(*this));
-  if (height > 0 && (height != this->height() || minimumHeight() != maximumHeight())) {
-    setFixedSize(width(), height);
+  const QSize full = TemplateSize();
+  const int height = std::min(full.height(), free.height() - FrameExtraHeight(*this));
+  // Room for the scroll bar beside the client, which keeps its full width.
+  const int width = height < full.height() ? full.width() + kScrollBarWidth : full.width();
+  if (height > 0 && (height != this->height() || width != this->width() || minimumSize() != maximumSize())) {
+    // Height first: the dialog shows its bar for it before the window widens,
+    // so the client never passes through a wider size than its own.
+    setFixedSize(this->width(), height);
+    setFixedSize(width, height);
   }
   const QRect frame = frameGeometry();
   if (frame.top() < free.top() || frame.top() + frame.height() > free.bottom() + 1) {

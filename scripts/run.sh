@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "${KV_JOBS:-3}"
+# Only what starting the tool needs; scripts/test.sh builds the tests.
+cmake --build --preset dev -j "${KV_JOBS:-3}" --target kv_tool
 exec build/dev/bin/tarnel

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   locales
+  xvfb openbox xdotool x11-utils
   # Chinese message texts ("DLL加载失败", "请选择信息") need a font with the glyphs.
   fonts-wqy-microhei
 )

@@ -89,6 +89,8 @@ int main() {
     for (unsigned id = 0; id < 10000; ++id) out << std::hex << (0x10000000u + id) << "; id\r\n";
   }
 
+  // Columns: the operation, its time and the time its bytes take on the wire alone.
+  std::printf("operation seconds wire_seconds\n");
   const auto run = [&](const char* name, const std::function<void()>& operation) {
     sim.ClearLog();
     const auto start = std::chrono::steady_clock::now();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <tuple>
 
 namespace kv::serial {
 
@@ -36,15 +37,18 @@ bool IsWantedTty(const fs::path& entry) {
   return false;
 }
 
-// "ttyUSB2" before "ttyUSB10".
-bool NaturalLess(const std::string& a, const std::string& b) {
-  const auto split = [](const std::string& s) {
+// Adapters first (a board hangs on one of them, and the first entry is the
+// one selected), USB before ACM, built-in UARTs last; "ttyUSB2" before
+// "ttyUSB10".
+bool PortLess(const std::string& a, const std::string& b) {
+  const auto key = [](const std::string& s) {
+    const int kind = StartsWith(s, "ttyUSB") ? 0 : StartsWith(s, "ttyACM") ? 1 : 2;
     std::size_t i = s.size();
     while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
     const std::string digits = s.substr(i);
-    return std::pair{s.substr(0, i), digits.empty() ? -1L : std::strtol(digits.c_str(), nullptr, 10)};
+    return std::tuple{kind, s.substr(0, i), digits.empty() ? -1L : std::strtol(digits.c_str(), nullptr, 10)};
   };
-  return split(a) < split(b);
+  return key(a) < key(b);
 }
 
 bool IsCharDevice(const std::string& path) {
@@ -66,7 +70,7 @@ int EnumSerialPorts(std::vector<std::string>& ports, const PortListSources& sour
       if (error) break;
       if (IsWantedTty(it->path())) names.push_back(it->path().filename().string());
     }
-    std::sort(names.begin(), names.end(), NaturalLess);
+    std::sort(names.begin(), names.end(), PortLess);
     for (const std::string& name : names) found.push_back(sources.devDir + "/" + name);
   }
 

@@ -129,12 +129,14 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   r.push_back(MakeControl(id::kGpioGroup, K::GroupBox, "GPIO Settings", 352, 90, 227, 56));
   AddField(r, id::kGpio0Label, "GPIO 0", id::kGpio0, K::ComboList, 0, "", 103, 357, 28, 387, 60);
   AddField(r, id::kGpio1Label, "GPIO 1", id::kGpio1, K::ComboList, 0, "", 103, 464, 28, 494, 60);
-  AddField(r, id::kPower1Label, "Power1", id::kPower1, K::ComboList, id::kPower1Unit, "dBm", 124, 357,
-           24, 383, 28);
-  AddField(r, id::kPower2Label, "Power2", id::kPower2, K::ComboList, id::kPower2Unit, "dBm", 124, 431,
-           24, 457, 28);
-  AddField(r, id::kPower3Label, "Power3", id::kPower3, K::ComboList, id::kPower3Unit, "dBm", 124, 505,
-           24, 531, 28);
+  // Three blocks of 74 units: the label's whole text, a list wide enough for
+  // "10", "dBm", and room before the next block and the group's border.
+  AddField(r, id::kPower1Label, "Power1", id::kPower1, K::ComboList, id::kPower1Unit, "dBm", 124, 356,
+           26, 384, 24);
+  AddField(r, id::kPower2Label, "Power2", id::kPower2, K::ComboList, id::kPower2Unit, "dBm", 124, 430,
+           26, 458, 24);
+  AddField(r, id::kPower3Label, "Power3", id::kPower3, K::ComboList, id::kPower3Unit, "dBm", 124, 504,
+           26, 532, 24);
 
   // Mode radios and the packet strip.
   r.push_back(MakeControl(id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));

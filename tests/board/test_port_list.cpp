@@ -41,11 +41,11 @@ class PortListTest : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(PortListTest, ListsAdaptersAndRealUartsInNaturalOrder) {
+TEST_F(PortListTest, ListsAdaptersBeforeRealUartsInNaturalOrder) {
   std::vector<std::string> ports{"kept"};
   EXPECT_EQ(EnumSerialPorts(ports, Sources()), 5);
-  EXPECT_EQ(ports, (std::vector<std::string>{"kept", "/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyUSB0",
-                                             "/dev/ttyUSB2", "/dev/ttyUSB10"}));
+  EXPECT_EQ(ports, (std::vector<std::string>{"kept", "/dev/ttyUSB0", "/dev/ttyUSB2", "/dev/ttyUSB10",
+                                             "/dev/ttyACM0", "/dev/ttyS0"}));
 }
 
 TEST_F(PortListTest, AddsExistingExtraPortsOnce) {

@@ -108,7 +108,7 @@ TEST(PagePictures, PinNotesFollowTheModes) {
 // Pictures of every page and of the Direct panel for the documentation.
 TEST_F(WindowsTest, SavePicturesForTheDocumentation) {
   const char* dir = std::getenv("KV_DOCS_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "KV_DOCS_DIR not set";
+  if (dir == nullptr) dir = KV_DOCS_DIR_DEFAULT;
   std::filesystem::create_directories(dir);
   const std::string base = std::string(dir) + "/";
   const char* names[] = {"basic", "preamble", "head-sync", "id-addr", "key-value", "lbd-status", "stop-bit"};

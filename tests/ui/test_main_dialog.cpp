@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -482,9 +483,35 @@ TEST_F(MainDialogTest, EveryControlReachableOnALowScreen) {
   EXPECT_EQ(dlg->ControlRect(id::kFrequency), frequencyAtTop);
 }
 
+// The Power1..Power3 row with both GPIOs on "PA": each label's text fits its
+// rectangle, and texts and lists keep apart from each other and from the
+// group's border.
+TEST_F(MainDialogTest, PowerRowKeepsItsTextsApart) {
+  ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
+  ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, "PA"));
+  auto ink = [&](int controlId) {
+    const QRect r = dlg->ControlRect(controlId);
+    auto* label = dlg->ControlAs<QLabel>(controlId);
+    if (label == nullptr) return r;
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    EXPECT_LE(width, r.width()) << "text cut: " << label->text().toStdString();
+    return QRect(r.left(), r.top(), width, r.height());
+  };
+  const int row[] = {id::kPower1Label, id::kPower1, id::kPower1Unit, id::kPower2Label, id::kPower2,
+                     id::kPower2Unit, id::kPower3Label, id::kPower3, id::kPower3Unit};
+  for (std::size_t i = 0; i + 1 < std::size(row); ++i) {
+    ASSERT_TRUE(dlg->IsShown(row[i]));
+    EXPECT_GE(ink(row[i + 1]).left() - ink(row[i]).right(), 4) << row[i] << " crowds " << row[i + 1];
+  }
+  EXPECT_GE(dlg->ControlRect(id::kGpioGroup).right() - ink(id::kPower3Unit).right(), 6)
+      << "the last unit touches the group's border";
+  ASSERT_TRUE(TestDriver::SavePng(*dlg, std::string(KV_TEST_OUTPUT_DIR) + "/power-row.png"));
+}
+
 TEST_F(MainDialogTest, PictureOfTheMainDialog) {
   FullHeight();
-  const std::string path = std::string(KV_TEST_OUTPUT_DIR) + "/main-dialog.png";
+  // The picture in the documentation, made on every run.
+  const std::string path = std::string(KV_DOCS_DIR_DEFAULT) + "/main-dialog.png";
   ASSERT_TRUE(TestDriver::SavePng(*dlg, path));
   QImage image(QString::fromStdString(path));
   EXPECT_EQ(image.width(), dlg->width());

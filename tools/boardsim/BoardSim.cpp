@@ -174,6 +174,7 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
     log_.push_back(exchange);
   }
   logChanged_.notify_all();
+  if (options_.onExchange) options_.onExchange(exchange);
 
   if (fault && fault->kind == BoardFault::Kind::kVanish) {
     Vanish();

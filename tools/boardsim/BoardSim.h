@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,13 +20,17 @@ namespace kv::boardsim {
 // 115200 baud, 8N1: 10 bit times per byte.
 inline constexpr std::chrono::nanoseconds kWireByteTime{86'806};
 
+// One request the board saw, in order, and the bytes it wrote back.
+struct SimExchange;
+
 struct SimOptions {
   BoardConfig board;
   // Take each request and send each reply at the wire speed of 115200 8N1.
   bool pace = false;
+  // Told of each exchange once it is answered, on the board's thread.
+  std::function<void(const SimExchange&)> onExchange;
 };
 
-// One request the board saw, in order, and the bytes it wrote back.
 struct SimExchange {
   std::vector<std::uint8_t> request;
   std::vector<std::uint8_t> reply;

@@ -1,5 +1,7 @@
 #include "SimFrame.h"
 
+#include <cstdio>
+
 namespace kv::boardsim {
 
 std::vector<std::uint8_t> EncodeSimFrame(const SimFrame& frame) {
@@ -68,6 +70,36 @@ std::optional<std::vector<std::uint8_t>> TakeFrame(std::vector<std::uint8_t>& bu
   }
   buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(start));
   return result;
+}
+
+std::string FrameText(std::span<const std::uint8_t> bytes, bool withFlags) {
+  char buf[16];
+  std::string text;
+  const std::optional<SimFrame> frame = ParseSimFrame(bytes);
+  if (!frame) {
+    text = "bytes:";
+    for (const std::uint8_t b : bytes) {
+      std::snprintf(buf, sizeof buf, " %02X", b);
+      text += buf;
+    }
+    return text;
+  }
+  std::snprintf(buf, sizeof buf, "%02X", frame->cmd);
+  text = buf;
+  for (const SimItem& item : frame->items) {
+    std::snprintf(buf, sizeof buf, " %04X", item.id);
+    text += buf;
+    if (withFlags) {
+      std::snprintf(buf, sizeof buf, ":%02X", item.flag);
+      text += buf;
+    }
+    if (!item.data.empty()) text += "=";
+    for (const std::uint8_t b : item.data) {
+      std::snprintf(buf, sizeof buf, "%02X", b);
+      text += buf;
+    }
+  }
+  return text;
 }
 
 }  // namespace kv::boardsim

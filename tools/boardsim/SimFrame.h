@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kv::boardsim {
@@ -31,5 +32,10 @@ std::optional<SimFrame> ParseSimFrame(std::span<const std::uint8_t> bytes);
 // from the front of buffer and returns the first complete frame's bytes
 // (removed from buffer), or nullopt when more bytes are needed.
 std::optional<std::vector<std::uint8_t>> TakeFrame(std::vector<std::uint8_t>& buffer);
+
+// One line for a person reading along: "02 0014=23 0003=03" (command, then
+// each item's id and data); with flags, each item's flag or status follows
+// its id ("02 0014:00"). Bytes that are no frame are shown as they came.
+std::string FrameText(std::span<const std::uint8_t> bytes, bool withFlags);
 
 }  // namespace kv::boardsim

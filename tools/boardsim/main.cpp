@@ -14,17 +14,19 @@
 
 #include "BoardSim.h"
 #include "Kv610Sim.h"
+#include "SimFrame.h"
 
 namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: kv-boardsim [--chip HEX] [--pace] [--burned] [--no-chip]\n"
+               "usage: kv-boardsim [--chip HEX] [--pace] [--burned] [--no-chip] [--log]\n"
                "       kv-boardsim --kv610 transmitter|receiver [--frequency MHZ] [--xtal MHZ]\n"
                "  --chip HEX  chip code of the chip in the socket (default 23)\n"
                "  --pace      answer at the wire speed of 115200 8N1\n"
                "  --burned    the chip's OTP area is already burned\n"
                "  --no-chip   no chip in the socket\n"
+               "  --log       print each frame it reads (>) and writes (<) on stderr\n"
                "  --kv610     a KV610 device instead, for the KV610 burn dialog;\n"
                "              --frequency and --xtal are what it reads (433.92, 26)\n");
 }
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
       options.board.otpBurned = true;
     } else if (arg == "--no-chip") {
       options.board.chipPresent = false;
+    } else if (arg == "--log") {
+      options.onExchange = [](const kv::boardsim::SimExchange& e) {
+        std::fprintf(stderr, "> %s\n", kv::boardsim::FrameText(e.request, false).c_str());
+        if (!e.reply.empty()) std::fprintf(stderr, "< %s\n", kv::boardsim::FrameText(e.reply, true).c_str());
+      };
     } else {
       Usage();
       return 2;

@@ -1,0 +1,239 @@
+// The main dialog on a real X display with a window manager (run by
+// scripts/with-x-display.sh): what the offscreen platform cannot show, such
+// as real focus and activation when a box opens, the captions and owners the
+// window manager is told, the frame it puts around the dialog and real wheel
+// events. Skipped elsewhere.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "models/Looks.h"
+#include "models/Profiles.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/ui/ModelMainDialog.h"
+#include "modeltool/ui/customburn/CustomBurn.h"
+#include "modeltool/ui/customburn/CustomBurnCommand.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
+#include "modeltool/ui/pages/PageIds.h"
+#include "platform/MessageBox.h"
+#include "platform/TestDriver.h"
+
+namespace kv::ui::test {
+namespace {
+
+using platform::TestDriver;
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+std::string Hex(WId id) {
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%lx", static_cast<unsigned long>(id));
+  return text;
+}
+
+// What the window manager reads: the caption and the owner of a window.
+std::string NetWmName(QWidget& w) {
+  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_NAME");
+  const auto first = line.find('"');
+  const auto last = line.rfind('"');
+  return first == std::string::npos || last <= first ? line : line.substr(first + 1, last - first - 1);
+}
+
+std::string TransientFor(QWidget& w) {
+  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " WM_TRANSIENT_FOR");
+  const auto hash = line.find("# ");
+  if (hash == std::string::npos) return {};
+  std::string id = line.substr(hash + 2);
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
+void SaveScreen(const std::string& name) {
+  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+  shot.save(QString::fromStdString(std::string(KV_TEST_OUTPUT_DIR) + "/" + name), "PNG");
+}
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Only on the private display of scripts/with-x-display.sh: these tests
+    // move the pointer and open real windows.
+    if (std::getenv("KV_DISPLAY_TESTS") == nullptr || std::getenv("DISPLAY") == nullptr) {
+      GTEST_SKIP() << "needs the private X display of scripts/with-x-display.sh";
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);  // before the application object exists
+    driver = std::make_unique<TestDriver>();
+    dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
+    dlg->Create();
+    dlg->show();
+    dlg->activateWindow();
+    // Up, framed by the window manager and fitted to the screen.
+    TestDriver::WaitFor([&] { return dlg->isActiveWindow(); }, 3000);
+    TestDriver::WaitFor([&] { return dlg->frameGeometry().height() > dlg->height(); }, 3000);
+    TestDriver::Pump(600);
+  }
+  void TearDown() override {
+    dlg.reset();
+    driver.reset();
+  }
+
+  // Real boxes instead of the driver's answers: each is pressed OK once it has
+  // been up for a moment, so that it takes the focus as a user's box does.
+  std::vector<std::string> RunWithRealBoxes(const std::function<void()>& action) {
+    std::vector<std::string> shown;
+    std::map<QMessageBox*, int> up;
+    platform::SetMessageBoxAnswerer(nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible()) continue;
+        if (up.count(box) == 0) shown.push_back(box->text().toStdString());
+        if (++up[box] == 6 && !box->buttons().isEmpty()) box->buttons().front()->click();
+      }
+      // A runaway stack of boxes: answer the rest at once so that it ends.
+      if (shown.size() > 20) {
+        platform::SetMessageBoxAnswerer([](const platform::MessageBoxRecord&) { return platform::kIdOk; });
+      }
+    });
+    poll.start(50);
+    action();
+    TestDriver::Pump(2000);
+    poll.stop();
+    return shown;
+  }
+
+  core::ModelContext context{models::Kv431Profile()};
+  serial::CSerialLink link;
+  std::unique_ptr<TestDriver> driver;
+  std::unique_ptr<ModelMainDialog> dlg;
+};
+
+TEST_F(DisplayTest, CaptionsAreTheTemplatesOwn) {
+  EXPECT_EQ(NetWmName(*dlg), " KV431");
+  std::string aboutName;
+  std::string boxName;
+  driver->WhenModal([&](QWidget& about) {
+    TestDriver::Pump(300);
+    aboutName = NetWmName(about);
+    about.close();
+    static_cast<platform::Dialog&>(about).EndDialog(platform::kIdOk);
+  });
+  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuAbout));
+  EXPECT_EQ(aboutName, "About");
+  platform::SetMessageBoxAnswerer(nullptr);
+  driver->WhenModal([&](QWidget& box) {
+    TestDriver::Pump(300);
+    boxName = NetWmName(box);
+    qobject_cast<QMessageBox*>(&box)->buttons().front()->click();
+  });
+  platform::ShowMessageBox("Are you sure to exit?", "Warning", platform::BoxButtons::Ok);
+  EXPECT_EQ(boxName, "Warning");
+}
+
+// Tab out of a refused entry: the box takes the focus from the next field,
+// which must not check again and stack more boxes.
+TEST_F(DisplayTest, OneRealBoxPerRefusedEntry) {
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  ASSERT_TRUE(driver->Focus(basic, pages::id::kGroupNumber));
+  ASSERT_TRUE(driver->Retype(basic, pages::id::kGroupNumber, "ab"));
+  const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->Focus(basic, pages::id::kHoppingNumber)); });
+  EXPECT_EQ(shown, std::vector<std::string>{"请输入一个整数。"});
+  EXPECT_EQ(basic.Text(pages::id::kGroupNumber), "1");
+  EXPECT_EQ(basic.Text(pages::id::kHoppingNumber), "4");
+}
+
+// The screen is lower than the dialog: the framed window fits it, keeps a
+// fixed size, and the real wheel brings every control into view.
+TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
+  const QRect free = dlg->screen()->availableGeometry();
+  ASSERT_LT(free.height(), dlg->TemplateSize().height() + 30) << "run with a screen lower than the dialog";
+  EXPECT_GT(dlg->frameGeometry().height(), dlg->height()) << "no frame from the window manager";
+  EXPECT_GE(dlg->frameGeometry().top(), free.top());
+  EXPECT_LE(dlg->frameGeometry().bottom(), free.bottom());
+  const std::string hints = Shell("xprop -id " + Hex(dlg->winId()) + " WM_NORMAL_HINTS");
+  const std::string size = std::to_string(dlg->width()) + " by " + std::to_string(dlg->height());
+  EXPECT_NE(hints.find("minimum size: " + size), std::string::npos) << hints;
+  EXPECT_NE(hints.find("maximum size: " + size), std::string::npos) << hints;
+  ASSERT_TRUE(dlg->ScrollBar()->isVisible());
+
+  const int visibleHeight = dlg->Client()->height();
+  std::map<int, bool> reached;
+  for (const auto& c : dlg->Template().controls) {
+    if (c.id > 0 && dlg->IsShown(c.id)) reached[c.id] = false;
+  }
+  auto look = [&] {
+    for (auto& [controlId, seen] : reached) {
+      const QRect r = dlg->ControlRect(controlId);
+      if (r.top() >= 0 && r.bottom() < visibleHeight) seen = true;
+    }
+  };
+  look();
+  // The pointer over the tab host, then over the network list: the dialog scrolls.
+  const QPoint overHost = dlg->packetPages()->mapToGlobal(dlg->packetPages()->rect().center());
+  Shell("xdotool mousemove " + std::to_string(overHost.x()) + " " + std::to_string(overHost.y()));
+  const int networkBefore = dlg->CurSel(id::kNetwork);
+  for (int notch = 0; notch < 30; ++notch) {
+    Shell("xdotool click 5");
+    TestDriver::Pump(20);
+    look();
+  }
+  TestDriver::WaitFor([&] {
+    look();
+    return std::all_of(reached.begin(), reached.end(), [](const auto& r) { return r.second; });
+  }, 2000);
+  EXPECT_GT(dlg->GetScrollInfo().pos, 0);
+  for (const auto& [controlId, seen] : reached) EXPECT_TRUE(seen) << "control " << controlId << " out of reach";
+  EXPECT_EQ(dlg->CurSel(id::kNetwork), networkBefore);
+  SaveScreen("low-screen-scrolled.png");
+  for (int notch = 0; notch < 40; ++notch) Shell("xdotool click 4");
+  EXPECT_TRUE(TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == 0; }, 2000));
+}
+
+TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
+  const std::string mainId = Hex(dlg->winId());
+  std::string aboutOwner;
+  bool aboutOver = false;
+  driver->WhenModal([&](QWidget& about) {
+    TestDriver::Pump(400);
+    aboutOwner = TransientFor(about);
+    aboutOver = dlg->frameGeometry().contains(about.frameGeometry().center());
+    SaveScreen("about-over-main.png");
+    static_cast<platform::Dialog&>(about).EndDialog(platform::kIdOk);
+  });
+  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuAbout));
+  EXPECT_EQ(aboutOwner, mainId);
+  EXPECT_TRUE(aboutOver);
+
+  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuCustomBurn));
+  customburn::CustomBurn& burn = *dlg->customBurn().dialog();
+  TestDriver::Pump(400);
+  EXPECT_EQ(TransientFor(burn), mainId);
+  EXPECT_TRUE(dlg->frameGeometry().contains(burn.frameGeometry().center()));
+  SaveScreen("custom-burn-over-main.png");
+  driver->CloseBox(burn);
+}
+
+}  // namespace
+}  // namespace kv::ui::test
