@@ -1,5 +1,6 @@
 #include "PackagePicture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <QPainterPath>
@@ -147,15 +148,24 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
                QString::number(pin));
     // The pin's name just outside.
     const double nameWidth = w * 0.11;
-    const QRectF nameBox(left ? outer - 4 - nameWidth : outer + 4, y - pitch * 0.3, nameWidth,
+    // The antenna's wire leaves the RFO pin itself, so its name sits just above the wire.
+    const double nameLift = pin == rfo ? pitch * 0.28 : 0.0;
+    const QRectF nameBox(left ? outer - 4 - nameWidth : outer + 4, y - pitch * 0.3 - nameLift, nameWidth,
                          pitch * 0.6);
     p.drawText(nameBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                Q(names[static_cast<std::size_t>(pin - 1)]));
     const double markNear = left ? nameBox.left() - 4 : nameBox.right() + 4;
-    const double markFar = left ? markNear - w * 0.07 : markNear + w * 0.07;
-    if (pin == rfo) Antenna(p, QPointF(markNear, y), markFar);  // RFO drives the antenna
+    double markFar = left ? markNear - w * 0.07 : markNear + w * 0.07;
+    if (pin == rfo) Antenna(p, QPointF(outer, y), markFar);  // RFO drives the antenna
     const PinNote* note = noteFor(pin);
     if (note == nullptr) continue;
+    // A long note shortens its arrow rather than run past the picture's edge.
+    const double textWidth = QFontMetricsF(p.font()).horizontalAdvance(Q(note->text));
+    if (left) {
+      markFar = std::min(markNear - 14, std::max(markFar, 2 + textWidth + 6));
+    } else {
+      markFar = std::max(markNear + 14, std::min(markFar, w - 6 - 4 - textWidth));
+    }
     if (note->mark == PinMark::Input) Arrow(p, QPointF(markFar, y), QPointF(markNear, y));
     if (note->mark == PinMark::Output) Arrow(p, QPointF(markNear, y), QPointF(markFar, y));
     const bool unused = note->text == "NC";
