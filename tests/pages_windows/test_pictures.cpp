@@ -7,6 +7,7 @@
 
 #include "WindowsFixture.h"
 #include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/ui/pictures/PackagePicture.h"
 #include "modeltool/ui/pictures/PagePictures.h"
 
 namespace kv::ui::pages::test {
@@ -128,6 +129,32 @@ TEST_F(WindowsTest, SavePicturesForTheDocumentation) {
   EXPECT_TRUE(driver.SavePng(*direct, base + "direct-synchronous-gpio0.png"));
   ASSERT_TRUE(driver.Select(*direct, 1251, 1));
   EXPECT_TRUE(driver.SavePng(*direct, base + "direct-synchronous-gpio1.png"));
+}
+
+// The antenna's wire leaves the RFO pin itself, and a note too long for the
+// space beside its pin never runs past the picture's right edge.
+TEST_F(WindowsTest, PackageAntennaJoinsTheRfoPinAndNotesStayInside) {
+  const QSize design(320, 290);
+  QImage image(design, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    QPainter p(&image);
+    pictures::DrawPackage(p, QRect(QPoint(0, 0), design), design, "KV431",
+                          {{15, "Clock out to the host", pictures::PinMark::Output},
+                           {12, "Data in", pictures::PinMark::Input}});
+  }
+  const double w = design.width(), h = design.height();
+  const double pitch = h * 0.80 / 8;
+  const int rfoY = int(h * 0.10 + 3.5 * pitch);           // pin 4, left side
+  const int outer = int(w * 0.37 - w * 0.04);             // the pin's outer end
+  bool wire = false;
+  for (int y = rfoY - 1; y <= rfoY + 1; ++y) wire = wire || !IsWhite(image, outer - 2, y);
+  EXPECT_TRUE(wire) << "no wire right beside the RFO pin";
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = image.width() - 4; x < image.width(); ++x) {
+      ASSERT_TRUE(IsWhite(image, x, y)) << "ink at the right edge, x " << x << " y " << y;
+    }
+  }
 }
 
 }  // namespace

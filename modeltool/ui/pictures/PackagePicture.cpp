@@ -170,9 +170,11 @@ void DrawPackage(QPainter& p, const QRect& target, QSize design, const std::stri
     if (note->mark == PinMark::Output) Arrow(p, QPointF(markNear, y), QPointF(markFar, y));
     const bool unused = note->text == "NC";
     p.setPen(unused ? kUnused : kNote);
-    const double noteWidth = left ? markFar - 6 : w - markFar - 6;
+    const double noteWidth = left ? markFar - 6 : w - markFar - 10;  // 6 px clear of either edge
     const QRectF noteBox(left ? 2 : markFar + 4, y - pitch * 0.3, noteWidth, pitch * 0.6);
-    p.drawText(noteBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), Q(note->text));
+    // What still does not fit is elided, never drawn past the picture's edge.
+    const QString shown = QFontMetricsF(p.font()).elidedText(Q(note->text), Qt::ElideRight, noteWidth);
+    p.drawText(noteBox, Flags((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), shown);
   }
   p.restore();
 }
