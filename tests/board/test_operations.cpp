@@ -106,7 +106,6 @@ TEST_F(OperationTest, OnlyTheFirstFailingItemIsReported) {
 TEST_F(OperationTest, RepliesWithNothingToJudgeAreAccepted) {
   store.opOk = 1;
   const Bytes replies[] = {
-      Hex("BB 02 00 00 55"),                                   // no items
       Hex("BB 02 00 05 00 05 00 2D 09 55"),                    // status 9
       Hex("BB 02 00 0A 00 05 00 2D 00 00 00 00 00 00 55"),     // second item of length 0
   };
@@ -120,6 +119,34 @@ TEST_F(OperationTest, RepliesWithNothingToJudgeAreAccepted) {
   }
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(store.opOk.load(), 1);
+  EXPECT_EQ(sim.Requests().size(), 2u);
+}
+
+TEST_F(OperationTest, RepliesThatConfirmNothingAreNotTheReply) {
+  store.opOk = 1;
+  struct Case {
+    const char* name;
+    Bytes reply;
+  };
+  const Case cases[] = {
+      {"no items", Hex("BB 02 00 00 55")},
+      {"the item runs past the end", Hex("BB 02 00 05 00 06 00 2D 00 55")},
+      {"the item of another request", Hex("BB 02 00 05 00 05 00 04 00 55")},
+  };
+  for (const Case& c : cases) {
+    sim.ClearLog();
+    BoardFault fault;
+    fault.kind = BoardFault::Kind::kReplace;
+    fault.bytes = c.reply;
+    fault.times = 3;
+    sim.AddFault(fault);
+    EXPECT_EQ(protocol::RunTransaction(ctx, &view, protocol::SendOnceFrame()), protocol::TransactionResult::kFailed)
+        << c.name;
+    EXPECT_EQ(ui.Texts(), Strings{std::string(protocol::kReceiveFailedText)}) << c.name;
+    EXPECT_EQ(sim.Requests().size(), 3u) << c.name;
+    ui.boxes.clear();
+    store.opOk = 1;
+  }
 }
 
 TEST_F(OperationTest, ClearedAbortFlagSkipsSilently) {

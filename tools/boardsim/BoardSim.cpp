@@ -23,6 +23,17 @@ bool Matches(const BoardFault& fault, const std::optional<SimFrame>& frame) {
   return false;
 }
 
+// The encoded reply with its last item announcing one byte more than the
+// frame holds, so a reader stops before that item.
+std::vector<std::uint8_t> CutBeforeLastItem(std::vector<std::uint8_t> bytes, const SimFrame& reply) {
+  if (reply.items.empty()) return bytes;
+  const std::size_t n = 5 + reply.items.back().data.size() + 1;
+  const std::size_t at = bytes.size() - 1 - (n - 1);
+  bytes[at] = static_cast<std::uint8_t>(n >> 8);
+  bytes[at + 1] = static_cast<std::uint8_t>(n & 0xFF);
+  return bytes;
+}
+
 }  // namespace
 
 BoardSim::BoardSim(SimOptions options) : options_(options), model_(options.board) {}
@@ -154,7 +165,9 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
     if (frame && fault && fault->kind == Kind::kOtherReply) exchange.reply = LastReply();
     if (answers) {
       SimFrame reply = model_.Answer(*frame);
-      if (fault && fault->kind == Kind::kStatus) {
+      const std::vector<std::uint8_t> cut = CutBeforeLastItem(EncodeSimFrame(reply), reply);
+      const bool first = fault && (fault->kind == Kind::kEmptyFirst || fault->kind == Kind::kCutFirst);
+      if (fault && (fault->kind == Kind::kStatus || (first && fault->status != 0))) {
         for (SimItem& item : reply.items) {
           if (!fault->itemId || item.id == *fault->itemId) item.flag = fault->status;
         }
@@ -162,6 +175,8 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
       for (const SimItem& item : reply.items) exchange.statuses.push_back(item.flag);
       const std::vector<std::uint8_t> bytes = EncodeSimFrame(reply);
       if (fault && fault->kind == Kind::kGarbage) exchange.reply = fault->bytes;
+      if (fault && fault->kind == Kind::kEmptyFirst) exchange.reply = {0xBB, frame->cmd, 0x00, 0x00, 0x55};
+      if (fault && fault->kind == Kind::kCutFirst) exchange.reply = cut;
       exchange.reply.insert(exchange.reply.end(), bytes.begin(), bytes.end());
       if (fault && fault->kind == Kind::kPartial && fault->partialBytes < exchange.reply.size()) {
         exchange.reply.resize(fault->partialBytes);
@@ -170,6 +185,7 @@ void BoardSim::Handle(const std::vector<std::uint8_t>& request, Clock::time_poin
         exchange.reply.insert(exchange.reply.end(), bytes.begin(), bytes.end());
       }
       if (fault && fault->kind == Kind::kReplace) exchange.reply = fault->bytes;
+      if (fault && fault->kind == Kind::kCut) exchange.reply = cut;
     }
     log_.push_back(exchange);
   }
