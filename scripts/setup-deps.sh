@@ -25,5 +25,8 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# A freshly booted machine often runs its own package update at the same time:
+# wait for its lock (KV_APT_LOCK_WAIT seconds) instead of failing at once.
+wait_lock=(-o "DPkg::Lock::Timeout=${KV_APT_LOCK_WAIT:-600}")
+"${sudo_cmd[@]}" apt-get "${wait_lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
