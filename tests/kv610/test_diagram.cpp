@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Kv610Fixture.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::kv610::test {
 namespace {
@@ -201,11 +202,11 @@ TEST_F(Kv610Test, FieldButtonsOpenTheirTabs) {
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
-// With KV_DOCS_DIR set, saves a picture of the tool in each packet mode there,
-// each from a fresh window so that every field shows its start choice.
+// A picture of the tool in each packet mode (the documentation's, see
+// scripts/update-pictures.sh), each from a fresh window so that every field
+// shows its start choice.
 TEST_F(Kv610Test, SavePicturesForTheDocumentation) {
-  const char* dir = std::getenv("KV_DOCS_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "KV_DOCS_DIR not set";
+  const std::string dir = kv::test::PictureFolder("kv610");
   const char* files[] = {"kv610-direct.png", "kv610-packet-mode-0.png", "kv610-packet-mode-1.png",
                          "kv610-packet-mode-2.png", "kv610-packet-mode-3.png"};
   for (int mode = 0; mode < 5; ++mode) {
@@ -225,7 +226,7 @@ TEST_F(Kv610Test, SavePicturesForTheDocumentation) {
       window->Page6().OnCbnSelchangeFcs2Field();
     }
     platform::TestDriver::Pump();
-    EXPECT_TRUE(platform::TestDriver::SavePng(*window, std::string(dir) + "/" + files[mode]));
+    EXPECT_TRUE(platform::TestDriver::SavePng(*window, dir + "/" + files[mode]));
   }
 }
 

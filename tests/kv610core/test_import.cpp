@@ -12,6 +12,7 @@
 #include "kv610/core/Kv610Export.h"
 #include "kv610/core/Kv610Import.h"
 #include "modeltool/header/CodePage.h"
+#include "tests/support/CaseNames.h"
 
 namespace kv::kv610 {
 namespace {
@@ -54,7 +55,7 @@ TEST_P(RoundTrip, ExportImportExportGivesTheSameHeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip, ::testing::ValuesIn(testing::ModeCases()),
-                         [](const ::testing::TestParamInfo<testing::ModeCase>& p) { return p.param.name; });
+                         kv::test::NamedBy([](const testing::ModeCase& c) { return c.name; }));
 
 std::string Line(std::string_view key, std::string_view value) {
   std::string line = SettingLine(key, value);
