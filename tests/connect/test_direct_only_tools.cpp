@@ -1,5 +1,6 @@
-// The Direct-only tools (KV427, KV431P, KV429) driven through their windows,
-// and against the simulated board with each model's chip in the socket.
+// The Direct-only tools (every built model without packet pages: KV427,
+// KV431P, KV429) driven through their windows, and against the simulated
+// board with each model's chip in the socket.
 #include <unistd.h>
 
 #include <cctype>
@@ -22,13 +23,19 @@ using Strings = std::vector<std::string>;
 namespace did = direct::id;
 
 struct Model {
-  const core::ModelProfile& (*profile)();
-  const ModelLook& (*look)();
+  const core::ModelProfile* model;
+  const core::ModelProfile& profile() const { return *model; }
+  const ModelLook& look() const { return *models::FindLook(model->name); }
 };
 
-const Model kKv427{&models::Kv427Profile, &models::Kv427Look};
-const Model kKv431p{&models::Kv431pProfile, &models::Kv431pLook};
-const Model kKv429{&models::Kv429Profile, &models::Kv429Look};
+// Every built model without packet pages.
+std::vector<Model> DirectOnlyModels() {
+  std::vector<Model> direct;
+  for (const core::ModelProfile* p : models::AllProfiles()) {
+    if (!p->rules.packetMode) direct.push_back(Model{p});
+  }
+  return direct;
+}
 
 boardsim::SimOptions ChipOf(const Model& model) {
   boardsim::SimOptions options;
@@ -61,9 +68,10 @@ class DirectOnlyTool : public ConnectTest, public ::testing::WithParamInterface<
   }
 };
 
+void PrintTo(const Model& model, std::ostream* out) { *out << model.profile().name; }
 std::string NameOf(const ::testing::TestParamInfo<Model>& info) { return info.param.profile().name; }
 
-INSTANTIATE_TEST_SUITE_P(Each, DirectOnlyTool, ::testing::Values(kKv427, kKv431p, kKv429), NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, DirectOnlyTool, ::testing::ValuesIn(DirectOnlyModels()), NameOf);
 
 constexpr int kStrip[] = {id::kStripPreamble, id::kStripHeadSync, id::kStripIdAddr,
                           id::kStripKeyValue, id::kStripLbd,      id::kStripStopBit,

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "models/Looks.h"
 #include "models/Profiles.h"
@@ -194,8 +195,16 @@ TEST_P(ModelWindows, SilentBoardShowsTheModelsReceiveFailureOnce) {
   EXPECT_EQ(driver.Boxes()[0].systemModal, box.systemModal);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows,
-                         ::testing::Values("KV431", "KV433", "KV431E", "KV433E"), Name);
+// Every built model with packet pages (the Direct-only tools: tests/connect).
+std::vector<std::string> PacketModels() {
+  std::vector<std::string> names;
+  for (const core::ModelProfile* p : models::AllProfiles()) {
+    if (p->rules.packetMode) names.push_back(p->name);
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows, ::testing::ValuesIn(PacketModels()), Name);
 
 }  // namespace
 }  // namespace kv::ui::test
