@@ -52,11 +52,20 @@ bool Kv610Sim::Start() {
   stopRead_ = stop[0];
   stopWrite_ = stop[1];
   path_ = name;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+  }
   thread_ = std::thread([this] { Run(); });
   return true;
 }
 
 void Kv610Sim::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  released_.notify_all();
   if (thread_.joinable()) {
     const char one = 1;
     (void)!::write(stopWrite_, &one, 1);
@@ -101,6 +110,14 @@ void Kv610Sim::SetBoard(const Kv610Board& board) {
 bool Kv610Sim::Vanished() const {
   std::lock_guard lock(mutex_);
   return vanished_;
+}
+
+void Kv610Sim::ReleaseHeld() {
+  {
+    std::lock_guard lock(mutex_);
+    ++releases_;
+  }
+  released_.notify_all();
 }
 
 bool Kv610Sim::Pause(std::chrono::milliseconds d) const {
@@ -162,6 +179,11 @@ void Kv610Sim::Handle(const std::vector<std::uint8_t>& request) {
           case Kind::kTrailing: reply.insert(reply.end(), fault->bytes.begin(), fault->bytes.end()); break;
           case Kind::kPartial: reply.resize(std::min(reply.size(), fault->count)); break;
           case Kind::kReplace: reply = fault->bytes; break;
+          case Kind::kDuplicate: {
+            const std::vector<std::uint8_t> once = reply;
+            reply.insert(reply.end(), once.begin(), once.end());
+            break;
+          }
           default: break;
         }
       }
@@ -177,6 +199,12 @@ void Kv610Sim::Handle(const std::vector<std::uint8_t>& request) {
     return;
   }
   if (fault && fault->kind == Kind::kLate && !Pause(fault->delay)) return;
+  if (fault && fault->kind == Kind::kHeld) {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&] { return releases_ > 0 || stopping_; });
+    if (stopping_) return;
+    --releases_;
+  }
   if (fault && fault->kind == Kind::kSplit && fault->count < reply.size()) {
     const auto cut = reply.begin() + static_cast<std::ptrdiff_t>(fault->count);
     WriteBytes({reply.begin(), cut});

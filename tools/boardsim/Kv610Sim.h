@@ -30,6 +30,8 @@ struct Kv610Fault {
     kPartial,    // only the first count bytes of the reply
     kReplace,    // bytes instead of the reply
     kVanish,     // the port disappears (the pseudo-terminal is closed), no reply
+    kDuplicate,  // the reply twice in one write
+    kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when
@@ -63,6 +65,8 @@ class Kv610Sim {
   Kv610Board Board() const;
   void SetBoard(const Kv610Board& board);
   bool Vanished() const;
+  // Lets one reply held by kHeld go out.
+  void ReleaseHeld();
 
  private:
   void Run();
@@ -77,8 +81,11 @@ class Kv610Sim {
   std::string path_;
   std::thread thread_;
 
-  mutable std::mutex mutex_;  // board_, faults_, requests_, vanished_
+  mutable std::mutex mutex_;  // board_, faults_, requests_, vanished_, releases_, stopping_
   mutable std::condition_variable requestSeen_;
+  std::condition_variable released_;
+  int releases_ = 0;
+  bool stopping_ = false;
   Kv610Board board_;
   std::deque<Kv610Fault> faults_;
   std::vector<std::vector<std::uint8_t>> requests_;
