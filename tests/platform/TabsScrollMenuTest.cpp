@@ -116,3 +116,40 @@ TEST_F(PlatformTest, FlatButtonsEtchedLinesUpperCaseEditsAndLinks) {
 
 }  // namespace
 }  // namespace kv::platform::test
+
+namespace kv::platform::test {
+namespace {
+
+// A centred label too narrow for its text grows to both sides and keeps its
+// place: ControlRect and MoveControl speak of the place, the label's own
+// rectangle holds the whole text. Tab items grow with their titles.
+TEST_F(PlatformTest, TextsGrowFromTheirPlacesToFitTheFont) {
+  DialogTemplate t = SampleTemplate();
+  t.controls[0].styles = style::kCenter;
+  t.controls[0].cx = 12;
+  auto d = Make(std::move(t));
+  auto* label = d->ControlAs<QLabel>(kLabel);
+  const QRect place = d->ControlRect(kLabel);
+  ASSERT_EQ(label->geometry(), place);  // nothing grows until asked
+  d->SetFitTextsToFont(true);
+  const int text = label->fontMetrics().horizontalAdvance("Label");
+  EXPECT_GE(label->width(), text);
+  EXPECT_EQ(d->ControlRect(kLabel), place);
+  EXPECT_LE(std::abs(label->geometry().center().x() - place.center().x()), 1);
+
+  d->SetText(kLabel, "A much longer label text");
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("A much longer label text"));
+  d->MoveControl(kLabel, QRect(QPoint(100, 50), place.size()));
+  EXPECT_EQ(d->ControlRect(kLabel), QRect(QPoint(100, 50), place.size()));
+  EXPECT_LE(std::abs(label->geometry().center().x() - d->ControlRect(kLabel).center().x()), 1);
+
+  auto* tab = d->ControlAs<TabControl>(kTab);
+  tab->InsertTab(2, "A tab title far longer than its item");
+  tab->SetItemSize(80, 20);
+  QTabBar* bar = tab->Bar();
+  EXPECT_NEAR(bar->tabRect(0).width(), 80, 2);  // a short title keeps the given width
+  EXPECT_GT(bar->tabRect(2).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(2)));
+}
+
+}  // namespace
+}  // namespace kv::platform::test
