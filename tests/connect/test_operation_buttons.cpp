@@ -205,7 +205,7 @@ TEST_F(OperationButtonTest, DownloadKeepsTheIdSettingsItStartedWith) {
   sim.AddFault(late);
 
   ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, kWaitMs));
   ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "5"));
   ASSERT_TRUE(driver.Leave(addr, pages::id::kIdStepValue));
   ASSERT_TRUE(driver.Click(addr, pages::id::kIdNoChange));
@@ -276,7 +276,7 @@ TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperati
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
 
   Controller().SetPortSources(NoPorts());
   Controller().PollPorts();
@@ -304,7 +304,7 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   Press(id::kSet);
   // The operation fails on the lost port, and the port list's watch finds the
   // pseudo-terminal gone; which box comes first depends on the watch's tick.
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, kWaitMs));
   Strings texts = BoxTexts();
   Strings expected = {std::string("接受数据失败!"),
                       "The serial port has been removed. Please insert the serial port and try again!"};
@@ -323,7 +323,7 @@ TEST_F(OperationButtonTest, ClosingTheToolDuringAnOperationEndsItsWorker) {
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
   const auto start = std::chrono::steady_clock::now();
   dlg.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
