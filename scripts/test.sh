@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build (warnings as errors), then the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# dialog tests on a real X display, then a short fixed-time run of each fuzz
-# target.
+# per-model tests on a throwaway model, then the dialog tests on a real X
+# display, then a short fixed-time run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +16,11 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# A model added as docs/adding-a-model.md says (the throwaway one of
+# tests/newmodel) is built and tested by every per-model test.
+echo "== newmodel"
+scripts/test-new-model.sh
 
 # What only a real display shows (focus, frames, owners, the wheel): the
 # dialog tests of label "display" on Xvfb with a window manager, one at a time.
