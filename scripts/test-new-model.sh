@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Adds the throwaway model of tests/newmodel the way docs/adding-a-model.md
 # says (preset "newmodel": its folder and its one kv_model_library line),
-# builds only the tests that run per model and runs them for it: every test
+# builds only the test programs with tests that run per model (and the
+# catalogue's check) and runs them for it: every test
 # that runs for KV431, a model of the same kind, must run and pass for KVTEST
 # too, although no test names it.
 set -euo pipefail
@@ -12,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake --preset newmodel >/dev/null
 cmake --build --preset newmodel -j "$jobs" \
-  --target test_models test_model_windows test_connect catalogue_tests
+  --target test_models test_model_windows test_connect test_header catalogue_tests
 
 # The names of the tests of the built test programs ("#" and what follows is
 # the parameter's printout, not the name).
