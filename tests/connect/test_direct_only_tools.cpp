@@ -14,6 +14,7 @@
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/ui/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::ui::test {
 namespace {
@@ -258,20 +259,14 @@ TEST_P(DirectOnlyTool, ImportOfItsOwnHeaderKeepsThePanelAndGivesBackTheImage) {
   EXPECT_EQ(context.store().regs, exported);
 }
 
-// The main dialog as it opens; with KV_DOCS_DIR set, into the documentation.
+// The main dialog as it opens (the documentation's picture, see
+// scripts/update-pictures.sh).
 TEST_P(DirectOnlyTool, PictureOfTheMainDialog) {
-  const char* docs = std::getenv("KV_DOCS_DIR");
   std::string name = Profile().name;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const std::string path =
-      (docs != nullptr ? std::string(docs)
-                       : std::filesystem::temp_directory_path().string() + "/kv-" +
-                             std::to_string(::getpid())) +
-      "/main-dialog-" + name + ".png";
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const std::string path = kv::test::PictureFolder() + "/main-dialog-" + name + ".png";
   ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
-  if (docs == nullptr) std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 }  // namespace
