@@ -16,21 +16,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Model {
-  const core::ModelProfile& (*profile)();
-  const ModelLook& (*look)();
-};
-
-boardsim::SimOptions ChipOf(const Model& model) {
-  boardsim::SimOptions options;
-  options.board.chipCode = model.profile().chipCode;
-  return options;
-}
-
-class SettingChecks : public ConnectTest, public ::testing::WithParamInterface<Model> {
+class SettingChecks : public ModelConnectTest {
  protected:
-  SettingChecks() : ConnectTest(ChipOf(GetParam()), GetParam().profile(), GetParam().look()) {}
-
   void SetUp() override {
     ConnectTest::SetUp();
     Connect();
@@ -165,18 +152,7 @@ TEST_P(SettingChecks, SteppedDownloadRefusesAStepThatIsNoWholeNumber) {
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Model>& info) { return info.param.profile().name; }
-
-INSTANTIATE_TEST_SUITE_P(
-    Every, SettingChecks,
-    ::testing::Values(Model{&models::Kv431Profile, &models::Kv431Look},
-                      Model{&models::Kv433Profile, &models::Kv433Look},
-                      Model{&models::Kv431eProfile, &models::Kv431eLook},
-                      Model{&models::Kv433eProfile, &models::Kv433eLook},
-                      Model{&models::Kv427Profile, &models::Kv427Look},
-                      Model{&models::Kv431pProfile, &models::Kv431pLook},
-                      Model{&models::Kv429Profile, &models::Kv429Look}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Every, SettingChecks, ::testing::ValuesIn(BuiltModels()), BuiltModelName);
 
 }  // namespace
 }  // namespace kv::ui::test
