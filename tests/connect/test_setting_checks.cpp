@@ -16,21 +16,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Model {
-  const core::ModelProfile& (*profile)();
-  const ModelLook& (*look)();
-};
-
-boardsim::SimOptions ChipOf(const Model& model) {
-  boardsim::SimOptions options;
-  options.board.chipCode = model.profile().chipCode;
-  return options;
-}
-
-class SettingChecks : public ConnectTest, public ::testing::WithParamInterface<Model> {
+class SettingChecks : public ModelConnectTest {
  protected:
-  SettingChecks() : ConnectTest(ChipOf(GetParam()), GetParam().profile(), GetParam().look()) {}
-
   void SetUp() override {
     ConnectTest::SetUp();
     Connect();
@@ -186,24 +173,11 @@ TEST_P(SteppedDownload, RefusesAStepThatIsNoWholeNumber) {
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Model>& info) { return info.param.profile().name; }
-
-const Model kPacketModels[] = {
-    {&models::Kv431Profile, &models::Kv431Look},
-    {&models::Kv433Profile, &models::Kv433Look},
-    {&models::Kv431eProfile, &models::Kv431eLook},
-    {&models::Kv433eProfile, &models::Kv433eLook},
-};
-const Model kDirectOnlyModels[] = {
-    {&models::Kv427Profile, &models::Kv427Look},
-    {&models::Kv431pProfile, &models::Kv431pLook},
-    {&models::Kv429Profile, &models::Kv429Look},
-};
-
-INSTANTIATE_TEST_SUITE_P(Packet, SettingChecks, ::testing::ValuesIn(kPacketModels), NameOf);
-INSTANTIATE_TEST_SUITE_P(DirectOnly, SettingChecks, ::testing::ValuesIn(kDirectOnlyModels), NameOf);
+INSTANTIATE_TEST_SUITE_P(Every, SettingChecks, ::testing::ValuesIn(BuiltModels()), BuiltModelName);
 // Only the models with packet pages have the ID/ADDR page.
-INSTANTIATE_TEST_SUITE_P(Packet, SteppedDownload, ::testing::ValuesIn(kPacketModels), NameOf);
+INSTANTIATE_TEST_SUITE_P(Packet, SteppedDownload,
+                         ::testing::ValuesIn(BuiltModels([](const core::ModelProfile& p) { return p.rules.packetMode; })),
+                         BuiltModelName);
 
 }  // namespace
 }  // namespace kv::ui::test
