@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
-jobs=$(nproc)
+jobs=${KV_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
 for preset in dev asan; do

@@ -399,6 +399,8 @@ void CPelcorDlg::OnHScroll(platform::ScrollCode code, int thumbPos) {
   SetHScrollPos(target);
 }
 
+void CPelcorDlg::OnPaint(QPainter& painter) { DrawAntennas(*this, painter); }
+
 // ---- menu, exit ----
 
 void CPelcorDlg::OnClose() {

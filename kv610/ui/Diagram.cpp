@@ -3,6 +3,9 @@
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/MainIds.h"
 
+#include <QPainter>
+#include <algorithm>
+
 namespace kv::kv610 {
 
 using namespace id;
@@ -92,12 +95,56 @@ void ShowDataOnlyCrcBar(CPelcorDlg& dlg, int x, int y) {
   dlg.PlaceDesign(kDataCrcText, x + 10, y - 7);
 }
 
+namespace {
+
+// The pin lines' lengths are the template's dialog units, their places design
+// units: under fonts other than the original's they fall short of their box
+// or run into it. Each is cut to run exactly from box to corner.
+void SpanLine(CPelcorDlg& dlg, int id, int left, int top, int right, int bottom) {
+  dlg.MoveControl(id, QRect(QPoint(left, top), QPoint(std::max(left, right), std::max(top, bottom))));
+}
+
+// Pin text -> TX box -> corner -> up to the antenna.
+void JoinTxLines(CPelcorDlg& dlg) {
+  const QRect box = dlg.ControlRect(kTxButton);
+  const QRect in = dlg.ControlRect(kTxLine1);
+  const QRect out = dlg.ControlRect(kTxLine2);
+  const QRect up = dlg.ControlRect(kTxLine3);
+  SpanLine(dlg, kTxLine1, in.left(), in.top(), box.left() - 1, in.bottom());
+  SpanLine(dlg, kTxLine2, box.right() + 1, out.top(), up.right(), out.bottom());
+  SpanLine(dlg, kTxLine3, up.left(), up.top(), up.right(), out.bottom());
+}
+
+// Antenna -> down to the corner -> RX box -> pin text.
+void JoinRxLines(CPelcorDlg& dlg) {
+  const QRect box = dlg.ControlRect(kRxButton);
+  const QRect in = dlg.ControlRect(kRxLine2);
+  const QRect down = dlg.ControlRect(kRxLine3);
+  const QRect out = dlg.ControlRect(kRxLine1);
+  SpanLine(dlg, kRxLine3, down.left(), down.top(), down.right(), in.bottom());
+  SpanLine(dlg, kRxLine2, down.left(), in.top(), box.left() - 1, in.bottom());
+  SpanLine(dlg, kRxLine1, box.right() + 1, out.top(), box.right() + out.width(), out.bottom());
+}
+
+// An antenna standing on the upper end of a vertical pin line.
+void DrawAntenna(QPainter& painter, const QRect& mast, int armX, int armY) {
+  const int x = mast.center().x();
+  const int foot = mast.top();
+  const int top = foot - 2 * armY;
+  painter.drawLine(x, foot, x, top);
+  painter.drawLine(x, top + armY, x - armX, top);
+  painter.drawLine(x, top + armY, x + armX, top);
+}
+
+}  // namespace
+
 void PlaceTxButton(CPelcorDlg& dlg, int x, int y) {
   dlg.PlaceDesign(kTxLine1, x - 63, y + 20);
   dlg.PlaceDesign(kTxLine2, x + 115, y + 20);
   dlg.PlaceDesign(kTxLine3, x + 145, y - 72);
   dlg.PlaceDesign(kTxButton, x, y);
   dlg.PlaceDesign(kTxPinText, x - 63, y);
+  JoinTxLines(dlg);
 }
 
 void PlaceRxButton(CPelcorDlg& dlg, int x, int y) {
@@ -106,6 +153,16 @@ void PlaceRxButton(CPelcorDlg& dlg, int x, int y) {
   dlg.PlaceDesign(kRxLine3, x - 25, y - 70);
   dlg.PlaceDesign(kRxButton, x, y);
   dlg.PlaceDesign(kRxPinText, x + 120, y);
+  JoinRxLines(dlg);
+}
+
+void DrawAntennas(CPelcorDlg& dlg, QPainter& painter) {
+  painter.save();
+  painter.setPen(QPen(dlg.palette().color(QPalette::Dark), 1));
+  for (int mast : {kTxLine3, kRxLine3}) {
+    if (dlg.IsShown(mast)) DrawAntenna(painter, dlg.ControlRect(mast), dlg.DluX(5), dlg.DluY(4));
+  }
+  painter.restore();
 }
 
 }  // namespace kv::kv610

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "models/Looks.h"
 #include "models/Profiles.h"
@@ -22,6 +23,7 @@
 #include "platform/TestDriver.h"
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::ui::test {
 namespace {
@@ -98,13 +100,14 @@ TEST_P(ModelWindows, ControlsAndStartValuesFollowTheModel) {
   core::ModelContext expected(profile);
   core::RefreshRegisters(expected, core::DefaultSettings(profile));
   EXPECT_EQ(context.store().regs, expected.store().regs);
+}
 
-  // A picture of the main dialog (and, with KV_DOCS_DIR set, for the documentation).
-  const std::string file = "main-dialog-" + profile.name + ".png";
-  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, std::string(KV_TEST_OUTPUT_DIR) + "/" + file));
-  if (const char* docs = std::getenv("KV_DOCS_DIR")) {
-    ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, std::string(docs) + "/" + file));
-  }
+// The main dialog as it opens (the documentation's picture, see
+// scripts/update-pictures.sh).
+TEST_P(ModelWindows, PictureOfTheMainDialog) {
+  const std::string path = kv::test::PictureFolder() + "/main-dialog-" + profile.name + ".png";
+  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
+  EXPECT_EQ(QImage(QString::fromStdString(path)).width(), dlg->width());
 }
 
 TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
@@ -192,8 +195,16 @@ TEST_P(ModelWindows, SilentBoardShowsTheModelsReceiveFailureOnce) {
   EXPECT_EQ(driver.Boxes()[0].systemModal, box.systemModal);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows,
-                         ::testing::Values("KV431", "KV433", "KV431E", "KV433E"), Name);
+// Every built model with packet pages (the Direct-only tools: tests/connect).
+std::vector<std::string> PacketModels() {
+  std::vector<std::string> names;
+  for (const core::ModelProfile* p : models::AllProfiles()) {
+    if (p->rules.packetMode) names.push_back(p->name);
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows, ::testing::ValuesIn(PacketModels()), Name);
 
 }  // namespace
 }  // namespace kv::ui::test

@@ -4,6 +4,21 @@
 
 namespace kv::boardsim {
 
+namespace {
+
+// The encoded reply with its last item announcing one byte more than the
+// frame holds, so a reader stops before that item.
+std::vector<std::uint8_t> CutBeforeLastItem(std::vector<std::uint8_t> bytes, const SimFrame& reply) {
+  if (reply.items.empty()) return bytes;
+  const std::size_t n = 5 + reply.items.back().data.size() + 1;
+  const std::size_t at = bytes.size() - 1 - (n - 1);
+  bytes[at] = static_cast<std::uint8_t>(n >> 8);
+  bytes[at + 1] = static_cast<std::uint8_t>(n & 0xFF);
+  return bytes;
+}
+
+}  // namespace
+
 BoardSim::BoardSim(SimOptions options)
     : PtySim(options.pace, std::move(options.onExchange)), model_(options.board) {}
 
@@ -33,7 +48,9 @@ SimDelivery BoardSim::Respond(SimExchange& exchange) {
   if (frame && fault && fault->kind == Kind::kOtherReply) exchange.reply = LastReply();
   if (answers) {
     SimFrame reply = model_.Answer(*frame);
-    if (fault && fault->kind == Kind::kStatus) {
+    const std::vector<std::uint8_t> cut = CutBeforeLastItem(EncodeSimFrame(reply), reply);
+    const bool first = fault && (fault->kind == Kind::kEmptyFirst || fault->kind == Kind::kCutFirst);
+    if (fault && (fault->kind == Kind::kStatus || (first && fault->status != 0))) {
       for (SimItem& item : reply.items) {
         if (!fault->itemId || item.id == *fault->itemId) item.flag = fault->status;
       }
@@ -41,6 +58,8 @@ SimDelivery BoardSim::Respond(SimExchange& exchange) {
     for (const SimItem& item : reply.items) exchange.statuses.push_back(item.flag);
     const std::vector<std::uint8_t> bytes = EncodeSimFrame(reply);
     if (fault && fault->kind == Kind::kGarbage) exchange.reply = fault->bytes;
+    if (fault && fault->kind == Kind::kEmptyFirst) exchange.reply = {0xBB, frame->cmd, 0x00, 0x00, 0x55};
+    if (fault && fault->kind == Kind::kCutFirst) exchange.reply = cut;
     exchange.reply.insert(exchange.reply.end(), bytes.begin(), bytes.end());
     if (fault && fault->kind == Kind::kPartial && fault->partialBytes < exchange.reply.size()) {
       exchange.reply.resize(fault->partialBytes);
@@ -49,6 +68,7 @@ SimDelivery BoardSim::Respond(SimExchange& exchange) {
       exchange.reply.insert(exchange.reply.end(), bytes.begin(), bytes.end());
     }
     if (fault && fault->kind == Kind::kReplace) exchange.reply = fault->bytes;
+    if (fault && fault->kind == Kind::kCut) exchange.reply = cut;
   }
 
   SimDelivery delivery;

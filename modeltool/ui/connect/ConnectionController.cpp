@@ -193,6 +193,7 @@ platform::LResult ConnectionController::OnIdProgress(platform::WParam percent) {
 void ConnectionController::OnOperationButton(int button) {
   const OperationRow* row = FindRow(MainDialogRows(), button);
   if (row == nullptr || running_ != nullptr) return;
+  if (guards_.mayStart && !guards_.mayStart(row->kind)) return;
   QWidget* owner = row->kind == OperationKind::kBurnOtp ? platform::WindowUnderCursor() : nullptr;
   if (row->newView) {
     if (session_.refreshRegisters) session_.refreshRegisters();
@@ -257,6 +258,7 @@ void ConnectionController::StartWorker(const OperationRow& row) {
   main_.Enable(id::kWorkingMode, false);
   main_.Enable(row.button, false);
   main_.SetText(row.button, row.runningText);
+  if (guards_.holdSettings) guards_.holdSettings(true);
 
   auto& store = session_.context.store();
   auto ui = std::make_shared<WindowOperationUi>(platform::WindowRef(&main_));
@@ -307,6 +309,7 @@ void ConnectionController::EndWorker(const OperationRow& row) {
   }
   main_.Enable(id::kConnect, true);
   main_.Enable(id::kWorkingMode, true);
+  if (guards_.holdSettings) guards_.holdSettings(false);
   DestroyIdleViews();
 }
 

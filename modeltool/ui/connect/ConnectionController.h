@@ -34,6 +34,16 @@ struct IdPageHooks {
   std::function<void(int percent)> setIdProgress;
 };
 
+// What the main dialog decides around the operations. Each may be empty.
+struct OperationGuards {
+  // Before a press recomputes or sends anything (UI thread): false stops the
+  // press; the guard has told the user why.
+  std::function<bool(OperationKind kind)> mayStart;
+  // While an operation of the main dialog runs, the settings it sent are
+  // held: true when its worker starts, false when it has ended.
+  std::function<void(bool running)> holdSettings;
+};
+
 class ConnectionController {
  public:
   // refreshRegisters rebuilds the register image from the main dialog's settings.
@@ -68,6 +78,7 @@ class ConnectionController {
   bool operationRunning() const { return running_ != nullptr; }
 
   IdPageHooks& idPage() { return idPage_; }
+  OperationGuards& guards() { return guards_; }
   OperationTimings& timings() { return session_.timings; }
   // Where the ports are looked for, and how often.
   void SetPortSources(const serial::PortListSources& sources) { session_.portSources = sources; }
@@ -87,6 +98,7 @@ class ConnectionController {
   WorkerThreads workers_;
   ToolSession session_;
   IdPageHooks idPage_;
+  OperationGuards guards_;
   std::unique_ptr<CPermission> view_;
   std::vector<std::unique_ptr<CPermission>> retired_;
   const OperationRow* running_ = nullptr;
