@@ -1,5 +1,6 @@
 // Tab items removed and sized, the horizontal scroll bar, greyed menu items,
-// commands without a menu item, and the smaller control kinds.
+// commands without a menu item, the smaller control kinds, texts grown to the
+// font and group boxes with their caption on the frame.
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -116,12 +117,6 @@ TEST_F(PlatformTest, FlatButtonsEtchedLinesUpperCaseEditsAndLinks) {
   EXPECT_NE(link->text().indexOf("href=\"http://example.com\""), -1);
 }
 
-}  // namespace
-}  // namespace kv::platform::test
-
-namespace kv::platform::test {
-namespace {
-
 // A centred label too narrow for its text grows to both sides and keeps its
 // place: ControlRect and MoveControl speak of the place, the label's own
 // rectangle holds the whole text. Tab items grow with their titles.
@@ -152,12 +147,6 @@ TEST_F(PlatformTest, TextsGrowFromTheirPlacesToFitTheFont) {
   EXPECT_NEAR(bar->tabRect(0).width(), 80, 2);  // a short title keeps the given width
   EXPECT_GT(bar->tabRect(2).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(2)));
 }
-
-}  // namespace
-}  // namespace kv::platform::test
-
-namespace kv::platform::test {
-namespace {
 
 // A group box draws its frame's top line through the middle of its caption,
 // as the original platform does, and nothing above that line.
