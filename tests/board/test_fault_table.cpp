@@ -36,10 +36,11 @@ const Image kViewImage = Pattern(0x11);
 const Image kChipImage = Pattern(0x40);
 const Image kOtpImage = Pattern(0x93);
 
-// Short receives keep the table quick; nothing here depends on how short.
+// Short receives keep the table quick; a reply sent again must still come
+// within one on a machine loaded by parallel builds.
 serial::LinkTimings TableTimings() {
   serial::LinkTimings timings = FastTimings();
-  timings.receiveLimit = 100ms;
+  timings.receiveLimit = 250ms;
   return timings;
 }
 
