@@ -221,5 +221,23 @@ TEST_F(HeaderWindows, RefusedImportChangesNoControl) {
   EXPECT_TRUE(ReadKv610Settings(*dlg) == before);
 }
 
+// A model tool's header is not taken for a broken KV610 header.
+TEST_F(HeaderWindows, ImportOfAnotherToolsHeaderSaysItIsNotAKv610Header) {
+  const S_Kv610Settings before = ReadKv610Settings(*dlg);
+  std::ofstream(Path("kv431.h"), std::ios::binary)
+      << "/**                                                                         \r\n"
+         " * @file     \trfconfig.h\r\n"
+         " */                                                                        \r\n"
+         "           \r\n"
+         "#ifndef __RFCONFIG__                                                       \r\n"
+         " * Name                                       \t= KV431\r\n"
+         " * Frequency                                  \t= 433.92MHz\r\n";
+  Import(*dlg, Path("kv431.h"));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].caption, "错误");
+  EXPECT_EQ(driver.Boxes()[0].text, "所选文件不是 KV610 配置头文件, 没有导入任何设置!");
+  EXPECT_TRUE(ReadKv610Settings(*dlg) == before);
+}
+
 }  // namespace
 }  // namespace kv::kv610
