@@ -2,7 +2,8 @@
 # Builds and runs every test: the normal build (warnings as errors), then the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # tests with threads (board, connect, KV610 link and burn) under
-# ThreadSanitizer, then the dialog tests on a real X display, then a short
+# ThreadSanitizer, then the per-model tests on a throwaway model, then the
+# dialog tests on a real X display, then a short
 # fixed-time run of each fuzz target. Jobs: KV_JOBS (default: every processor).
 # The sanitizer builds run each test suite in one process (KV_TEST_PER_SUITE),
 # the normal build each case; every stage runs every case it builds.
@@ -34,6 +35,10 @@ build_and_test() {
 stage dev build_and_test dev
 stage asan build_and_test asan
 stage tsan build_and_test tsan
+
+# A model added as docs/adding-a-model.md says (the throwaway one of
+# tests/newmodel) is built and tested by every per-model test.
+stage newmodel scripts/test-new-model.sh
 
 # What only a real display shows (focus, frames, owners, the wheel): the
 # dialog tests of label "display" on Xvfb with a window manager, one at a time.

@@ -119,6 +119,16 @@ std::vector<FaultCase> Faults() {
       {"LateReply", late, Expect::kSuccess},
       {"DuplicateReply", Make(K::kDuplicate), Expect::kSuccess},
       {"ReplyToAnotherRequest", Make(K::kOtherReply), Expect::kSuccess},
+      // Frames that answer no item of the request confirm nothing: the
+      // receive goes on, or the request is sent again.
+      {"EmptyReplyFirst", Make(K::kEmptyFirst), Expect::kSuccess},
+      {"EmptyReplyInstead", Make(K::kReplace, 0, Hex("BB 02 00 00 55")), Expect::kSuccess},
+      {"EmptyReplyAlways", Make(K::kReplace, 0, Hex("BB 02 00 00 55"), 3), Expect::kReceiveFailure},
+      {"EmptyReplyAheadOfRefusal", Make(K::kEmptyFirst, 1), Expect::kStatusMessage},
+      {"CutReplyFirst", Make(K::kCutFirst), Expect::kSuccess},
+      {"CutReplyInstead", Make(K::kCut), Expect::kSuccess},
+      {"CutReplyAheadOfRefusal", Make(K::kCutFirst, 4), Expect::kStatusMessage},
+      {"CutReplyAheadOfBurnedChip", Make(K::kCutFirst, 5), Expect::kBurnedQuestion},
       {"PortVanishes", Make(K::kVanish), Expect::kReceiveFailure},
   };
 }

@@ -50,7 +50,6 @@ TEST_F(LinkTest, ProbeRejectsAnswersThatAreNoBoard) {
       Hex("BB 01 00 05 00 05 00 01 00 55"),     // status 0 but no data byte
       Hex("BB 01 00 06 00 06 00 01 00 07 55"),  // data byte not 6
       Hex("BB 01 00 06 00 06 00 01 01 06 55"),  // status not 0
-      Hex("BB 01 00 00 55"),                    // no items
   };
   for (const Bytes& reply : replies) {
     sim.ClearLog();
@@ -61,6 +60,14 @@ TEST_F(LinkTest, ProbeRejectsAnswersThatAreNoBoard) {
     EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeNoBoard);
     EXPECT_EQ(Seen(), std::vector<std::string>{"01 0001"});
   }
+  // A reply without items is no answer at all: the probe goes out again.
+  sim.ClearLog();
+  BoardFault empty;
+  empty.kind = BoardFault::Kind::kReplace;
+  empty.bytes = Hex("BB 01 00 00 55");
+  sim.AddFault(empty);
+  EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "01 0001", "02 0014=23"}));
 }
 
 TEST_F(LinkTest, SilentBoardTakesThreeAttemptsAndNoChipCode) {

@@ -132,6 +132,41 @@ class ConnectTest : public ::testing::Test {
   std::unique_ptr<ModelMainDialog> dlg;
 };
 
+// A model this build defines, as a test parameter printed by its name.
+struct BuiltModel {
+  const core::ModelProfile* model;
+  const core::ModelProfile& profile() const { return *model; }
+  const ModelLook& look() const { return *models::FindLook(model->name); }
+};
+
+inline void PrintTo(const BuiltModel& model, std::ostream* out) { *out << model.model->name; }
+
+inline std::string BuiltModelName(const ::testing::TestParamInfo<BuiltModel>& info) {
+  return info.param.model->name;
+}
+
+// Every built model, or those `keep` keeps.
+inline std::vector<BuiltModel> BuiltModels(bool (*keep)(const core::ModelProfile&) = nullptr) {
+  std::vector<BuiltModel> built;
+  for (const core::ModelProfile* p : models::AllProfiles()) {
+    if (keep == nullptr || keep(*p)) built.push_back(BuiltModel{p});
+  }
+  return built;
+}
+
+// The main dialog of the model of the parameter, with that model's chip on
+// the simulated board.
+class ModelConnectTest : public ConnectTest, public ::testing::WithParamInterface<BuiltModel> {
+ protected:
+  ModelConnectTest() : ConnectTest(ChipOf(GetParam()), GetParam().profile(), GetParam().look()) {}
+  static boardsim::SimOptions ChipOf(const BuiltModel& model) {
+    boardsim::SimOptions options;
+    options.board.chipCode = model.profile().chipCode;
+    return options;
+  }
+  const core::ModelProfile& Profile() const { return GetParam().profile(); }
+};
+
 inline constexpr int kMainOperations[] = {id::kSet,     id::kRead,    id::kSendOnce,
                                           id::kBurnOtp, id::kReadOtp, id::kDownload};
 

@@ -122,6 +122,31 @@ TEST_F(Kv610Test, AModeChosenWhileScrolledMovesTheBlocksByTwiceThePositions) {
   EXPECT_EQ(At(kDataCrcText), Design(783 - 10, 254 - 2));
 }
 
+// The pin lines of "Direct" meet their boxes and corners at any font size:
+// none falls short of its box or runs into it.
+TEST_F(Kv610Test, DirectPinLinesJoinTheirBoxesAndCorners) {
+  auto large = Make(10);
+  for (CPelcorDlg* window : {dlg.get(), large.get()}) {
+    SCOPED_TRACE("client " + std::to_string(window->MeasuredClient().width));
+    ASSERT_TRUE(driver.Select(*window, kPacketMode, 0));
+    auto r = [&](int id) { return window->ControlRect(id); };
+    EXPECT_EQ(r(kTxLine1).right() + 1, r(kTxButton).left());
+    EXPECT_EQ(r(kTxLine2).left(), r(kTxButton).right() + 1);
+    EXPECT_EQ(r(kTxLine2).right(), r(kTxLine3).right());
+    EXPECT_EQ(r(kTxLine3).bottom(), r(kTxLine2).bottom());
+    EXPECT_LT(r(kTxLine3).top(), r(kTxButton).top());
+    EXPECT_EQ(r(kRxLine3).bottom(), r(kRxLine2).bottom());
+    EXPECT_EQ(r(kRxLine2).left(), r(kRxLine3).left());
+    EXPECT_EQ(r(kRxLine2).right() + 1, r(kRxButton).left());
+    EXPECT_EQ(r(kRxLine1).left(), r(kRxButton).right() + 1);
+    // The horizontal lines cross their boxes' middle height.
+    for (auto [line, box] : {std::pair{kTxLine1, kTxButton}, {kRxLine2, kRxButton}}) {
+      EXPECT_GT(r(line).top(), r(box).top());
+      EXPECT_LT(r(line).bottom(), r(box).bottom());
+    }
+  }
+}
+
 TEST_F(Kv610Test, CrcRangeMovesTheCrcBar) {
   Mode("Packet Mode 3");
   CDlgPage7& crc = dlg->Page7();

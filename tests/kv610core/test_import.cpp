@@ -92,6 +92,40 @@ TEST(Kv610Import, RefusedFilesGiveNoTexts) {
   }
 }
 
+// A file that reading leaves before any settings line is not a KV610 header
+// (another tool's header, a text file); a KV610 header cut short names the
+// line where it breaks off.
+TEST(Kv610Import, OtherFilesAreNotKv610HeadersCutOnesNameTheLine) {
+  std::string modelHeader;
+  {
+    std::ifstream in(std::string(KV610_GOLDEN_DIR) + "/../../header/golden/start_state.h", std::ios::binary);
+    modelHeader.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(modelHeader.find(" * Name"), std::string::npos);
+  const std::string kv610 = FileBytes(Export(S_Kv610Settings{}, testing::TxPowerTables()));
+  const std::size_t afterFrequency = kv610.find('\n', kv610.find(" * Frequency")) + 1;
+  const int frequencyLines =
+      static_cast<int>(std::count(kv610.begin(), kv610.begin() + static_cast<long>(afterFrequency), '\n'));
+  const std::string notKv610(kNotKv610HeaderMessage);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"model tool header", modelHeader, notKv610},
+      {"text file", "Link budget notes for the gate opener\nsecond line of the same notes\n", notKv610},
+      {"short text", "hello\n", notKv610},
+      {"empty", "", notKv610},
+      {"KV610 header cut after Frequency", kv610.substr(0, afterFrequency),
+       "配置文件第 " + std::to_string(frequencyLines + 1) + " 行不完整: 设置在结束前中断, 没有导入任何设置!"},
+  };
+  for (const Case& c : cases) {
+    const S_Kv610ImportResult result = ParseKv610Header(c.bytes);
+    EXPECT_EQ(result.status, Kv610ImportStatus::Refused) << c.name;
+    EXPECT_EQ(result.message, c.message) << c.name;
+  }
+}
+
 TEST(Kv610Import, FilesThatCannotBeReadSaySo) {
   testing::TxPowerTables folder;
   EXPECT_EQ(ReadKv610Header(folder.folder() + "/missing.h").status, Kv610ImportStatus::OpenFailed);
