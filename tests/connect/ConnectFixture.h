@@ -81,6 +81,18 @@ class ConnectTest : public ::testing::Test {
     for (const auto& box : driver.Boxes()) texts.push_back(box.text);
     return texts;
   }
+  // For a test that looks at the windows while an operation runs: the board
+  // holds its reply to `itemId` until the test calls sim.ReleaseHeld(), and
+  // the link waits for it however slow the machine is.
+  void HoldReply(std::uint16_t itemId) {
+    serial::LinkTimings patient = FastLink();
+    patient.receiveLimit = std::chrono::milliseconds(3 * kWaitMs);
+    link.SetTimings(patient);
+    boardsim::BoardFault held;
+    held.kind = boardsim::BoardFault::Kind::kHeld;
+    held.itemId = itemId;
+    sim.AddFault(held);
+  }
   void AddFault(boardsim::BoardFault::Kind kind, std::optional<std::uint16_t> itemId,
                 std::uint8_t status = 0, int times = 1) {
     boardsim::BoardFault fault;

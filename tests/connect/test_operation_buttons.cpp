@@ -54,11 +54,7 @@ class OperationButtonTest : public ConnectTest {
 };
 
 TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
-  boardsim::BoardFault late;
-  late.kind = boardsim::BoardFault::Kind::kLate;
-  late.itemId = 0x0004;
-  late.delay = 80ms;  // within the receive limit: one attempt
-  sim.AddFault(late);
+  HoldReply(0x0004);
   CPermission* before = Controller().currentView();
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
   // While it runs: its row, Connect and the mode list are locked.
@@ -67,6 +63,7 @@ TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
     EXPECT_FALSE(dlg->IsEnabled(control)) << control;
   }
   EXPECT_TRUE(dlg->IsEnabled(id::kBurnOtp));
+  sim.ReleaseHeld();
   WaitIdle();
 
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs", CrcItem(), "02 0004=01"}));
@@ -85,17 +82,14 @@ TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
 }
 
 TEST_F(OperationButtonTest, AViewReplacedWhileItsOperationRunsGoesWhenItEnds) {
-  boardsim::BoardFault late;
-  late.kind = boardsim::BoardFault::Kind::kLate;
-  late.itemId = 0x0004;
-  late.delay = 80ms;
-  sim.AddFault(late);
+  HoldReply(0x0004);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
   CPermission* running = Controller().currentView();
   // Ctrl+Shift+F8 while SET runs: a visible view becomes the current one.
   ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
   EXPECT_NE(Controller().currentView(), running);
   EXPECT_EQ(Controller().retiredViews(), 1);
+  sim.ReleaseHeld();
   WaitIdle();
   EXPECT_EQ(Seen().back(), "02 0004=01");
   EXPECT_EQ(Controller().retiredViews(), 0);
@@ -199,10 +193,7 @@ TEST_F(OperationButtonTest, SettingsCannotBeEditedWhileADownloadRuns) {
   ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
   ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "258"));
   ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Disable"));
-  boardsim::BoardFault held;
-  held.kind = boardsim::BoardFault::Kind::kHeld;
-  held.itemId = 0x002E;  // the ID mode: the step value goes after it
-  sim.AddFault(held);
+  HoldReply(0x002E);  // the ID mode: the step value goes after it
 
   ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, kWaitMs));

@@ -130,17 +130,14 @@ TEST_P(SettingChecks, TextsInRangeGoOutAsAlways) {
 // While an operation runs, the settings it sent cannot be changed: the main
 // dialog's fields and the window below them (pages or Direct panel).
 TEST_P(SettingChecks, SettingsAreHeldWhileAnOperationRuns) {
-  boardsim::BoardFault late;
-  late.kind = boardsim::BoardFault::Kind::kLate;
-  late.itemId = 0x0004;  // the apply, last frame of SET
-  late.delay = 100ms;
-  sim.AddFault(late);
+  HoldReply(0x0004);  // the apply, last frame of SET
   platform::Dialog* below = dlg->packetMode() == 1 ? dlg->tabHost() : dlg->directPanel();
   ASSERT_NE(below, nullptr);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
   EXPECT_FALSE(driver.Retype(*dlg, id::kFrequency, "868.35"));
   EXPECT_FALSE(driver.Retype(*dlg, id::kDataRate, "2"));
   EXPECT_FALSE(below->isEnabled());
+  sim.ReleaseHeld();
   WaitIdle();
   EXPECT_EQ(Seen().back(), "02 0004=01");
   EXPECT_TRUE(below->isEnabled());
