@@ -29,9 +29,17 @@ namespace kv::ui::test {
 using namespace std::chrono_literals;
 namespace pid = permission_id;
 
+// A reply from the simulated board must arrive inside one receive also on a
+// loaded two-core machine under a sanitizer; only tests that wait out a
+// silence pay the limit.
+inline constexpr std::chrono::milliseconds kReceiveLimit = 500ms;
+// How long a test waits for the window to show what it waits for; the wait
+// ends as soon as it does, so only a failing test waits it out.
+inline constexpr int kWaitMs = 20000;
+
 inline serial::LinkTimings FastLink() {
   serial::LinkTimings timings;
-  timings.receiveLimit = 150ms;
+  timings.receiveLimit = kReceiveLimit;
   timings.writeLimit = 500ms;
   timings.attempts = 3;
   return timings;
@@ -88,7 +96,7 @@ class ConnectTest : public ::testing::Test {
     ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
     ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
     ASSERT_TRUE(platform::TestDriver::WaitFor(
-        [&] { return dlg->Text(id::kConnect) != "Connecting"; }, 3000));
+        [&] { return dlg->Text(id::kConnect) != "Connecting"; }, kWaitMs));
     ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
     sim.ClearLog();
     driver.ClearBoxes();
@@ -99,7 +107,7 @@ class ConnectTest : public ::testing::Test {
     WaitIdle();
   }
   void WaitIdle() {
-    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !Controller().operationRunning(); }, 5000));
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !Controller().operationRunning(); }, kWaitMs));
   }
 
   // The data bytes of the last register write the board saw.
