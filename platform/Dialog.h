@@ -94,6 +94,11 @@ class KV_PLATFORM_API Dialog : public QWidget {
   // area is made as high as that area allows, at its top (its client then
   // scrolls by the dialog's own scroll rules). Its frame stays fixed.
   void SetFitToScreen(bool fit) { fitToScreen_ = fit; }
+  // Controls whose text this platform's fonts draw wider than their place
+  // grow to show it whole (labels, drop-down lists, check boxes; see
+  // TextFit.h), now and whenever a text or an entry changes. ControlRect
+  // keeps giving the place.
+  void SetFitTextsToFont(bool fit);
   // Scrolls the client content (controls and child dialogs) by dx, dy pixels.
   void ScrollClient(int dx, int dy);
   // Repaints the whole dialog now.

@@ -14,7 +14,12 @@ void ShowControls(CPelcorDlg& dlg, std::initializer_list<int> ids, bool show) {
   for (int i : ids) dlg.Show(i, show);
 }
 
+namespace {
+void RepaintAntennas(CPelcorDlg& dlg);
+}  // namespace
+
 void HideDiagram(CPelcorDlg& dlg) {
+  RepaintAntennas(dlg);
   ShowControls(dlg,
                {kPreambleButton, kPreambleBoxAbove, kPreambleLengthText, kPreambleBoxBelow,
                 kPreambleValueText, kSyncButton, kSyncBoxAbove, kSyncManchesterText, kSyncBoxBelow,
@@ -127,40 +132,58 @@ void JoinRxLines(CPelcorDlg& dlg) {
 }
 
 // An antenna standing on the upper end of a vertical pin line.
-void DrawAntenna(QPainter& painter, const QRect& mast, int armX, int armY) {
+int ArmX(const CPelcorDlg& dlg) { return dlg.DluX(5); }
+int ArmY(const CPelcorDlg& dlg) { return dlg.DluY(4); }
+
+QRect AntennaArea(const CPelcorDlg& dlg, const QRect& mast) {
+  const int x = mast.center().x();
+  return QRect(QPoint(x - ArmX(dlg) - 1, mast.top() - 2 * ArmY(dlg) - 1), QPoint(x + ArmX(dlg) + 1, mast.top() + 1));
+}
+
+void DrawAntenna(const CPelcorDlg& dlg, QPainter& painter, const QRect& mast) {
   const int x = mast.center().x();
   const int foot = mast.top();
-  const int top = foot - 2 * armY;
+  const int top = foot - 2 * ArmY(dlg);
   painter.drawLine(x, foot, x, top);
-  painter.drawLine(x, top + armY, x - armX, top);
-  painter.drawLine(x, top + armY, x + armX, top);
+  painter.drawLine(x, top + ArmY(dlg), x - ArmX(dlg), top);
+  painter.drawLine(x, top + ArmY(dlg), x + ArmX(dlg), top);
+}
+
+// The antennas are painted on the client, not controls: where they were and
+// where they go is painted again when the pin lines move, show or hide.
+void RepaintAntennas(CPelcorDlg& dlg) {
+  for (int mast : {kTxLine3, kRxLine3}) dlg.Client()->update(AntennaArea(dlg, dlg.ControlRect(mast)));
 }
 
 }  // namespace
 
 void PlaceTxButton(CPelcorDlg& dlg, int x, int y) {
+  RepaintAntennas(dlg);
   dlg.PlaceDesign(kTxLine1, x - 63, y + 20);
   dlg.PlaceDesign(kTxLine2, x + 115, y + 20);
   dlg.PlaceDesign(kTxLine3, x + 145, y - 72);
   dlg.PlaceDesign(kTxButton, x, y);
   dlg.PlaceDesign(kTxPinText, x - 63, y);
   JoinTxLines(dlg);
+  RepaintAntennas(dlg);
 }
 
 void PlaceRxButton(CPelcorDlg& dlg, int x, int y) {
+  RepaintAntennas(dlg);
   dlg.PlaceDesign(kRxLine1, x + 115, y + 20);
   dlg.PlaceDesign(kRxLine2, x - 25, y + 20);
   dlg.PlaceDesign(kRxLine3, x - 25, y - 70);
   dlg.PlaceDesign(kRxButton, x, y);
   dlg.PlaceDesign(kRxPinText, x + 120, y);
   JoinRxLines(dlg);
+  RepaintAntennas(dlg);
 }
 
 void DrawAntennas(CPelcorDlg& dlg, QPainter& painter) {
   painter.save();
   painter.setPen(QPen(dlg.palette().color(QPalette::Dark), 1));
   for (int mast : {kTxLine3, kRxLine3}) {
-    if (dlg.IsShown(mast)) DrawAntenna(painter, dlg.ControlRect(mast), dlg.DluX(5), dlg.DluY(4));
+    if (dlg.IsShown(mast)) DrawAntenna(dlg, painter, dlg.ControlRect(mast));
   }
   painter.restore();
 }

@@ -351,13 +351,13 @@ TEST_F(OperationTest, PortVanishingMidOperationEndsItWithOneMessage) {
 
 TEST_F(OperationTest, DisconnectDuringAnOperationEndsIt) {
   serial::LinkTimings slow = FastTimings();
-  slow.receiveLimit = 5s;
+  slow.receiveLimit = kLongReceive;
   link.SetTimings(slow);
   AddFault(BoardFault::Kind::kSilence, 0x1000);
   auto running = std::async(std::launch::async, [&] { protocol::DoSet(ctx, view); });
-  ASSERT_TRUE(sim.WaitForRequests(2, 2s));
+  ASSERT_TRUE(sim.WaitForRequests(2, kEventLimit));
   link.DisconnectPort();
-  ASSERT_EQ(running.wait_for(2s), std::future_status::ready);
+  ASSERT_EQ(running.wait_for(kEventLimit), std::future_status::ready);
   EXPECT_EQ(ui.Texts(), Strings{"接受数据失败!"});
   EXPECT_EQ(sim.Requests().size(), 2u);
 }

@@ -22,32 +22,8 @@ namespace {
 using Strings = std::vector<std::string>;
 namespace did = direct::id;
 
-struct Model {
-  const core::ModelProfile* model;
-  const core::ModelProfile& profile() const { return *model; }
-  const ModelLook& look() const { return *models::FindLook(model->name); }
-};
-
-// Every built model without packet pages.
-std::vector<Model> DirectOnlyModels() {
-  std::vector<Model> direct;
-  for (const core::ModelProfile* p : models::AllProfiles()) {
-    if (!p->rules.packetMode) direct.push_back(Model{p});
-  }
-  return direct;
-}
-
-boardsim::SimOptions ChipOf(const Model& model) {
-  boardsim::SimOptions options;
-  options.board.chipCode = model.profile().chipCode;
-  return options;
-}
-
-class DirectOnlyTool : public ConnectTest, public ::testing::WithParamInterface<Model> {
+class DirectOnlyTool : public ModelConnectTest {
  protected:
-  DirectOnlyTool() : ConnectTest(ChipOf(GetParam()), GetParam().profile(), GetParam().look()) {}
-
-  const core::ModelProfile& Profile() const { return GetParam().profile(); }
   platform::Dialog& Panel() const { return *dlg->directWindow(); }
   direct::DirectPicture Picture() const { return dlg->directWindow()->Panel().PictureToPaint(); }
   std::string CrcItem() {
@@ -68,10 +44,9 @@ class DirectOnlyTool : public ConnectTest, public ::testing::WithParamInterface<
   }
 };
 
-void PrintTo(const Model& model, std::ostream* out) { *out << model.profile().name; }
-std::string NameOf(const ::testing::TestParamInfo<Model>& info) { return info.param.profile().name; }
+bool DirectOnly(const core::ModelProfile& p) { return !p.rules.packetMode; }
 
-INSTANTIATE_TEST_SUITE_P(Each, DirectOnlyTool, ::testing::ValuesIn(DirectOnlyModels()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, DirectOnlyTool, ::testing::ValuesIn(BuiltModels(&DirectOnly)), BuiltModelName);
 
 constexpr int kStrip[] = {id::kStripPreamble, id::kStripHeadSync, id::kStripIdAddr,
                           id::kStripKeyValue, id::kStripLbd,      id::kStripStopBit,

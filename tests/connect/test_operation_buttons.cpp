@@ -199,14 +199,14 @@ TEST_F(OperationButtonTest, SettingsCannotBeEditedWhileADownloadRuns) {
   ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
   ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "258"));
   ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Disable"));
-  boardsim::BoardFault late;
-  late.kind = boardsim::BoardFault::Kind::kLate;
-  late.itemId = 0x002E;  // the ID mode: the step value goes after it
-  late.delay = 100ms;
-  sim.AddFault(late);
+  boardsim::BoardFault held;
+  held.kind = boardsim::BoardFault::Kind::kHeld;
+  held.itemId = 0x002E;  // the ID mode: the step value goes after it
+  sim.AddFault(held);
 
   ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, kWaitMs));
+  // The download waits on the held reply while the edits are tried.
   EXPECT_FALSE(driver.Retype(*dlg, id::kFrequency, "868.35"));
   EXPECT_FALSE(driver.Select(*dlg, id::kModulation, "OOK"));
   EXPECT_FALSE(driver.Click(*dlg, id::kDirect));
@@ -216,6 +216,7 @@ TEST_F(OperationButtonTest, SettingsCannotBeEditedWhileADownloadRuns) {
   // An import would rewrite the settings too: refused with a word.
   ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuImport));
   EXPECT_TRUE(driver.FileDialogs().empty());
+  sim.ReleaseHeld();
   WaitIdle();
 
   EXPECT_EQ(Seen(), (Strings{"02 002E=01", "02 002F=02010000", "02 0014=23 0003=02", "02 regs",
@@ -286,7 +287,7 @@ TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperati
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
 
   Controller().SetPortSources(NoPorts());
   Controller().PollPorts();
@@ -314,7 +315,7 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   Press(id::kSet);
   // The operation fails on the lost port, and the port list's watch finds the
   // pseudo-terminal gone; which box comes first depends on the watch's tick.
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, kWaitMs));
   Strings texts = BoxTexts();
   Strings expected = {std::string("接受数据失败!"),
                       "The serial port has been removed. Please insert the serial port and try again!"};
@@ -333,7 +334,7 @@ TEST_F(OperationButtonTest, ClosingTheToolDuringAnOperationEndsItsWorker) {
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
   const auto start = std::chrono::steady_clock::now();
   dlg.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);

@@ -16,21 +16,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Model {
-  const core::ModelProfile& (*profile)();
-  const ModelLook& (*look)();
-};
-
-boardsim::SimOptions ChipOf(const Model& model) {
-  boardsim::SimOptions options;
-  options.board.chipCode = model.profile().chipCode;
-  return options;
-}
-
-class SettingChecks : public ConnectTest, public ::testing::WithParamInterface<Model> {
+class SettingChecks : public ModelConnectTest {
  protected:
-  SettingChecks() : ConnectTest(ChipOf(GetParam()), GetParam().profile(), GetParam().look()) {}
-
   void SetUp() override {
     ConnectTest::SetUp();
     Connect();
@@ -140,10 +127,31 @@ TEST_P(SettingChecks, TextsInRangeGoOutAsAlways) {
   }
 }
 
+// While an operation runs, the settings it sent cannot be changed: the main
+// dialog's fields and the window below them (pages or Direct panel).
+TEST_P(SettingChecks, SettingsAreHeldWhileAnOperationRuns) {
+  boardsim::BoardFault late;
+  late.kind = boardsim::BoardFault::Kind::kLate;
+  late.itemId = 0x0004;  // the apply, last frame of SET
+  late.delay = 100ms;
+  sim.AddFault(late);
+  platform::Dialog* below = dlg->packetMode() == 1 ? dlg->tabHost() : dlg->directPanel();
+  ASSERT_NE(below, nullptr);
+  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  EXPECT_FALSE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+  EXPECT_FALSE(driver.Retype(*dlg, id::kDataRate, "2"));
+  EXPECT_FALSE(below->isEnabled());
+  WaitIdle();
+  EXPECT_EQ(Seen().back(), "02 0004=01");
+  EXPECT_TRUE(below->isEnabled());
+  EXPECT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+}
+
 // A stepped download takes its step from the ID page: a text that is no
 // whole 32-bit number stops it before its first frame.
-TEST_P(SettingChecks, SteppedDownloadRefusesAStepThatIsNoWholeNumber) {
-  if (!GetParam().profile().rules.packetMode) GTEST_SKIP() << "no ID page";
+class SteppedDownload : public SettingChecks {};
+
+TEST_P(SteppedDownload, RefusesAStepThatIsNoWholeNumber) {
   ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
   pages::CDIALOGTAB& host = *dlg->packetPages();
   ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
@@ -165,18 +173,11 @@ TEST_P(SettingChecks, SteppedDownloadRefusesAStepThatIsNoWholeNumber) {
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Model>& info) { return info.param.profile().name; }
-
-INSTANTIATE_TEST_SUITE_P(
-    Every, SettingChecks,
-    ::testing::Values(Model{&models::Kv431Profile, &models::Kv431Look},
-                      Model{&models::Kv433Profile, &models::Kv433Look},
-                      Model{&models::Kv431eProfile, &models::Kv431eLook},
-                      Model{&models::Kv433eProfile, &models::Kv433eLook},
-                      Model{&models::Kv427Profile, &models::Kv427Look},
-                      Model{&models::Kv431pProfile, &models::Kv431pLook},
-                      Model{&models::Kv429Profile, &models::Kv429Look}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Every, SettingChecks, ::testing::ValuesIn(BuiltModels()), BuiltModelName);
+// Only the models with packet pages have the ID/ADDR page.
+INSTANTIATE_TEST_SUITE_P(Packet, SteppedDownload,
+                         ::testing::ValuesIn(BuiltModels([](const core::ModelProfile& p) { return p.rules.packetMode; })),
+                         BuiltModelName);
 
 }  // namespace
 }  // namespace kv::ui::test

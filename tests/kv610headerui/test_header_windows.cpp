@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -192,6 +193,18 @@ TEST_F(HeaderWindows, ExportRefusalNamesTheFieldAndWritesNothing) {
   driver.AnswerFile(std::nullopt);  // Cancel: nothing at all
   ASSERT_TRUE(driver.MenuCommand(*dlg, id::kCmdExport));
   EXPECT_TRUE(driver.Boxes().empty());
+}
+
+TEST_F(HeaderWindows, AReadOnlyTargetIsNotReplaced) {
+  const std::string readOnly = Path("readonly.h");
+  std::ofstream(readOnly) << "kept";
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+  Export(*dlg, readOnly);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].text, "Open the file failed!");
+  std::ifstream in(readOnly);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "kept");
+  EXPECT_EQ(std::filesystem::status(readOnly).permissions(), std::filesystem::perms(0444));
 }
 
 TEST_F(HeaderWindows, RefusedImportChangesNoControl) {

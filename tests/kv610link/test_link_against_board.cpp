@@ -158,7 +158,9 @@ TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
   sim.AddFault(late);
   protocol::S_ProtocolFrame probe;
   EXPECT_EQ(Exchange(ProbeRequest(), probe), Result::kNoReply);
-  std::this_thread::sleep_for(400ms);  // the probe's reply now waits in the driver
+  // The probe's reply now waits in the driver: the board sends it 600 ms after
+  // the request, this waits well past that also on a loaded machine.
+  std::this_thread::sleep_for(1500ms);
 
   // The read's reply comes after a pause longer than the byte gap: a read
   // that took the waiting probe reply would end before it.

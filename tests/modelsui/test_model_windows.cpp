@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/ui/pages/PageIds.h"
+#include "platform/GroupBoxControl.h"
 #include "platform/TestDriver.h"
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
@@ -205,6 +207,68 @@ std::vector<std::string> PacketModels() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows, ::testing::ValuesIn(PacketModels()), Name);
+
+// Every model's main dialog has the frames of its template, each a group
+// box whose caption sits on its own frame: the COM group frames the port
+// and Connect also where no lower-area frame surrounds it (the Direct-only
+// models have none).
+class ModelFrames : public ModelWindows {};
+
+TEST_P(ModelFrames, GroupsOfTheTemplateEachFramed) {
+  enum Has { Shown, Hidden, Absent };
+  struct Frames {
+    const char* model;
+    Has lbdAndLed, gpio, lower;
+  };
+  const Frames table[] = {
+      {"KV431", Shown, Shown, Shown},   {"KV433", Shown, Shown, Shown},    {"KV431E", Shown, Absent, Shown},
+      {"KV433E", Shown, Absent, Shown}, {"KV427", Shown, Shown, Absent},   {"KV429", Shown, Shown, Absent},
+      {"KV431P", Hidden, Hidden, Absent},
+  };
+  const Frames& f = *std::find_if(std::begin(table), std::end(table),
+                                  [&](const Frames& row) { return GetParam() == row.model; });
+  auto has = [&](int group) {
+    if (dlg->Control(group) == nullptr) return Absent;
+    return dlg->IsShown(group) ? Shown : Hidden;
+  };
+  EXPECT_EQ(has(id::kLbdGroup), f.lbdAndLed);
+  EXPECT_EQ(has(id::kLedGroup), f.lbdAndLed);
+  EXPECT_EQ(has(id::kGpioGroup), f.gpio);
+  EXPECT_EQ(has(id::kLowerGroup), f.lower);
+
+  struct Group {
+    int id;
+    const char* caption;
+    std::vector<int> inside;
+  };
+  const Group groups[] = {
+      {id::kBasicGroup, "Basic Settings", {id::kFrequency, id::kXtal, id::kDataRate, id::kTxPower}},
+      {id::kComGroup, "COM Setting", {id::kPort, id::kConnect}},
+      {id::kOperationGroup, "", {id::kSet, id::kSendOnce}},
+  };
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.caption);
+    auto* box = dlg->ControlAs<platform::GroupBoxControl>(g.id);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(dlg->IsShown(g.id));
+    EXPECT_EQ(box->title().toStdString(), g.caption);
+    const QRect frame = box->FrameRect().translated(dlg->ControlRect(g.id).topLeft());
+    for (int control : g.inside) {
+      EXPECT_TRUE(frame.contains(dlg->ControlRect(control))) << control << " outside its frame";
+    }
+    if (*g.caption != '\0') {
+      // The caption interrupts the frame's top line, inside the frame's width.
+      const QRect caption = box->CaptionRect();
+      EXPECT_LE(std::abs(caption.center().y() - box->FrameRect().top()), 1);
+      EXPECT_GT(caption.left(), box->FrameRect().left());
+      EXPECT_LT(caption.right(), box->FrameRect().right());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelFrames,
+                         ::testing::Values("KV431", "KV433", "KV431E", "KV433E", "KV427", "KV429", "KV431P"),
+                         Name);
 
 }  // namespace
 }  // namespace kv::ui::test

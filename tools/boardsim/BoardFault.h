@@ -25,6 +25,7 @@ struct BoardFault {
                  // (with status on its items when status is not 0)
     kCutFirst,   // the reply cut as kCut, then the reply whole (with status on
                  // its items when status is not 0)
+    kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when unset).

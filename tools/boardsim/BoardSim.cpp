@@ -73,6 +73,7 @@ SimDelivery BoardSim::Respond(SimExchange& exchange) {
 
   SimDelivery delivery;
   delivery.vanish = fault && fault->kind == Kind::kVanish;
+  delivery.held = fault && fault->kind == Kind::kHeld;
   if (fault && fault->kind == Kind::kLate) delivery.delay = fault->delay;
   return delivery;
 }

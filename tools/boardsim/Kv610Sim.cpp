@@ -63,6 +63,11 @@ SimDelivery Kv610Sim::Respond(SimExchange& exchange) {
         case Kind::kTrailing: reply.insert(reply.end(), fault->bytes.begin(), fault->bytes.end()); break;
         case Kind::kPartial: reply.resize(std::min(reply.size(), fault->count)); break;
         case Kind::kReplace: reply = fault->bytes; break;
+        case Kind::kDuplicate: {
+          const std::vector<std::uint8_t> once = reply;
+          reply.insert(reply.end(), once.begin(), once.end());
+          break;
+        }
         default: break;
       }
     }
@@ -71,6 +76,7 @@ SimDelivery Kv610Sim::Respond(SimExchange& exchange) {
   SimDelivery delivery;
   if (!fault) return delivery;
   delivery.vanish = kind == Kind::kVanish;
+  delivery.held = kind == Kind::kHeld;
   if (kind == Kind::kLate) delivery.delay = fault->delay;
   if (kind == Kind::kSplit) {
     delivery.splitAt = fault->count;

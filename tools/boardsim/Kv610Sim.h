@@ -25,6 +25,8 @@ struct Kv610Fault {
     kPartial,    // only the first count bytes of the reply
     kReplace,    // bytes instead of the reply
     kVanish,     // the port disappears (the pseudo-terminal is closed), no reply
+    kDuplicate,  // the reply twice in one write
+    kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when

@@ -33,11 +33,20 @@ bool PtySim::Start() {
   stopRead_ = stop[0];
   stopWrite_ = stop[1];
   path_ = name;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+  }
   thread_ = std::thread([this] { Run(); });
   return true;
 }
 
 void PtySim::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  released_.notify_all();
   if (thread_.joinable()) {
     const char one = 1;
     (void)!::write(stopWrite_, &one, 1);
@@ -74,6 +83,14 @@ bool PtySim::WaitForRequests(std::size_t n, std::chrono::milliseconds timeoutMs)
 bool PtySim::Vanished() const {
   std::lock_guard lock(mutex_);
   return vanished_;
+}
+
+void PtySim::ReleaseHeld() {
+  {
+    std::lock_guard lock(mutex_);
+    ++releases_;
+  }
+  released_.notify_all();
 }
 
 bool PtySim::Pause(std::chrono::milliseconds d) const {
@@ -129,6 +146,12 @@ void PtySim::Handle(const std::vector<std::uint8_t>& request, Clock::time_point 
     return;
   }
   if (delivery.delay.count() > 0 && !Pause(delivery.delay)) return;
+  if (delivery.held) {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&] { return releases_ > 0 || stopping_; });
+    if (stopping_) return;
+    --releases_;
+  }
   if (delivery.splitAt && *delivery.splitAt < exchange.reply.size()) {
     const auto cut = exchange.reply.begin() + static_cast<std::ptrdiff_t>(*delivery.splitAt);
     WriteBytes({exchange.reply.begin(), cut});

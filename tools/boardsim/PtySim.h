@@ -37,6 +37,7 @@ using ExchangeObserver = std::function<void(const SimExchange&)>;
 struct SimDelivery {
   bool vanish = false;                 // the port disappears instead of a reply
   std::chrono::milliseconds delay{0};  // a pause before the reply
+  bool held = false;                   // the reply waits for ReleaseHeld()
   // When below the reply's size: the first splitAt bytes, a pause of
   // splitPause, then the rest.
   std::optional<std::size_t> splitAt;
@@ -95,6 +96,8 @@ class PtySim {
   bool WaitForRequests(std::size_t n, std::chrono::milliseconds timeoutMs) const;
   // True once the port has vanished by a fault.
   bool Vanished() const;
+  // Lets one reply held by its delivery go out.
+  void ReleaseHeld();
 
  protected:
   // pace: take each request and send each reply at the wire speed of
@@ -133,6 +136,9 @@ class PtySim {
   mutable std::condition_variable logChanged_;
   std::vector<SimExchange> log_;  // mutex_
   bool vanished_ = false;         // mutex_
+  std::condition_variable released_;
+  int releases_ = 0;              // mutex_
+  bool stopping_ = false;         // mutex_
 };
 
 }  // namespace kv::boardsim
