@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/DrawnIcon.h"
+
 namespace kv::catalogue {
 
 namespace {
@@ -24,11 +26,7 @@ void DrawWave(QPainter& p, qreal x, qreal y, qreal step, qreal pen) {
   }
 }
 
-QPixmap DrawIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
+void DrawIcon(QPainter& p, int size) {
   const qreal u = size / 32.0;
   // A table of rows, the catalogue's own sign, with a wave in its corner.
   p.setPen(Qt::NoPen);
@@ -39,7 +37,6 @@ QPixmap DrawIcon(int size) {
     p.drawRect(QRectF(6 * u, (9 + 4.5 * row) * u, 12 * u, 2.4 * u));
   }
   DrawWave(p, 20 * u, 16 * u, 2.6 * u, 1.6 * u);
-  return pixmap;
 }
 
 }  // namespace
@@ -72,10 +69,6 @@ QPixmap CatalogueBanner(QSize size) {
   return pixmap;
 }
 
-QIcon CatalogueIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(DrawIcon(size));
-  return icon;
-}
+QIcon CatalogueIcon() { return platform::DrawnIcon(DrawIcon); }
 
 }  // namespace kv::catalogue

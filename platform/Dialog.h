@@ -58,7 +58,6 @@ class KV_PLATFORM_API Dialog : public QWidget {
 
   // Builds the controls and the menu, then runs OnInitDialog once.
   void Create();
-  bool IsCreated() const { return created_; }
 
   // Creates if needed, shows and runs until EndDialog or the quit message.
   // Hiding the dialog does not end the run. Returns the EndDialog result, or
@@ -70,7 +69,6 @@ class KV_PLATFORM_API Dialog : public QWidget {
   bool IsModalRunning() const { return modalRunning_; }
 
   const DialogTemplate& Template() const { return tpl_; }
-  BaseUnits Units() const { return units_; }
   int DluX(int dlu) const;
   int DluY(int dlu) const;
   QRect DluRect(int x, int y, int cx, int cy) const;

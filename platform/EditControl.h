@@ -19,7 +19,6 @@ class KV_PLATFORM_API EditControl : public QLineEdit {
   int Limit() const { return limit_; }
   // Typed letters become upper case (text set by code is kept as it is).
   void SetUpperCase(bool upper) { upperCase_ = upper; }
-  bool UpperCase() const { return upperCase_; }
 
  signals:
   void FocusLost();

@@ -6,7 +6,6 @@
 #include "modeltool/core/HexText.h"
 #include "modeltool/core/TextNumbers.h"
 #include "modeltool/header/HeaderExport.h"
-#include "modeltool/header/HeaderFile.h"
 
 namespace kv::kv610 {
 namespace {
@@ -469,11 +468,6 @@ S_Kv610Export ComposeKv610Header(const S_Kv610Settings& s, const std::tm& when,
   out += "};\n\n#endif\n";
   result.ok = true;
   return result;
-}
-
-S_WriteResult WriteKv610Header(const std::string& path, const std::string& utf8Text) {
-  const header::S_FileResult written = header::WriteConfigHeader(path, utf8Text);
-  return {written.ok, written.message};
 }
 
 }  // namespace kv::kv610

@@ -28,14 +28,6 @@ struct S_Kv610Export {
 S_Kv610Export ComposeKv610Header(const S_Kv610Settings& s, const std::tm& when,
                                  const std::string& txPowerFolder);
 
-// Writes the text in code page 936 with CR LF line ends; the message is the
-// one to show when it fails.
-struct S_WriteResult {
-  bool ok = false;
-  std::string message;
-};
-S_WriteResult WriteKv610Header(const std::string& path, const std::string& utf8Text);
-
 // The header's settings comment line for a key and value.
 std::string SettingLine(std::string_view key, std::string_view value);
 

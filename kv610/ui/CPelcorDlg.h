@@ -76,12 +76,6 @@ class CPelcorDlg : public platform::Dialog {
 
   // Folder of the host program, with its trailing separator.
   const std::string& HostDirectory() const { return hostDirectory_; }
-  // The four number fields as last read (XTAL, frequency, data rate, deviation).
-  float XtalMember() const { return xtal_; }
-  float FrequencyMember() const { return frequency_; }
-  float DataRateMember() const { return dataRate_; }
-  float DeviationMember() const { return deviation_; }
-  float ComputedDeviation() const { return computedDeviation_; }
   const std::string& DeviationText() const { return deviationText_; }
 
  protected:

@@ -2,19 +2,15 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/Templates.h"
+#include "platform/DrawnIcon.h"
 
 namespace kv::kv610 {
 
 namespace {
-QPixmap DrawIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
+void DrawIcon(QPainter& p, int size) {
   p.setBrush(QColor(0, 96, 160));
   p.setPen(Qt::NoPen);
   p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
@@ -24,15 +20,10 @@ QPixmap DrawIcon(int size) {
   p.setFont(font);
   p.setPen(Qt::white);
   p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("610"));
-  return pixmap;
 }
 }  // namespace
 
-QIcon Kv610Icon() {
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(DrawIcon(size));
-  return icon;
-}
+QIcon Kv610Icon() { return platform::DrawnIcon(DrawIcon); }
 
 CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(AboutTemplate(), owner) {
   OnCommand(1, [this] { EndDialog(platform::kIdOk); });

@@ -65,13 +65,9 @@ class CDlgPage0 : public KvPage {
   void OnCbnSelchangeFecType();
   void OnCbnSelchangeFifoLengthType();
 
-  // The three parts of the whitening-bar text.
-  const std::string& FecPart() const { return fecPart_; }
-  const std::string& WhitenPart() const { return whitenPart_; }
-  const std::string& ManchesterPart() const { return manchesterPart_; }
-
  private:
   void WriteWhitenText();
+  // The three parts of the whitening-bar text.
   std::string fecPart_ = "No FEC";
   std::string whitenPart_ = "/ Whiten";
   std::string manchesterPart_;
@@ -91,9 +87,6 @@ class CDlgPage1 : public KvPage {
   void OnEnChangePreambleValue();
   void OnEnKillfocusPreambleLength();
   void OnEnKillfocusMatchLength();
-
-  float PreambleLengthMember() const { return length_; }
-  float MatchLengthMember() const { return matchLength_; }
 
  private:
   // Reads both number fields; false when one holds no number (prompted).

@@ -14,10 +14,4 @@ using RegisterImage = std::array<std::int32_t, kRegisterCount>;
 // One flag per register, such as the rows a header file holds.
 using RegisterRows = std::array<bool, kRegisterCount>;
 
-inline RegisterRows AllRegisterRowsPresent() {
-  RegisterRows rows{};
-  rows.fill(true);
-  return rows;
-}
-
 }  // namespace kv::core

@@ -67,8 +67,7 @@ class ModelMainDialog : public platform::Dialog {
   int workingMode() const { return workingMode_; }
   // The COM group, working mode and operation buttons.
   ConnectionController& connection() { return *connection_; }
-  // Export and Import of the configuration header; Custom Burn.
-  headerfile::HeaderCommands& headerCommands() { return *header_; }
+  // Custom Burn.
   customburn::CustomBurnCommand& customBurn() { return *customBurn_; }
 
  protected:

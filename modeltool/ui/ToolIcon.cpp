@@ -1,18 +1,13 @@
 #include "ToolIcon.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include "platform/DrawnIcon.h"
 
 namespace kv::ui {
 
 namespace {
 
 // A chip with pins on two sides and a radio wave above it.
-QPixmap DrawIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
+void DrawIcon(QPainter& p, int size) {
   const qreal u = size / 32.0;
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x2B, 0x57, 0x9A));
@@ -31,15 +26,10 @@ QPixmap DrawIcon(int size) {
     const qreal r = 4.0 * i * u;
     p.drawArc(QRectF(16 * u - r, 10 * u - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
   }
-  return pixmap;
 }
 
 }  // namespace
 
-QIcon ToolIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(DrawIcon(size));
-  return icon;
-}
+QIcon ToolIcon() { return platform::DrawnIcon(DrawIcon); }
 
 }  // namespace kv::ui

@@ -137,6 +137,22 @@ TEST(CodePage, ConvertsBothWaysAndReplacesWhatItCannotHold) {
   EXPECT_EQ(Utf8ToCp936("\xFF!"), "?!");              // not UTF-8 at all
   EXPECT_EQ(Cp936ToUtf8("\xFF!"), "\xEF\xBF\xBD!");
   EXPECT_EQ(Cp936ToUtf8("\xD6"), "\xEF\xBF\xBD");     // cut short at the end
+  EXPECT_EQ(Utf8ToCp936("\xE5\x8A"), "??");             // UTF-8 cut short: a "?" per byte
+  EXPECT_EQ(Cp936ToUtf8(""), "");
+
+  const std::string utf8 = "DLL加载失败";
+  const std::string cp936 = "DLL\xBC\xD3\xD4\xD8\xCA\xA7\xB0\xDC";
+  EXPECT_EQ(Utf8ToCp936(utf8), cp936);
+  EXPECT_EQ(Cp936ToUtf8(cp936), utf8);
+  // Longer than one pass of the converter's buffer, in both directions.
+  std::string longUtf8;
+  std::string longCp936;
+  for (int i = 0; i < 500; ++i) {
+    longUtf8 += utf8;
+    longCp936 += cp936;
+  }
+  EXPECT_EQ(Utf8ToCp936(longUtf8), longCp936);
+  EXPECT_EQ(Cp936ToUtf8(longCp936), longUtf8);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "Fixture.h"
-#include "platform/CodePage.h"
 #include "platform/FileDialog.h"
 #include "platform/ModalLoop.h"
 #include "platform/MessageBox.h"
@@ -243,20 +242,6 @@ TEST(SharedLibrary, FoldersBesideTheProgram) {
   EXPECT_EQ(LibraryFolder(), ExecutableDirectory() / "lib");
   EXPECT_EQ(LibraryFileName("KV610_V2.0"), "KV610_V2.0.so");
   EXPECT_FALSE(ModuleDirectory(reinterpret_cast<const void*>(&LibraryFolder)).empty());
-}
-
-TEST(CodePage, RoundTripsChineseTextAndRefusesBadBytes) {
-  const std::string utf8 = "DLL加载失败";
-  const auto cp936 = Utf8ToCp936(utf8);
-  ASSERT_TRUE(cp936.has_value());
-  EXPECT_EQ(*cp936, std::string("DLL\xBC\xD3\xD4\xD8\xCA\xA7\xB0\xDC"));
-  EXPECT_EQ(Cp936ToUtf8(*cp936), utf8);
-  EXPECT_EQ(Cp936ToUtf8(""), std::string());
-  EXPECT_EQ(Cp936ToUtf8("\xBC"), std::nullopt);         // cut-off double byte
-  EXPECT_EQ(Utf8ToCp936("\xE5\x8A"), std::nullopt);     // cut-off UTF-8
-  EXPECT_EQ(Utf8ToCp936("\xF0\x9F\x98\x80"), std::nullopt);  // no counterpart
-  const std::string longText(5000, 'a');
-  EXPECT_EQ(Cp936ToUtf8(longText), longText);
 }
 
 TEST(NumberText, FormatsLikePrintfWithoutTheLocale) {

@@ -5,6 +5,7 @@
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/Pages.h"
 #include "modeltool/header/HeaderExport.h"
+#include "modeltool/header/HeaderFile.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
@@ -195,7 +196,8 @@ void ExportHeader(CPelcorDlg& dlg) {
     Box(dlg, exported.error.message, exported.error.caption);
     return;
   }
-  const S_WriteResult written = WriteKv610Header(*path, exported.text);
+  // Code page 936 with CR LF line ends, as the model tools write theirs.
+  const header::S_FileResult written = header::WriteConfigHeader(*path, exported.text);
   if (!written.ok) Box(dlg, written.message, kErrorCaption);
 }
 

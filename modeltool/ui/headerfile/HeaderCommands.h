@@ -27,11 +27,10 @@ class HeaderCommands {
 
   // What the export writes besides the settings: working mode, ID mode, step text.
   header::S_ExportState ExportState() const;
-  // The texts of the last import (none before the first import).
-  const std::optional<header::S_ImportRecord>& importRecord() const { return record_; }
 
  private:
   ModelMainDialog& dlg_;
+  // The texts of the last import (none before the first import).
   std::optional<header::S_ImportRecord> record_;
 };
 

@@ -34,10 +34,8 @@ class PacketPage {
   virtual void ReadSettings(core::S_RadioSettings& settings) const = 0;
 
   WindowControls& Controls() const { return page_; }
-  WindowControls* Owner() const { return owner_; }
   // The model's look; the shared templates' look until set.
   void SetLook(const PageLook& look) { look_ = &look; }
-  const PageLook& Look() const { return *look_; }
 
  protected:
   void SetOwnerText(int id, std::string_view text) const {
