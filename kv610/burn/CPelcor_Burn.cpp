@@ -104,6 +104,9 @@ Kv610Link& GetSerialLink() {
 CPelcor_Burn::CPelcor_Burn(Kv610Link& link, QWidget* mainDialog)
     : platform::Dialog(BurnTemplate(), nullptr), link_(link), mainDialog_(mainDialog) {
   using platform::Notify;
+  // Owned by the main window: kept above it and centred over it at its first
+  // showing, yet not disabled with it (it is no child of it).
+  if (mainDialog_) SetOwnerWindow(mainDialog_->window());
   OnCommand(id::kConnect, [this] { OnBnClickedConnect(); });
   OnCommand(id::kRead, [this] { OnBnClickedRead(); });
   OnCommand(id::kBurn, [this] { OnBnClickedBurn(); });
