@@ -24,8 +24,9 @@ endif()
 # A version script made from ENTRIES keeps every other symbol (inline and
 # template copies included) local, so two tool libraries in one process never
 # bind to each other's code or state. Add an entry by adding its name here.
+# TEST_ONLY: built for the tests only, neither installed nor part of kv_tool.
 function(kv_tool_library target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ENTRIES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "TEST_ONLY" "" "ENTRIES")
   if(NOT ARG_ENTRIES)
     message(FATAL_ERROR "kv_tool_library(${target}): list its exported ENTRIES")
   endif()
@@ -46,6 +47,8 @@ function(kv_tool_library target)
     INSTALL_RPATH "$ORIGIN/.."
     BUILD_WITH_INSTALL_RPATH ON
     KV_ENTRIES "${ARG_ENTRIES}")
-  install(TARGETS ${target} LIBRARY DESTINATION ${KV_INSTALL_TOOL_LIBRARY_DIR})
-  add_dependencies(kv_tool ${target})
+  if(NOT ARG_TEST_ONLY)
+    install(TARGETS ${target} LIBRARY DESTINATION ${KV_INSTALL_TOOL_LIBRARY_DIR})
+    add_dependencies(kv_tool ${target})
+  endif()
 endfunction()

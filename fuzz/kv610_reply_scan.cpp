@@ -1,7 +1,8 @@
 // The bytes of one KV610 read, whatever they are: the scan stays within them,
 // and a frame it reports is whole (0xBB, its announced length, 0x55, at most
-// 1024 bytes) and followed by no other complete frame; the reply judgement
-// over its decoding never fails to return.
+// 1024 bytes) and followed by no other complete frame; a frame kept for a
+// request has that request's answer's shape; the reply judgement over its
+// decoding never fails to return.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A copy of exactly the read's size, so that any read past it is caught.
   const std::vector<std::uint8_t> bytes(data, data + size);
+  // The frame kept for a request is one its shape answers.
+  for (const kv::protocol::S_ProtocolFrame& request :
+       {kv::kv610::ProbeRequest(), kv::kv610::ReadRequest(), kv::kv610::WriteRequest({"1A3", "26", "200", "300"})}) {
+    const auto answers = [&request](std::span<const std::uint8_t> frame) {
+      kv::protocol::S_ProtocolFrame reply;
+      kv::protocol::DecodeFrame(frame, reply);
+      return kv::kv610::AnswersRequest(request, reply);
+    };
+    if (const auto kept = kv::kv610::ScanLastFrame(bytes, answers)) {
+      if (kept->offset + kept->size > size || !answers({bytes.data() + kept->offset, kept->size})) std::abort();
+    }
+  }
   const auto found = kv::kv610::ScanLastFrame(bytes);
   if (!found) return 0;
   const std::size_t n = found->size;

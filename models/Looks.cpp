@@ -5,15 +5,9 @@
 namespace kv::models {
 
 const ui::ModelLook* FindLook(std::string_view name) {
-  const std::pair<std::string_view, const ui::ModelLook*> looks[] = {
-      {"KV431", &Kv431Look()},
-      {"KV433", &Kv433Look()},
-      {"KV431E", &Kv431eLook()},
-      {"KV433E", &Kv433eLook()},
-      {"KV427", &Kv427Look()},
-      {"KV431P", &Kv431pLook()},
-      {"KV429", &Kv429Look()},
-  };
+#define KV_LOOK_OF(name, stem, entry, testOnly) std::pair<std::string_view, const ui::ModelLook*>{#name, &stem##Look()},
+  const std::pair<std::string_view, const ui::ModelLook*> looks[] = {KV_FOR_EACH_BUILT_MODEL(KV_LOOK_OF)};
+#undef KV_LOOK_OF
   for (const auto& [model, look] : looks) {
     if (model == name) return look;
   }

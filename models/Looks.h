@@ -3,6 +3,7 @@
 // passes its look to the shared main dialog.
 #include <string_view>
 
+#include "models/BuiltModels.h"  // made by the build from the kv_model_library lines
 #include "modeltool/ui/ModelLook.h"
 
 namespace kv::ui {
@@ -11,24 +12,15 @@ class ModelMainDialog;
 
 namespace kv::models {
 
-const ui::ModelLook& Kv431Look();
-const ui::ModelLook& Kv433Look();
-const ui::ModelLook& Kv431eLook();
-const ui::ModelLook& Kv433eLook();
-const ui::ModelLook& Kv427Look();
-const ui::ModelLook& Kv431pLook();
-const ui::ModelLook& Kv429Look();
+// One accessor per built model (Kv431Look(), ...) and the main dialog class
+// by the name its model knows it by (CKV431Dlg, ...): the one shared class.
+#define KV_DECLARE_LOOK(name, stem, entry, testOnly) \
+  const ui::ModelLook& stem##Look();                 \
+  using C##name##Dlg = ui::ModelMainDialog;
+KV_FOR_EACH_BUILT_MODEL(KV_DECLARE_LOOK)
+#undef KV_DECLARE_LOOK
 
 // The look of a model by its name ("KV431"); nullptr for an unknown name.
 const ui::ModelLook* FindLook(std::string_view name);
-
-// The main dialog classes by the names their models know them by.
-using CKV431Dlg = ui::ModelMainDialog;
-using CKV433Dlg = ui::ModelMainDialog;
-using CKV431EDlg = ui::ModelMainDialog;
-using CKV433EDlg = ui::ModelMainDialog;
-using CKV427Dlg = ui::ModelMainDialog;
-using CKV431PDlg = ui::ModelMainDialog;
-using CKV429Dlg = ui::ModelMainDialog;
 
 }  // namespace kv::models

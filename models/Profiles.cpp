@@ -5,9 +5,9 @@
 namespace kv::models {
 
 std::span<const core::ModelProfile* const> AllProfiles() {
-  static const std::array<const core::ModelProfile*, 7> profiles = {
-      &Kv431Profile(),  &Kv433Profile(),  &Kv431eProfile(), &Kv433eProfile(),
-      &Kv427Profile(),  &Kv431pProfile(), &Kv429Profile()};
+#define KV_PROFILE_OF(name, stem, entry, testOnly) &stem##Profile(),
+  static const std::array profiles = {KV_FOR_EACH_BUILT_MODEL(KV_PROFILE_OF)};
+#undef KV_PROFILE_OF
   return profiles;
 }
 

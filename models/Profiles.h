@@ -4,19 +4,17 @@
 #include <span>
 #include <string_view>
 
+#include "models/BuiltModels.h"  // made by the build from the kv_model_library lines
 #include "modeltool/core/ModelProfile.h"
 
 namespace kv::models {
 
-const core::ModelProfile& Kv431Profile();
-const core::ModelProfile& Kv433Profile();
-const core::ModelProfile& Kv431eProfile();
-const core::ModelProfile& Kv433eProfile();
-const core::ModelProfile& Kv427Profile();
-const core::ModelProfile& Kv431pProfile();
-const core::ModelProfile& Kv429Profile();
+// One accessor per built model: Kv431Profile(), Kv431eProfile(), ...
+#define KV_DECLARE_PROFILE(name, stem, entry, testOnly) const core::ModelProfile& stem##Profile();
+KV_FOR_EACH_BUILT_MODEL(KV_DECLARE_PROFILE)
+#undef KV_DECLARE_PROFILE
 
-// Every model built so far, in the catalogue's order.
+// Every model this build defines, in the order of its kv_model_library lines.
 std::span<const core::ModelProfile* const> AllProfiles();
 
 // The profile of a model by its name ("KV431"); nullptr for an unknown name.

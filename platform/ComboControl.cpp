@@ -7,6 +7,9 @@ namespace kv::platform {
 
 ComboControl::ComboControl(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
+  // Focus by click or Tab only: Qt gives a list the focus from the wheel
+  // before its wheel handler runs, so rolling over it would change it.
+  setFocusPolicy(Qt::StrongFocus);
   // activated, not currentIndexChanged: the user's choice only, also of the
   // entry already selected.
   connect(this, &QComboBox::activated, this, &ComboControl::Chosen);

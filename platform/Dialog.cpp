@@ -26,6 +26,7 @@
 #include "platform/ComboControl.h"
 #include "platform/EditControl.h"
 #include "platform/DialogPrivate.h"
+#include "platform/TextFit.h"
 #include "platform/KeyFilter.h"
 #include "platform/ModalLoop.h"
 #include "platform/RadioControl.h"
@@ -168,14 +169,15 @@ QRect Dialog::ControlRect(int id) const {
     QWidget* w = Control(id);
     if (w == nullptr) return {};
     QWidget* p = w->parentWidget();
-    if (p == client_ || p == nullptr) return w->geometry();
-    return QRect(p->mapTo(client_, w->geometry().topLeft()), w->size());
+    const QRect placed = textfit::Placed(w);
+    if (p == client_ || p == nullptr) return placed;
+    return QRect(p->mapTo(client_, placed.topLeft()), placed.size());
   });
 }
 
 void Dialog::MoveControl(int id, const QRect& clientRect) {
   OnUi([&] {
-    if (QWidget* w = Control(id)) w->setGeometry(clientRect);
+    if (QWidget* w = Control(id)) textfit::Place(w, clientRect);
   });
 }
 

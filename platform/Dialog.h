@@ -116,6 +116,11 @@ class KV_PLATFORM_API Dialog : public QWidget {
   // The scroll bars a client of `design` size needs in this window as it is
   // sized now, whatever bars show at the moment, and the client they leave.
   ClientFit FitClient(QSize design) const;
+  // Controls whose text this platform's fonts draw wider than their place
+  // grow to show it whole (labels, drop-down lists, check boxes; see
+  // TextFit.h), now and whenever a text or an entry changes. ControlRect
+  // keeps giving the place.
+  void SetFitTextsToFont(bool fit);
   // Scrolls the client content (controls and child dialogs) by dx, dy pixels.
   void ScrollClient(int dx, int dy);
   // Repaints the whole dialog now.

@@ -12,6 +12,7 @@
 #include "platform/ComboControl.h"
 #include "platform/DialogPrivate.h"
 #include "platform/EditControl.h"
+#include "platform/GroupBoxControl.h"
 #include "platform/RadioControl.h"
 #include "platform/ReportListControl.h"
 #include "platform/TabControl.h"
@@ -126,7 +127,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& ct, int radioGroup) {
       return l;
     }
     case ControlKind::GroupBox:
-      return new QGroupBox(text, client_);
+      return new GroupBoxControl(text, client_);
     case ControlKind::Edit: {
       auto* e = new EditControl(client_);
       e->setText(text);

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QAbstractItemView>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QComboBox>
 #include <algorithm>
 
 #include "platform/ButtonControl.h"
@@ -16,6 +18,7 @@
 #include "platform/RadioControl.h"
 #include "platform/ReportListControl.h"
 #include "platform/TabControl.h"
+#include "platform/TextFit.h"
 
 // Control state by id; from a worker each call runs on the UI thread.
 namespace kv::platform {
@@ -50,8 +53,10 @@ void Dialog::SetText(int id, std::string_view text) {
       }
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       b->setText(t);
+      textfit::Fit(b);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
       l->setText(t);
+      textfit::Fit(l);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       g->setTitle(t);
     }
@@ -157,6 +162,7 @@ int Dialog::AddString(int id, std::string_view text) {
     c->addItem(Q(text));
     // A list gains no selection by gaining entries.
     if (wasEmpty) c->setCurrentIndex(-1);
+    textfit::Fit(c);
     return c->count() - 1;
   });
 }
@@ -187,6 +193,17 @@ int Dialog::FindExactAfter(int id, int startAfter, std::string_view text) const 
       if (QString::compare(c->itemText(i), t, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
+  });
+}
+
+void Dialog::SetFitTextsToFont(bool fit) {
+  OnUi([&] {
+    for (QWidget* w : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr ||
+          qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr) {
+        textfit::SetEnabled(w, fit);
+      }
+    }
   });
 }
 

@@ -23,7 +23,9 @@ class KV_PLATFORM_API SharedLibrary {
 
   // folder must be absolute; fileName a plain name (no '/', not "." or "..").
   bool Load(const std::filesystem::path& folder, std::string_view fileName);
-  // An absolute path chosen by the person starting the host.
+  // An absolute path chosen by the person starting the host. A file that is
+  // not a whole shared library for this machine (cut short by an interrupted
+  // copy, another machine's, not ELF) is refused before the loader sees it.
   bool LoadPath(const std::filesystem::path& absolutePath);
   bool IsLoaded() const { return handle_ != nullptr; }
 

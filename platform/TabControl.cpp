@@ -43,11 +43,16 @@ void TabControl::DeleteAllItems() {
 
 void TabControl::SetItemSize(int width, int height) {
   tabHeight_ = std::max(1, height);
-  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; padding: 0px; }")
-                          .arg(std::max(1, width) - 2)
-                          .arg(tabHeight_ - 2));
+  // An item is at least the given width and as wide as its text needs under
+  // this platform's fonts (which run wider than the original's), so no title
+  // is cut; a row wider than the control scrolls with its arrow buttons.
+  const int padding = 6;
+  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; height: %2px; padding: 0px %3px; }")
+                          .arg(std::max(1, width - 2 - 2 * padding))
+                          .arg(tabHeight_ - 2)
+                          .arg(padding));
   bar_->setFixedHeight(tabHeight_);
-  bar_->setElideMode(Qt::ElideRight);  // a text wider than its fixed item ends in "..."
+  bar_->setElideMode(Qt::ElideNone);
   bar_->setGeometry(0, 0, this->width(), tabHeight_);
   update();
 }

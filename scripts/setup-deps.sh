@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Idempotent: prints
-# nothing and touches nothing when every package is already there.
+# nothing and touches nothing when every package is already there. A check
+# that found them all leaves a stamp in build/; until this list or the package
+# database changes, the next run trusts it and returns at once.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+stamp=build/.packages-checked
+list_sum=$(md5sum <scripts/setup-deps.sh | cut -d' ' -f1)
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$list_sum" ] && [ ! /var/lib/dpkg/status -nt "$stamp" ]; then
+  exit 0
+fi
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -20,10 +29,15 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  # A freshly booted machine often runs its own package update at the same time:
+  # wait for its lock (KV_APT_LOCK_WAIT seconds) instead of failing at once.
+  wait_lock=(-o "DPkg::Lock::Timeout=${KV_APT_LOCK_WAIT:-600}")
+  "${sudo_cmd[@]}" apt-get "${wait_lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+mkdir -p build
+echo "$list_sum" >"$stamp"

@@ -9,7 +9,6 @@
 #include "BurnIds.h"
 #include "BurnTemplate.h"
 #include "kv610/link/BurnItems.h"
-#include "platform/DeviceWatch.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportListControl.h"
 #include "platform/WindowRef.h"
@@ -21,7 +20,6 @@ namespace {
 namespace id = burn_id;
 namespace text = burn_text;
 
-constexpr int kPortPollMs = 500;
 constexpr int kRowHeight = 18;
 constexpr int kRateColumn = 1;
 constexpr int kDeviationColumn = 2;
@@ -34,12 +32,6 @@ struct ColumnSpec {
 constexpr ColumnSpec kColumns[] = {
     {" Number", 80}, {" Rate  / Kbps", 120}, {" Deviation  / KHz", 120}, {" Modulation", 0}};
 constexpr const char* kStartRows[][4] = {{"1", "100", "200", "300"}, {"2", "100", "200", "300"}, {}, {}};
-
-bool SamePortSet(std::vector<std::string> a, std::vector<std::string> b) {
-  std::sort(a.begin(), a.end());
-  std::sort(b.begin(), b.end());
-  return a == b;
-}
 
 // A box of the burn dialog: owned by it, OK only. From a worker too.
 void ShowBox(const platform::WindowRef& owner, std::string_view message, std::string_view caption) {
@@ -102,7 +94,10 @@ Kv610Link& GetSerialLink() {
 }
 
 CPelcor_Burn::CPelcor_Burn(Kv610Link& link, QWidget* mainDialog)
-    : platform::Dialog(BurnTemplate(), nullptr), link_(link), mainDialog_(mainDialog) {
+    : platform::Dialog(BurnTemplate(), nullptr),
+      link_(link),
+      mainDialog_(mainDialog),
+      portWatch_([this] { return ListPorts(portSources_); }, [this] { OnDeviceChange(); }) {
   using platform::Notify;
   // Owned by the main window: kept above it and centred over it at its first
   // showing, yet not disabled with it (it is no child of it).
@@ -113,20 +108,17 @@ CPelcor_Burn::CPelcor_Burn(Kv610Link& link, QWidget* mainDialog)
   On(id::kRateList, Notify::DoubleClick, [this] { OnNMDblclkRateList(); });
   On(id::kCellEdit, Notify::KillFocus, [this] { OnEnKillfocusCellEdit(); });
   OnMessage(id::WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
-  // A device change only says that something changed; the ports are looked
-  // at, and acted on when their set differs.
   OnMessage(platform::kWmDeviceChange, [this](platform::WParam, platform::LParam) -> platform::LResult {
-    PollPorts();
+    portWatch_.Poll();
     return 1;
   });
 }
 
 CPelcor_Burn::~CPelcor_Burn() {
-  if (portWatch_ != nullptr) portWatch_->stop();
+  portWatch_.Stop();
   // An exchange still running is cut short; its worker must end before the
   // windows it writes to go.
-  if (workers_.Running() > 0) link_.DisconnectPort();
-  workers_.WaitAll();
+  workers_.EndAll([this] { link_.DisconnectPort(); });
   if (mainDialog_ && isVisible()) mainDialog_->setEnabled(true);
 }
 
@@ -139,30 +131,19 @@ void CPelcor_Burn::OnInitDialog() {
     if (windowHandle() != nullptr) windowHandle()->setTransientParent(mainDialog_->window()->windowHandle());
     mainDialog_->setEnabled(false);
   }
-  knownPorts_ = ListPorts(portSources_);
-  RefillPorts(knownPorts_);
+  const std::vector<std::string> ports = portWatch_.Start();
+  RefillPorts(ports);
   if (link_.IsConnected()) {
     // The link outlives the dialog that connected it: a new dialog takes
     // the connection over as it stands.
     SetCurSel(id::kPort, FindExact(id::kPort, link_.PortName()));
     SetText(id::kConnect, text::kDisconnect);
     Enable(id::kPort, false);
-  } else if (!knownPorts_.empty()) {
+  } else if (!ports.empty()) {
     SetCurSel(id::kPort, 0);
   }
   SetUpRateList();
   Show(id::kCellEdit, false);
-
-  portWatch_ = new QTimer(this);
-  QObject::connect(portWatch_, &QTimer::timeout, portWatch_, [this] { PollPorts(); });
-  // Pseudo-terminals and ports the device notification misses are found by
-  // looking at the list now and then.
-  portWatch_->start(kPortPollMs);
-  platform::WatchDeviceChanges();
-}
-
-void CPelcor_Burn::SetPortPollInterval(int ms) {
-  if (portWatch_ != nullptr) portWatch_->start(ms);
 }
 
 void CPelcor_Burn::SetUpRateList() {
@@ -241,13 +222,6 @@ platform::LResult CPelcor_Burn::OnProbeResult(platform::WParam result) {
     ShowNote(text::kNoKv610Device);
   }
   return 0;
-}
-
-void CPelcor_Burn::PollPorts() {
-  std::vector<std::string> ports = ListPorts(portSources_);
-  if (SamePortSet(ports, knownPorts_)) return;
-  knownPorts_ = std::move(ports);
-  OnDeviceChange();
 }
 
 void CPelcor_Burn::OnDeviceChange() {

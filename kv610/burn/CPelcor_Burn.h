@@ -8,14 +8,14 @@
 // the dialog cuts a running exchange short; the destructor returns only once
 // its worker has ended.
 #include <QPointer>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "kv610/link/Kv610Link.h"
 #include "modeltool/serial/PortList.h"
-#include "modeltool/ui/connect/WorkerThreads.h"
 #include "platform/Dialog.h"
+#include "shared/ui/PortWatch.h"
+#include "shared/ui/WorkerThreads.h"
 
 namespace kv::kv610 {
 
@@ -30,7 +30,7 @@ class CPelcor_Burn : public platform::Dialog {
 
   // Where the port list comes from (tests), and how often it is looked at.
   void SetPortSources(const serial::PortListSources& sources) { portSources_ = sources; }
-  void SetPortPollInterval(int ms);
+  void SetPortPollInterval(int ms) { portWatch_.SetInterval(ms); }
   bool ExchangeRunning() const { return workers_.Running() > 0; }
 
  protected:
@@ -44,7 +44,6 @@ class CPelcor_Burn : public platform::Dialog {
   void OnBnClickedRead();
   void OnBnClickedBurn();
   platform::LResult OnProbeResult(platform::WParam result);
-  void PollPorts();
   void OnDeviceChange();
   void OnNMDblclkRateList();
   void OnEnKillfocusCellEdit();
@@ -61,8 +60,7 @@ class CPelcor_Burn : public platform::Dialog {
   Kv610Link& link_;
   QPointer<QWidget> mainDialog_;
   serial::PortListSources portSources_;
-  std::vector<std::string> knownPorts_;
-  QTimer* portWatch_ = nullptr;
+  ui::PortWatch portWatch_;
   int editRow_ = -1;
   int editColumn_ = -1;
   ui::WorkerThreads workers_;

@@ -236,6 +236,7 @@ S_Kv610ImportResult ParseKv610Header(std::string_view bytes) {
   std::array<std::optional<std::string>, kKv610KeyCount> raw;
   std::size_t next = 0;
   int lineNumber = 0;
+  bool keyLineRead = false;
   bool ended = false;
   while (!ended) {
     ++lineNumber;
@@ -249,6 +250,9 @@ S_Kv610ImportResult ParseKv610Header(std::string_view bytes) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     }
     if (line.size() < kMinLineLength) {
+      // Stopped before any settings line: another tool's header or some other
+      // file, not a KV610 header cut short, so no line number to look for.
+      if (!keyLineRead) return Refused(std::string(kNotKv610HeaderMessage));
       return Refused("配置文件第 " + std::to_string(lineNumber) +
                      " 行不完整: 设置在结束前中断, 没有导入任何设置!");
     }
@@ -257,6 +261,7 @@ S_Kv610ImportResult ParseKv610Header(std::string_view bytes) {
     std::optional<Recognised> row = GroupA(line);
     if (!row) row = packetMode && *packetMode == "Direct" ? GroupB(line) : GroupC(line);
     if (!row) continue;
+    keyLineRead = true;
     const std::string_view value = Value(line, row->rule);
     raw[static_cast<std::size_t>(row->key)] = std::string(value);
     if (row->key == K::SyncValue) {

@@ -48,6 +48,11 @@ enum class Kv610ImportStatus {
   Refused,     // not a complete KV610 settings block
 };
 
+// The refusal of a file in which reading met no settings line of a KV610
+// header before it had to stop (a model tool's header, a text file).
+inline constexpr std::string_view kNotKv610HeaderMessage =
+    "所选文件不是 KV610 配置头文件, 没有导入任何设置!";
+
 struct S_Kv610ImportResult {
   Kv610ImportStatus status = Kv610ImportStatus::OpenFailed;
   std::string message;  // for a box with caption "错误", when not accepted

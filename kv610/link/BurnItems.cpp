@@ -1,5 +1,6 @@
 #include "BurnItems.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -70,6 +71,29 @@ protocol::S_ProtocolFrame WriteRequest(const BurnTexts& texts) {
                                                   });
 }
 
+bool AnswersRequest(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply) {
+  const bool isRead = request.cmd == protocol::CMD_READ;
+  const bool isProbe =
+      isRead && request.items.size() == 1 && (request.items[0].id & 0xFFFF) == protocol::ITEM_PROBE;
+  if (isProbe) {
+    // Several probe items may come; the last one decides.
+    if (reply.items.empty()) return false;
+    return std::all_of(reply.items.begin(), reply.items.end(), [](const protocol::S_ProtocolDataDef& item) {
+      return item.id == protocol::ITEM_PROBE && (item.flag != protocol::STATUS_OK || item.HasData());
+    });
+  }
+  if (reply.items.size() != request.items.size()) return false;
+  for (std::size_t i = 0; i < reply.items.size(); ++i) {
+    const protocol::S_ProtocolDataDef& item = reply.items[i];
+    if ((item.id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
+    if (item.flag != protocol::STATUS_OK) continue;  // a refusal carries no value
+    const bool dataCame = item.length > protocol::kItemHeadSize;
+    if (!isRead && dataCame) return false;
+    if (isRead && (item.id == ITEM_FREQUENCY || item.id == ITEM_XTAL) && !HasWord(item)) return false;
+  }
+  return true;
+}
+
 ReplyJudgement JudgeReply(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply) {
   ReplyJudgement judgement;
   const bool isRead = request.cmd == protocol::CMD_READ;
@@ -78,6 +102,7 @@ ReplyJudgement JudgeReply(const protocol::S_ProtocolFrame& request, const protoc
       judgement.failed = true;
       continue;
     }
+    if (!isRead) continue;
     if (item.id == ITEM_FREQUENCY && HasWord(item)) judgement.frequencyMhz = WholeMhz(item, kFrequencyShift);
     if (item.id == ITEM_XTAL && HasWord(item)) judgement.xtalMhz = WholeMhz(item, kXtalShift);
   }

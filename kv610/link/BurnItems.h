@@ -45,12 +45,21 @@ struct BurnTexts {
 // low 8 bits of their text read as a decimal integer; 0x0054 a 0.
 protocol::S_ProtocolFrame WriteRequest(const BurnTexts& texts);
 
+// Whether reply has the shape of the answer to request: a probe is answered
+// by items 0x0001 only (a status-0 one with its data byte); a read or write
+// by the request's items in its order, no more and no fewer, where a
+// status-0 item of a read carries its value (four bytes for 0x0007 and
+// 0x0052) and a status-0 item of a write carries no data. A frame of any
+// other shape answers another request and is not judged as this one's.
+bool AnswersRequest(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply);
+
 struct ReplyJudgement {
   // Some item failed: a status other than 0, an item of the request missing
   // from the reply, or (for a read) a frequency or crystal item without its
   // four data bytes.
   bool failed = false;
-  // Whole MHz from items 0x0007 / 0x0052 with status 0 and four data bytes.
+  // Whole MHz from items 0x0007 / 0x0052 with status 0 and four data bytes,
+  // for a read only: the reply to a write never changes what was typed.
   std::optional<int> frequencyMhz;
   std::optional<int> xtalMhz;
 };

@@ -3,8 +3,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+
+#include "BurnItems.h"
 
 namespace kv::kv610 {
 
@@ -51,34 +54,75 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
   if (!port) return protocol::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 
-  // A reply that came too late for an earlier exchange waits in the driver;
-  // it must not pass for this request's reply. Not repeated between the
-  // attempts: a late reply to the first attempt answers this same request.
+  // A reply that came too late for an earlier exchange waits in the driver,
+  // or is still on its way; it must not pass for this request's reply. Not
+  // repeated between the attempts: a late reply to the first attempt answers
+  // this same request.
+  if (unsettled_ && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
+    return protocol::ExchangeResult::kPortLost;
+  }
   (void)tcflush(port->Fd(), TCIFLUSH);
 
   std::array<std::uint8_t, kRequestBufferSize> encoded{};
   const std::size_t size = protocol::EncodeFrame(request, encoded);
   if (size == 0) return protocol::ExchangeResult::kNoReply;
 
+  const auto answers = [&request](std::span<const std::uint8_t> frame) {
+    protocol::S_ProtocolFrame reply;
+    protocol::DecodeFrame(frame, reply);
+    return AnswersRequest(request, reply);
+  };
   std::array<std::uint8_t, kReadBufferSize> received{};
+  protocol::ExchangeResult result = protocol::ExchangeResult::kNoReply;
+  int sent = 0;
   for (int attempt = 0; attempt < timings.attempts; ++attempt) {
     const serial::WriteResult written =
         serial::CSerialLink::WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
     if (written == serial::WriteResult::kPortLost || written == serial::WriteResult::kCancelled) {
-      return protocol::ExchangeResult::kPortLost;
+      result = protocol::ExchangeResult::kPortLost;
+      break;
     }
     if (written != serial::WriteResult::kDone) continue;
+    ++sent;
 
     std::size_t count = 0;
     if (ReadBurst(*port, received, count, timings) == ReadResult::kPortLost) {
-      return protocol::ExchangeResult::kPortLost;
+      result = protocol::ExchangeResult::kPortLost;
+      break;
     }
-    if (const auto frame = ScanLastFrame({received.data(), count})) {
+    if (const auto frame = ScanLastFrame({received.data(), count}, answers)) {
       protocol::DecodeFrame({received.data() + frame->offset, frame->size}, response);
-      return protocol::ExchangeResult::kReply;
+      result = protocol::ExchangeResult::kReply;
+      break;
     }
   }
-  return protocol::ExchangeResult::kNoReply;
+  // Each request sent but the one answered may still be answered.
+  unsettled_ = sent > (result == protocol::ExchangeResult::kReply ? 1 : 0);
+  unsettledSince_ = Clock::now();
+  return result;
+}
+
+Kv610Link::ReadResult Kv610Link::WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings) const {
+  Clock::time_point quietFrom = unsettledSince_;
+  const Clock::time_point giveUp = Clock::now() + timings.quietBeforeSend + timings.firstByteLimit;
+  std::array<std::uint8_t, kReadBufferSize> scratch{};
+  for (;;) {
+    const Clock::time_point until = std::min(quietFrom + timings.quietBeforeSend, giveUp);
+    const serial::WaitResult waited = port.WaitReadable(Until(until));
+    if (waited == serial::WaitResult::kCancelled || waited == serial::WaitResult::kError) {
+      return ReadResult::kPortLost;
+    }
+    if (waited == serial::WaitResult::kTimeout) {
+      if (Clock::now() >= until) return ReadResult::kDone;
+      continue;
+    }
+    // Whatever came is no reply to anything still to be sent: discard it,
+    // and the quiet starts again.
+    const ssize_t n = ::read(port.Fd(), scratch.data(), scratch.size());
+    if (n == 0) return ReadResult::kPortLost;  // readable but nothing to read: hung up
+    if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return ReadResult::kPortLost;
+    if (n > 0) quietFrom = Clock::now();
+  }
 }
 
 Kv610Link::ReadResult Kv610Link::ReadBurst(const serial::PortHandle& port, std::span<std::uint8_t> buffer,

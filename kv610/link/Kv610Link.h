@@ -29,6 +29,11 @@ struct LinkTimings {
   std::chrono::milliseconds writeLimit{5000};
   // Writes (each followed by one read) per exchange.
   int attempts = 3;
+  // After an exchange whose request may still be answered (it ended without
+  // its reply, or was sent more than once), the line must stay silent this
+  // long before the next request goes out: a late reply is discarded, not
+  // taken for the next one's.
+  std::chrono::milliseconds quietBeforeSend{1000};
 };
 
 // The request buffer: the burn dialog's largest request is 36 bytes.
@@ -53,10 +58,12 @@ class Kv610Link final : public protocol::FrameLink {
   LinkTimings Timings() const;
 
   // One exchange at a time (a second one waits for the first). The driver's
-  // input is discarded once at the start, so nothing that came before this
+  // input is discarded once at the start (after the quiet wait, when an
+  // earlier request may still be answered), so nothing that came before this
   // request is taken for its reply; then up to `attempts` times: write the
-  // request, read once, scan. The last complete frame of a read is decoded
-  // into response (items appended).
+  // request, read once, scan. The last complete frame of a read that has the
+  // shape of this request's answer (AnswersRequest) is decoded into response
+  // (items appended); frames of other shapes are passed over.
   protocol::ExchangeResult ExchangeFrame(const protocol::S_ProtocolFrame& request,
                                          protocol::S_ProtocolFrame& response) override;
 
@@ -66,11 +73,19 @@ class Kv610Link final : public protocol::FrameLink {
   // a byte, or the buffer is full; their number in count.
   static ReadResult ReadBurst(const serial::PortHandle& port, std::span<std::uint8_t> buffer,
                               std::size_t& count, const LinkTimings& timings);
+  // Discards input until none has come for quietBeforeSend, counted from
+  // the end of the unsettled exchange (or from the last byte seen). Gives up
+  // waiting on a line that never falls silent after firstByteLimit more.
+  ReadResult WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings) const;
 
   serial::CSerialLink port_;  // its own receive is never used here
   mutable std::mutex timingsMutex_;
   LinkTimings timings_;
   std::mutex exchangeMutex_;
+  // Guarded by exchangeMutex_: a request of the last exchange may still be
+  // answered, since unsettledSince_.
+  bool unsettled_ = false;
+  std::chrono::steady_clock::time_point unsettledSince_{};
 };
 
 // The ports the burn dialog offers (as the model tools list them); at most

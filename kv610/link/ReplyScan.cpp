@@ -4,7 +4,7 @@
 
 namespace kv::kv610 {
 
-std::optional<FoundFrame> ScanLastFrame(std::span<const std::uint8_t> bytes) {
+std::optional<FoundFrame> ScanLastFrame(std::span<const std::uint8_t> bytes, const FrameFilter& keep) {
   const std::size_t n = bytes.size();
   std::optional<FoundFrame> last;
   std::size_t p = 0;
@@ -20,7 +20,7 @@ std::optional<FoundFrame> ScanLastFrame(std::span<const std::uint8_t> bytes) {
         ((static_cast<std::size_t>(bytes[p + 2]) << 8) | bytes[p + 3]) + protocol::kFrameOverhead;
     if (need > n - p) break;
     if (need <= kMaxReplyFrame && bytes[p + need - 1] == protocol::kFrameTail) {
-      last = FoundFrame{p, need};
+      if (!keep || keep(bytes.subspan(p, need))) last = FoundFrame{p, need};
       p += need;
     } else {
       ++p;

@@ -4,6 +4,7 @@
 // for the next read.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -19,13 +20,16 @@ struct FoundFrame {
   std::size_t size = 0;
 };
 
+// Which frames count: the bytes of one complete frame in, true to keep it.
+using FrameFilter = std::function<bool(std::span<const std::uint8_t>)>;
+
 // Walks the bytes once from the start. A 0xBB whose announced frame
 // (length bytes + 5) lies wholly within the bytes, ends in 0x55 and is at
-// most 1024 bytes long is a frame: it is noted and the walk goes on behind
-// it. A 0xBB whose frame would run past the end (a head among the last four
-// bytes included) ends the walk: what follows it is not looked at. Any other
-// byte is skipped. Returns the last frame noted, or nullopt. Never reads past
-// the bytes given.
-std::optional<FoundFrame> ScanLastFrame(std::span<const std::uint8_t> bytes);
+// most 1024 bytes long is a frame: it is noted when the filter (if any)
+// keeps it, and the walk goes on behind it. A 0xBB whose frame would run
+// past the end (a head among the last four bytes included) ends the walk:
+// what follows it is not looked at. Any other byte is skipped. Returns the
+// last frame noted, or nullopt. Never reads past the bytes given.
+std::optional<FoundFrame> ScanLastFrame(std::span<const std::uint8_t> bytes, const FrameFilter& keep = {});
 
 }  // namespace kv::kv610

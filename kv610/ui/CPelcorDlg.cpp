@@ -96,7 +96,9 @@ void CPelcorDlg::OnInitDialog() {
                    kTxPinText, kRxPinText}) {
     if (auto* label = ControlAs<QLabel>(text)) label->setWordWrap(false);
   }
+  SetFitTextsToFont(true);
   InitTabPages();
+  for (int n = 0; n < kPageCount; ++n) Page(n).SetFitTextsToFont(true);
   for (int i : {1119, 1117, 1061, 1051, 1050}) page3_->Enable(i, false);
   for (int i : {1077, 1145}) page7_->Enable(i, false);
   hostDirectory_ = QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -421,6 +423,8 @@ void CPelcorDlg::OnHScroll(platform::ScrollCode code, int thumbPos) {
   ScrollClient((p - target) * kHScrollPixels, 0);
   SetHScrollPos(target);
 }
+
+void CPelcorDlg::OnPaint(QPainter& painter) { DrawAntennas(*this, painter); }
 
 // ---- menu, exit ----
 

@@ -92,6 +92,7 @@ class CPelcorDlg : public platform::Dialog {
   void OnSize(int width, int height) override;
   void OnVScroll(platform::ScrollCode code, int thumbPos) override;
   void OnHScroll(platform::ScrollCode code, int thumbPos) override;
+  void OnPaint(QPainter& painter) override;
 
  private:
   void WireHandlers();

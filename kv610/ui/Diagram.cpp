@@ -3,6 +3,9 @@
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/MainIds.h"
 
+#include <QPainter>
+#include <algorithm>
+
 namespace kv::kv610 {
 
 using namespace id;
@@ -11,7 +14,12 @@ void ShowControls(CPelcorDlg& dlg, std::initializer_list<int> ids, bool show) {
   for (int i : ids) dlg.Show(i, show);
 }
 
+namespace {
+void RepaintAntennas(CPelcorDlg& dlg);
+}  // namespace
+
 void HideDiagram(CPelcorDlg& dlg) {
+  RepaintAntennas(dlg);
   ShowControls(dlg,
                {kPreambleButton, kPreambleBoxAbove, kPreambleLengthText, kPreambleBoxBelow,
                 kPreambleValueText, kSyncButton, kSyncBoxAbove, kSyncManchesterText, kSyncBoxBelow,
@@ -92,20 +100,92 @@ void ShowDataOnlyCrcBar(CPelcorDlg& dlg, int x, int y) {
   dlg.PlaceDesign(kDataCrcText, x + 10, y - 7);
 }
 
+namespace {
+
+// The pin lines' lengths are the template's dialog units, their places design
+// units: under fonts other than the original's they fall short of their box
+// or run into it. Each is cut to run exactly from box to corner.
+void SpanLine(CPelcorDlg& dlg, int id, int left, int top, int right, int bottom) {
+  dlg.MoveControl(id, QRect(QPoint(left, top), QPoint(std::max(left, right), std::max(top, bottom))));
+}
+
+// Pin text -> TX box -> corner -> up to the antenna.
+void JoinTxLines(CPelcorDlg& dlg) {
+  const QRect box = dlg.ControlRect(kTxButton);
+  const QRect in = dlg.ControlRect(kTxLine1);
+  const QRect out = dlg.ControlRect(kTxLine2);
+  const QRect up = dlg.ControlRect(kTxLine3);
+  SpanLine(dlg, kTxLine1, in.left(), in.top(), box.left() - 1, in.bottom());
+  SpanLine(dlg, kTxLine2, box.right() + 1, out.top(), up.right(), out.bottom());
+  SpanLine(dlg, kTxLine3, up.left(), up.top(), up.right(), out.bottom());
+}
+
+// Antenna -> down to the corner -> RX box -> pin text.
+void JoinRxLines(CPelcorDlg& dlg) {
+  const QRect box = dlg.ControlRect(kRxButton);
+  const QRect in = dlg.ControlRect(kRxLine2);
+  const QRect down = dlg.ControlRect(kRxLine3);
+  const QRect out = dlg.ControlRect(kRxLine1);
+  SpanLine(dlg, kRxLine3, down.left(), down.top(), down.right(), in.bottom());
+  SpanLine(dlg, kRxLine2, down.left(), in.top(), box.left() - 1, in.bottom());
+  SpanLine(dlg, kRxLine1, box.right() + 1, out.top(), box.right() + out.width(), out.bottom());
+}
+
+// An antenna standing on the upper end of a vertical pin line.
+int ArmX(const CPelcorDlg& dlg) { return dlg.DluX(5); }
+int ArmY(const CPelcorDlg& dlg) { return dlg.DluY(4); }
+
+QRect AntennaArea(const CPelcorDlg& dlg, const QRect& mast) {
+  const int x = mast.center().x();
+  return QRect(QPoint(x - ArmX(dlg) - 1, mast.top() - 2 * ArmY(dlg) - 1), QPoint(x + ArmX(dlg) + 1, mast.top() + 1));
+}
+
+void DrawAntenna(const CPelcorDlg& dlg, QPainter& painter, const QRect& mast) {
+  const int x = mast.center().x();
+  const int foot = mast.top();
+  const int top = foot - 2 * ArmY(dlg);
+  painter.drawLine(x, foot, x, top);
+  painter.drawLine(x, top + ArmY(dlg), x - ArmX(dlg), top);
+  painter.drawLine(x, top + ArmY(dlg), x + ArmX(dlg), top);
+}
+
+// The antennas are painted on the client, not controls: where they were and
+// where they go is painted again when the pin lines move, show or hide.
+void RepaintAntennas(CPelcorDlg& dlg) {
+  for (int mast : {kTxLine3, kRxLine3}) dlg.Client()->update(AntennaArea(dlg, dlg.ControlRect(mast)));
+}
+
+}  // namespace
+
 void PlaceTxButton(CPelcorDlg& dlg, int x, int y) {
+  RepaintAntennas(dlg);
   dlg.PlaceDesign(kTxLine1, x - 63, y + 20);
   dlg.PlaceDesign(kTxLine2, x + 115, y + 20);
   dlg.PlaceDesign(kTxLine3, x + 145, y - 72);
   dlg.PlaceDesign(kTxButton, x, y);
   dlg.PlaceDesign(kTxPinText, x - 63, y);
+  JoinTxLines(dlg);
+  RepaintAntennas(dlg);
 }
 
 void PlaceRxButton(CPelcorDlg& dlg, int x, int y) {
+  RepaintAntennas(dlg);
   dlg.PlaceDesign(kRxLine1, x + 115, y + 20);
   dlg.PlaceDesign(kRxLine2, x - 25, y + 20);
   dlg.PlaceDesign(kRxLine3, x - 25, y - 70);
   dlg.PlaceDesign(kRxButton, x, y);
   dlg.PlaceDesign(kRxPinText, x + 120, y);
+  JoinRxLines(dlg);
+  RepaintAntennas(dlg);
+}
+
+void DrawAntennas(CPelcorDlg& dlg, QPainter& painter) {
+  painter.save();
+  painter.setPen(QPen(dlg.palette().color(QPalette::Dark), 1));
+  for (int mast : {kTxLine3, kRxLine3}) {
+    if (dlg.IsShown(mast)) DrawAntenna(dlg, painter, dlg.ControlRect(mast));
+  }
+  painter.restore();
 }
 
 }  // namespace kv::kv610

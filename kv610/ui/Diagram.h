@@ -4,6 +4,8 @@
 // design units already reduced by twice the scroll positions.
 #include <initializer_list>
 
+class QPainter;
+
 namespace kv::kv610 {
 
 class CPelcorDlg;
@@ -22,6 +24,9 @@ void ShowPayloadCrcBar(CPelcorDlg& dlg, int x, int y);
 void ShowDataOnlyCrcBar(CPelcorDlg& dlg, int x, int y);
 void PlaceTxButton(CPelcorDlg& dlg, int x, int y);
 void PlaceRxButton(CPelcorDlg& dlg, int x, int y);
+// The antennas on the upper ends of the pin groups' vertical lines, painted
+// under the controls while those lines show.
+void DrawAntennas(CPelcorDlg& dlg, QPainter& painter);
 
 // Shows or hides a list of the main window's controls.
 void ShowControls(CPelcorDlg& dlg, std::initializer_list<int> ids, bool show);

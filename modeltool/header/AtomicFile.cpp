@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 namespace kv::header {
 namespace {
@@ -50,6 +52,38 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool InMyGroups(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  const int n = ::getgroups(0, nullptr);
+  if (n <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(n));
+  const int got = ::getgroups(n, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// Whether this user may write the existing file, judged as writing it in
+// place would be: the replace must not get past what an in-place write is
+// refused (a read-only header, another user's file in a shared folder, whose
+// owner would change).
+bool MayWrite(const fs::path& target, const struct stat& file, const fs::path& folder) {
+  const uid_t me = ::geteuid();
+  if (me != 0) {
+    // The kernel's own judgement: permission bits, access lists, read-only mounts.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  } else {
+    // The superuser may write anything; a file marked read-only for it is
+    // still not overwritten.
+    const mode_t bit = file.st_uid == me ? S_IWUSR : InMyGroups(file.st_gid) ? S_IWGRP : S_IWOTH;
+    if ((file.st_mode & bit) == 0) return false;
+  }
+  // As the kernel's protection of regular files in shared sticky folders
+  // (such as /tmp): another user's file there is not opened for writing.
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0) return false;
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  return !shared || file.st_uid == me || file.st_uid == dir.st_uid;
+}
+
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -70,6 +104,7 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
   if (!existed && errno != ENOENT) return AtomicWriteStatus::kOpenFailed;
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  if (existed && !MayWrite(target, old, folder)) return AtomicWriteStatus::kOpenFailed;
   fs::path temp;
   int fd = -1;
   for (int tries = 0; tries < 16 && fd < 0; ++tries) {

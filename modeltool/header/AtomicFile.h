@@ -11,12 +11,17 @@ namespace kv::header {
 
 enum class AtomicWriteStatus {
   kDone,
-  kOpenFailed,   // no temporary file in the folder, or the target is not a regular file
+  // No temporary file in the folder, the target is not a regular file, or
+  // this user may not write it.
+  kOpenFailed,
   kWriteFailed,  // writing, flushing, closing or renaming failed
 };
 
 // Writes bytes to path. A symbolic link is followed, so the file it names is
-// replaced and the link stays; an existing file keeps its permissions.
+// replaced and the link stays; an existing file keeps its permissions. An
+// existing file is replaced only where writing it in place would be allowed:
+// not when its permission bits deny this user (the superuser included), nor
+// when it is another user's file in a shared sticky folder.
 AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace kv::header

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "modeltool/core/BoundedFile.h"
+
 namespace kv::header {
 
 inline constexpr std::string_view kOpenFailedMessage = "Open the file failed!";
@@ -29,11 +31,9 @@ S_FileResult WriteConfigHeader(const std::string& path, std::string_view utf8Tex
 // No header comes near this size; anything larger is not read at all.
 inline constexpr std::size_t kMaxHeaderFileBytes = std::size_t{1} << 20;
 
-enum class HeaderReadStatus {
-  kRead,
-  kCannotOpen,  // missing, no permission, or a read error
-  kRefused,     // not a regular file (a pipe, a device, a folder) or above the size limit
-};
+// kRead, kCannotOpen (missing, no permission, a read error) or kRefused (not
+// a regular file, or above the size limit).
+using HeaderReadStatus = core::FileReadStatus;
 
 // The whole file, or nullopt (with the reason in *status when given). Only a
 // regular file of at most kMaxHeaderFileBytes is read; a pipe or a device is

@@ -70,10 +70,11 @@ void ShowDueSuccess(OperationContext& ctx) {
   ctx.ui.ShowMessageBox(box);
 }
 
-TransactionResult SendDownloadDone(OperationContext& ctx) {
+TransactionResult SendDownloadDone(OperationContext& ctx, const std::function<void()>& onAcknowledged) {
   const WindowToken owner = ctx.ui.WindowUnderCursor();
   const TransactionResult result = RunTransaction(ctx, nullptr, ActionFrame(ACTION_DOWNLOAD_DONE));
   if (result == TransactionResult::kDone) {
+    if (onAcknowledged) onAcknowledged();
     MessageBoxRequest box;
     box.text = std::string(kDownloadSuccessText);
     box.caption = std::string(kNoteCaption);

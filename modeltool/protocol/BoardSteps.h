@@ -2,6 +2,7 @@
 // The steps of the board operations: each sends its frame(s) through
 // RunTransaction and does what follows a clean reply.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "FrameBuilders.h"
@@ -32,8 +33,9 @@ void ShowRegisterCrc(OperationContext& ctx, RegisterView& view);
 // Apply; after a clean reply when view's mode list shows "Burn", "Success!"
 // is due at the end of the operation (ShowDueSuccess).
 TransactionResult SendApply(OperationContext& ctx, RegisterView* view);
-// Download done; "Download Success!" after a clean reply.
-TransactionResult SendDownloadDone(OperationContext& ctx);
+// Download done; after a clean reply onAcknowledged (may be empty), then
+// "Download Success!".
+TransactionResult SendDownloadDone(OperationContext& ctx, const std::function<void()>& onAcknowledged = {});
 TransactionResult SendIdNoChange(OperationContext& ctx);
 // ID mode step, then the store's step value.
 TransactionResult SendIdStep(OperationContext& ctx, RegisterView& view);

@@ -92,10 +92,12 @@ void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response)
 
 bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply) {
   if (reply.items.size() > request.items.size()) return false;
+  bool stopped = false;  // a failing status ends what the board answers
   for (std::size_t i = 0; i < reply.items.size(); ++i) {
     if ((reply.items[i].id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
+    if (reply.items[i].flag >= STATUS_FAIL && reply.items[i].flag <= STATUS_CHIP_MISMATCH) stopped = true;
   }
-  return true;
+  return stopped || reply.items.size() == request.items.size();
 }
 
 }  // namespace kv::protocol

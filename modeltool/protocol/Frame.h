@@ -101,11 +101,13 @@ std::size_t EncodeFrame(const S_ProtocolFrame& frame, std::span<std::uint8_t> ou
 // bytes; fewer than 5 bytes decode to nothing.
 void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response);
 
-// True when reply can be the answer to request: its items carry the
-// request's item ids (low 16 bits) in the request's order, possibly fewer (a
-// reply cut at a bad item). A reply without items belongs to any request.
-// Anything else answers another request (a late or surplus reply) and must
-// not be judged as this one's.
+// True when reply is the answer to request: its items carry the request's
+// item ids (low 16 bits) in the request's order, all of them or those up to
+// the first failing status (1 to 6: the board stops there). A reply that
+// stops short without such a status (no items at all, or cut before an item
+// was answered) confirms nothing of what was asked; a reply with other ids or
+// more items answers another request (a late or surplus reply). Neither may
+// be judged as this request's reply.
 bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply);
 
 }  // namespace kv::protocol

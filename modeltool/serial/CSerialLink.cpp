@@ -107,9 +107,10 @@ protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFr
   if (size == 0) return protocol::ExchangeResult::kNoReply;
 
   std::array<std::uint8_t, ReceiveRing::kSize> frame{};
-  // Only a reply that carries this request's item ids is its reply; any other
-  // (a late reply to an earlier request, the surplus answer to a re-sent one)
-  // is dropped and the receive goes on.
+  // Only a reply that answers this request's items is its reply; any other
+  // (a late reply to an earlier request, the surplus answer to a re-sent one,
+  // an empty or cut frame that confirms nothing) is dropped and the receive
+  // goes on; the attempt's deadline then sends the request again.
   const auto takeIfOurs = [&](std::size_t frameBytes) {
     const std::span<const std::uint8_t> bytes{frame.data(), frameBytes};
     protocol::S_ProtocolFrame reply;

@@ -13,6 +13,8 @@
 #include "connect/IdPageWiring.h"
 #include "customburn/CustomBurnCommand.h"
 #include "headerfile/HeaderCommands.h"
+#include "connect/OperationRows.h"
+#include "modeltool/core/SettingChecks.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
@@ -40,6 +42,28 @@ constexpr std::array<StripColour, 6> kStripColours = {{
     {id::kStripLbd, 0xDADCF2},
     {id::kStripStopBit, 0x79A5EC},
 }};
+
+// The main dialog's own setting controls (a model lacks some of them).
+constexpr int kSettingControls[] = {
+    id::kFrequency,   id::kXtal,     id::kModulation, id::kDataRate,       id::kDeviation,
+    id::kPaRamp,      id::kPaCompensation, id::kNetwork, id::kTxPower,     id::kChannelStep,
+    id::kLbdVolt,     id::kLedEnable, id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent,
+    id::kGpio0,       id::kGpio1,    id::kPower1,     id::kPower2,         id::kPower3,
+    id::kDirect,      id::kPacket,
+};
+
+int FieldControl(core::MainField field) {
+  switch (field) {
+    case core::MainField::kFrequency: return id::kFrequency;
+    case core::MainField::kXtal: return id::kXtal;
+    case core::MainField::kDataRate: return id::kDataRate;
+    case core::MainField::kDeviation: return id::kDeviation;
+    case core::MainField::kChannelStep: return id::kChannelStep;
+  }
+  return id::kFrequency;
+}
+
+constexpr std::string_view kStepValueText = "ID Step Value must be a whole number from 0 to 4294967295!";
 
 constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
                                      id::kBurnOtp, id::kReadOtp, id::kDownload};
@@ -119,6 +143,8 @@ void ModelMainDialog::OnInitDialog() {
 
   connection_->OnInitDialog();
   WireIdPage(*connection_, [this] { return tabHost_.get(); });
+  connection_->guards().mayStart = [this](OperationKind kind) { return MayStartOperation(kind); };
+  connection_->guards().holdSettings = [this](bool hold) { HoldSettings(hold); };
   header_->Attach();
   customBurn_->Attach();
   if (rules.packetMode && !tabHost_) tabHost_ = CreateTabHost();
@@ -282,6 +308,63 @@ platform::Dialog* ModelMainDialog::tabHost() const { return tabHost_.get(); }
 platform::Dialog* ModelMainDialog::directPanel() const { return directPanel_.get(); }
 
 void ModelMainDialog::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
+
+namespace {
+
+void WarnOwnedBy(platform::Dialog& owner, std::string_view text) {
+  platform::MessageBoxRequest box;
+  box.text = std::string(text);
+  box.caption = "Warning";
+  box.icon = platform::BoxIcon::Warning;
+  box.ownerChoice = platform::BoxOwner::Given;
+  box.owner = &owner;
+  platform::ShowMessageBox(box);
+}
+
+}  // namespace
+
+bool ModelMainDialog::SettingsReadyToSend() {
+  const std::optional<core::SettingRefusal> refusal = core::CheckMainSettings(profile(), ReadSettings());
+  if (!refusal) return true;
+  WarnOwnedBy(*this, refusal->message);
+  SetFocusTo(FieldControl(refusal->field));
+  return false;
+}
+
+bool ModelMainDialog::MayStartOperation(OperationKind kind) {
+  // Only the operations that send the image; READ and SEND ONCE send none.
+  if (kind != OperationKind::kSet && kind != OperationKind::kBurnOtp &&
+      kind != OperationKind::kDownloadWithIds) {
+    return true;
+  }
+  if (!SettingsReadyToSend()) return false;
+  // A stepped download takes the step from its field when it starts.
+  if (kind == OperationKind::kDownloadWithIds && context_.store().idMode == core::IDMODE_STEP &&
+      tabHost_ && tabHost_->addrPage != nullptr && !tabHost_->addrPage->StepValueIsWhole()) {
+    WarnOwnedBy(*this, kStepValueText);
+    return false;
+  }
+  return true;
+}
+
+void ModelMainDialog::HoldSettings(bool hold) {
+  if (hold) {
+    heldSettings_.clear();
+    for (int control : kSettingControls) {
+      if (Control(control) == nullptr || !IsEnabled(control)) continue;
+      heldSettings_.push_back(control);
+      Enable(control, false);
+    }
+  } else {
+    // Only what the operation disabled: a list the settings keep disabled
+    // (the deviation under OOK, a clock pin) stays so.
+    for (int control : heldSettings_) Enable(control, true);
+    heldSettings_.clear();
+  }
+  // The pages and the panel keep their controls' own states underneath.
+  if (tabHost_) tabHost_->setEnabled(!hold);
+  if (directPanel_) directPanel_->setEnabled(!hold);
+}
 
 void ModelMainDialog::UpdatePaPowerControls() {
   const PowerRowsShown shown = PowerRowsFor(CurSel(id::kGpio0), CurSel(id::kGpio1));

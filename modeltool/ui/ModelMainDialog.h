@@ -7,6 +7,7 @@
 // register computation to the core.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "MainDialogRules.h"
 #include "ModelLook.h"
@@ -32,6 +33,7 @@ namespace kv::ui {
 
 class COwerButton;
 class ConnectionController;
+enum class OperationKind;
 
 class ModelMainDialog : public platform::Dialog {
  public:
@@ -49,6 +51,10 @@ class ModelMainDialog : public platform::Dialog {
   core::S_RadioSettings ReadSettings() const;
   // Rebuilds the register image and its texts from the current settings.
   void RefreshRegisters();
+  // Whether the decimal fields may leave the tool (a board operation or an
+  // export): false after a "Warning" box naming the field and its range,
+  // with the focus on that field, which keeps what was typed.
+  bool SettingsReadyToSend();
 
   // 1 while the packet strip and the tab host are shown, 0 in Direct mode
   // (always 0 for a model without packet mode).
@@ -96,6 +102,12 @@ class ModelMainDialog : public platform::Dialog {
   std::unique_ptr<pages::CDIALOGTAB> CreateTabHost();
   std::unique_ptr<direct::DirectPanelWindow> CreateDirectPanel();
 
+  // Before a press of the operation buttons: the settings an image carries,
+  // and the ID step of a stepped download.
+  bool MayStartOperation(OperationKind kind);
+  // The settings an operation sent cannot change while it runs.
+  void HoldSettings(bool hold);
+
   void OnRegisterViewKey();
   void AskExit();
   void OnMenuCatalogue();
@@ -116,6 +128,8 @@ class ModelMainDialog : public platform::Dialog {
   int previousNetwork_ = 0;
   int packetMode_ = 1;
   int workingMode_ = 0;
+  // The setting controls an operation disabled, enabled again when it ends.
+  std::vector<int> heldSettings_;
   std::unique_ptr<headerfile::HeaderCommands> header_;
   std::unique_ptr<customburn::CustomBurnCommand> customBurn_;
   // Last: its register views and workers end before the rest of the dialog.

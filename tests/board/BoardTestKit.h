@@ -111,9 +111,21 @@ class TableView : public protocol::RegisterView {
   int cellWrites = 0;
 };
 
+// A reply from the simulated board must arrive inside one receive also on a
+// loaded two-core machine under a sanitizer, or a test would see a retry the
+// board never caused; a test waiting out a silence pays one limit per attempt.
+inline constexpr std::chrono::milliseconds kReceiveLimit = 500ms;
+// How long a test waits for something that happens soon (a request reaching
+// the board): a wait that ends as soon as it happens, so only a failing test
+// waits it out.
+inline constexpr std::chrono::seconds kEventLimit = 20s;
+// A receive limit no test waits out: what ends such an exchange early must be
+// the event under test.
+inline constexpr std::chrono::seconds kLongReceive = 3 * kEventLimit;
+
 inline serial::LinkTimings FastTimings() {
   serial::LinkTimings timings;
-  timings.receiveLimit = 150ms;
+  timings.receiveLimit = kReceiveLimit;
   timings.writeLimit = 500ms;
   timings.attempts = 3;
   return timings;

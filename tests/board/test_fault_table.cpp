@@ -2,7 +2,8 @@
 // every frame of the operation: the user hears of success only when the board
 // holds exactly the view's bytes (or the view holds exactly the board's), is
 // told of every refusal, and is asked about a burned chip only when the board
-// said so. One test per case, so they run side by side.
+// said so. One suite per operation, so they run side by side also where each
+// suite is one process.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,12 +37,7 @@ const Image kViewImage = Pattern(0x11);
 const Image kChipImage = Pattern(0x40);
 const Image kOtpImage = Pattern(0x93);
 
-// Short receives keep the table quick; nothing here depends on how short.
-serial::LinkTimings TableTimings() {
-  serial::LinkTimings timings = FastTimings();
-  timings.receiveLimit = 100ms;
-  return timings;
-}
+serial::LinkTimings TableTimings() { return FastTimings(); }
 
 // -- operations ------------------------------------------------------------
 
@@ -123,6 +119,16 @@ std::vector<FaultCase> Faults() {
       {"LateReply", late, Expect::kSuccess},
       {"DuplicateReply", Make(K::kDuplicate), Expect::kSuccess},
       {"ReplyToAnotherRequest", Make(K::kOtherReply), Expect::kSuccess},
+      // Frames that answer no item of the request confirm nothing: the
+      // receive goes on, or the request is sent again.
+      {"EmptyReplyFirst", Make(K::kEmptyFirst), Expect::kSuccess},
+      {"EmptyReplyInstead", Make(K::kReplace, 0, Hex("BB 02 00 00 55")), Expect::kSuccess},
+      {"EmptyReplyAlways", Make(K::kReplace, 0, Hex("BB 02 00 00 55"), 3), Expect::kReceiveFailure},
+      {"EmptyReplyAheadOfRefusal", Make(K::kEmptyFirst, 1), Expect::kStatusMessage},
+      {"CutReplyFirst", Make(K::kCutFirst), Expect::kSuccess},
+      {"CutReplyInstead", Make(K::kCut), Expect::kSuccess},
+      {"CutReplyAheadOfRefusal", Make(K::kCutFirst, 4), Expect::kStatusMessage},
+      {"CutReplyAheadOfBurnedChip", Make(K::kCutFirst, 5), Expect::kBurnedQuestion},
       {"PortVanishes", Make(K::kVanish), Expect::kReceiveFailure},
   };
 }
@@ -135,9 +141,12 @@ struct Case {
 
 bool IsRead(Op op) { return op == Op::kRead || op == Op::kReadOtp; }
 
-std::vector<Case> AllCases() {
+// The cases of one operation: each operation is a suite of its own, so that a
+// build running one process per suite still runs the operations side by side.
+std::vector<Case> CasesOf(Op operation) {
   std::vector<Case> cases;
   for (const OperationCase& op : kOperations) {
+    if (op.op != operation) continue;
     for (int frame = 0; frame < static_cast<int>(op.frames.size()); ++frame) {
       for (const FaultCase& fault : Faults()) {
         // A register reply of an unknown status is passed over and carries no
@@ -153,8 +162,7 @@ std::vector<Case> AllCases() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return std::string(info.param.operation.name) + "_Frame" + std::to_string(info.param.frame) + "_" +
-         info.param.fault.name;
+  return "Frame" + std::to_string(info.param.frame) + "_" + info.param.fault.name;
 }
 
 // -- the test --------------------------------------------------------------
@@ -313,8 +321,13 @@ TEST_P(FaultTable, SuccessOnlyWithTheRightBytesAndEveryRefusalTold) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperationFrameAndFault, FaultTable, ::testing::ValuesIn(AllCases()),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Set, FaultTable, ::testing::ValuesIn(CasesOf(Op::kSet)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Read, FaultTable, ::testing::ValuesIn(CasesOf(Op::kRead)), CaseName);
+INSTANTIATE_TEST_SUITE_P(BurnOtp, FaultTable, ::testing::ValuesIn(CasesOf(Op::kBurnOtp)), CaseName);
+INSTANTIATE_TEST_SUITE_P(ReadOtp, FaultTable, ::testing::ValuesIn(CasesOf(Op::kReadOtp)), CaseName);
+INSTANTIATE_TEST_SUITE_P(DownloadStep, FaultTable, ::testing::ValuesIn(CasesOf(Op::kDownloadStep)), CaseName);
+INSTANTIATE_TEST_SUITE_P(DownloadList, FaultTable, ::testing::ValuesIn(CasesOf(Op::kDownloadList)), CaseName);
+INSTANTIATE_TEST_SUITE_P(SendOnce, FaultTable, ::testing::ValuesIn(CasesOf(Op::kSendOnce)), CaseName);
 
 }  // namespace
 }  // namespace kv::testkit

@@ -50,7 +50,6 @@ TEST_F(LinkTest, ProbeRejectsAnswersThatAreNoBoard) {
       Hex("BB 01 00 05 00 05 00 01 00 55"),     // status 0 but no data byte
       Hex("BB 01 00 06 00 06 00 01 00 07 55"),  // data byte not 6
       Hex("BB 01 00 06 00 06 00 01 01 06 55"),  // status not 0
-      Hex("BB 01 00 00 55"),                    // no items
   };
   for (const Bytes& reply : replies) {
     sim.ClearLog();
@@ -61,6 +60,14 @@ TEST_F(LinkTest, ProbeRejectsAnswersThatAreNoBoard) {
     EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeNoBoard);
     EXPECT_EQ(Seen(), std::vector<std::string>{"01 0001"});
   }
+  // A reply without items is no answer at all: the probe goes out again.
+  sim.ClearLog();
+  BoardFault empty;
+  empty.kind = BoardFault::Kind::kReplace;
+  empty.bytes = Hex("BB 01 00 00 55");
+  sim.AddFault(empty);
+  EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "01 0001", "02 0014=23"}));
 }
 
 TEST_F(LinkTest, SilentBoardTakesThreeAttemptsAndNoChipCode) {
@@ -72,8 +79,8 @@ TEST_F(LinkTest, SilentBoardTakesThreeAttemptsAndNoChipCode) {
   EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeNoBoard);
   const auto took = Clock::now() - start;
   EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "01 0001", "01 0001"}));
-  EXPECT_GE(took, 3 * 150ms);
-  EXPECT_LT(took, 3 * 150ms + 400ms);
+  EXPECT_GE(took, 3 * kReceiveLimit);
+  EXPECT_LT(took, 4 * kReceiveLimit + 2s) << "waited far past the third receive";
 }
 
 TEST_F(LinkTest, GarbageBeforeTheReplyIsSkipped) {
@@ -103,14 +110,14 @@ TEST_F(LinkTest, PartialReplyThenTheWholeOneOnTheRetry) {
 TEST_F(LinkTest, LateReplyToTheFirstAttemptIsTakenAndItsEchoIsNotJudgedNext) {
   BoardFault late;
   late.kind = BoardFault::Kind::kLate;
-  late.delay = 220ms;  // past the first receive, inside the second
+  late.delay = kReceiveLimit * 3 / 2;  // past the first receive, inside the second
   sim.AddFault(late);
   protocol::S_ProtocolFrame response;
   ASSERT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kReply);
   EXPECT_EQ(response.items.at(0).id, protocol::ITEM_PROBE);
   // The board answers the second attempt too; that surplus reply arrives
   // after the exchange ended and must not be the next request's reply.
-  ASSERT_TRUE(sim.WaitForRequests(2, 1s));
+  ASSERT_TRUE(sim.WaitForRequests(2, kEventLimit));
   std::this_thread::sleep_for(30ms);
   protocol::S_ProtocolFrame next;
   ASSERT_EQ(Exchange(protocol::RegisterReadFrame(), next), ExchangeResult::kReply);
@@ -213,28 +220,31 @@ TEST_F(LinkTest, AStrayHeadByteBeforeTheReplyCostsOneReceiveNotTheReply) {
 
 TEST_F(LinkTest, DisconnectFromAnotherThreadEndsARunningExchange) {
   serial::LinkTimings slow = FastTimings();
-  slow.receiveLimit = 5s;
+  slow.receiveLimit = kLongReceive;
   link.SetTimings(slow);
   AddFault(BoardFault::Kind::kSilence, std::nullopt);
   auto exchange = std::async(std::launch::async, [&] {
     protocol::S_ProtocolFrame response;
     return link.ExchangeFrame(protocol::ProbeFrame(), response);
   });
-  ASSERT_TRUE(sim.WaitForRequests(1, 1s));
+  ASSERT_TRUE(sim.WaitForRequests(1, kEventLimit));
   const auto start = Clock::now();
   link.DisconnectPort();
-  ASSERT_EQ(exchange.wait_for(1s), std::future_status::ready);
+  ASSERT_EQ(exchange.wait_for(kEventLimit), std::future_status::ready);
   EXPECT_EQ(exchange.get(), ExchangeResult::kPortLost);
-  EXPECT_LT(Clock::now() - start, 1s);
+  EXPECT_LT(Clock::now() - start, kEventLimit);
   EXPECT_FALSE(link.IsConnected());
 }
 
 TEST_F(LinkTest, PortVanishingEndsTheExchangeAtOnce) {
+  serial::LinkTimings slow = FastTimings();
+  slow.receiveLimit = kLongReceive;
+  link.SetTimings(slow);
   AddFault(BoardFault::Kind::kVanish, protocol::ITEM_PROBE);
   const auto start = Clock::now();
   protocol::S_ProtocolFrame response;
   EXPECT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kPortLost);
-  EXPECT_LT(Clock::now() - start, 150ms);
+  EXPECT_LT(Clock::now() - start, kEventLimit) << "waited for the receive instead of ending";
   EXPECT_TRUE(sim.Vanished());
   EXPECT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kPortLost);
   link.DisconnectPort();

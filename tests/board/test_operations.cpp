@@ -106,7 +106,6 @@ TEST_F(OperationTest, OnlyTheFirstFailingItemIsReported) {
 TEST_F(OperationTest, RepliesWithNothingToJudgeAreAccepted) {
   store.opOk = 1;
   const Bytes replies[] = {
-      Hex("BB 02 00 00 55"),                                   // no items
       Hex("BB 02 00 05 00 05 00 2D 09 55"),                    // status 9
       Hex("BB 02 00 0A 00 05 00 2D 00 00 00 00 00 00 55"),     // second item of length 0
   };
@@ -120,6 +119,34 @@ TEST_F(OperationTest, RepliesWithNothingToJudgeAreAccepted) {
   }
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(store.opOk.load(), 1);
+  EXPECT_EQ(sim.Requests().size(), 2u);
+}
+
+TEST_F(OperationTest, RepliesThatConfirmNothingAreNotTheReply) {
+  store.opOk = 1;
+  struct Case {
+    const char* name;
+    Bytes reply;
+  };
+  const Case cases[] = {
+      {"no items", Hex("BB 02 00 00 55")},
+      {"the item runs past the end", Hex("BB 02 00 05 00 06 00 2D 00 55")},
+      {"the item of another request", Hex("BB 02 00 05 00 05 00 04 00 55")},
+  };
+  for (const Case& c : cases) {
+    sim.ClearLog();
+    BoardFault fault;
+    fault.kind = BoardFault::Kind::kReplace;
+    fault.bytes = c.reply;
+    fault.times = 3;
+    sim.AddFault(fault);
+    EXPECT_EQ(protocol::RunTransaction(ctx, &view, protocol::SendOnceFrame()), protocol::TransactionResult::kFailed)
+        << c.name;
+    EXPECT_EQ(ui.Texts(), Strings{std::string(protocol::kReceiveFailedText)}) << c.name;
+    EXPECT_EQ(sim.Requests().size(), 3u) << c.name;
+    ui.boxes.clear();
+    store.opOk = 1;
+  }
 }
 
 TEST_F(OperationTest, ClearedAbortFlagSkipsSilently) {
@@ -324,13 +351,13 @@ TEST_F(OperationTest, PortVanishingMidOperationEndsItWithOneMessage) {
 
 TEST_F(OperationTest, DisconnectDuringAnOperationEndsIt) {
   serial::LinkTimings slow = FastTimings();
-  slow.receiveLimit = 5s;
+  slow.receiveLimit = kLongReceive;
   link.SetTimings(slow);
   AddFault(BoardFault::Kind::kSilence, 0x1000);
   auto running = std::async(std::launch::async, [&] { protocol::DoSet(ctx, view); });
-  ASSERT_TRUE(sim.WaitForRequests(2, 2s));
+  ASSERT_TRUE(sim.WaitForRequests(2, kEventLimit));
   link.DisconnectPort();
-  ASSERT_EQ(running.wait_for(2s), std::future_status::ready);
+  ASSERT_EQ(running.wait_for(kEventLimit), std::future_status::ready);
   EXPECT_EQ(ui.Texts(), Strings{"接受数据失败!"});
   EXPECT_EQ(sim.Requests().size(), 2u);
 }
@@ -408,12 +435,88 @@ TEST_F(IdListTest, EmptyFileSendsOneEmptyChunk) {
 TEST_F(IdListTest, LineContentsAndLineEnds) {
   store.idListPath =
       WriteList("mixed.txt", "1A2B3C4D; first\r\n12345678\r\n0x00000102;\n100000000;\r\nFFFF;\r\n");
+  ui.answers.push_back(BoxAnswer::kYes);  // go on over the two lines without an ID
   protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
   EXPECT_EQ(sim.Model().idList,
             (std::vector<std::uint32_t>{0x1A2B3C4D, 0, 0x102, 0xFFFFFFFF, 0xFFFF}));
   // Progress counts the characters without the line ends.
   const double length = 58;  // bytes of the file
   EXPECT_EQ(ui.progress.at(0), static_cast<int>(15 / length * 100));
+}
+
+// Lines that hold no ID would give chips the IDs 00000000 or FFFFFFFF: the
+// whole list is judged before anything is sent, and No sends nothing.
+TEST_F(IdListTest, LinesWithoutAnIdAreAskedAboutBeforeAnythingIsSent) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* question;
+    std::vector<std::uint32_t> sentOnYes;
+  };
+  const Case cases[] = {
+      {"no-semicolon", "00000001;\n12345678\n00000003;\n",
+       "1 line of the ID list holds no ID or an ID above 32 bits (first: line 2); they would be sent "
+       "as 00000000 or FFFFFFFF. Do you want to continue?",
+       {1, 0, 3}},
+      {"words", "hello;\n00000002;\nworld; x\n12xyz;\n",
+       "3 lines of the ID list hold no ID or an ID above 32 bits (first: line 1); they would be sent "
+       "as 00000000 or FFFFFFFF. Do you want to continue?",
+       {0, 2, 0, 0x12}},
+      {"empty-middle-line", "00000001;\r\n\r\n00000003;\r\n",
+       "1 line of the ID list holds no ID or an ID above 32 bits (first: line 2); they would be sent "
+       "as 00000000 or FFFFFFFF. Do you want to continue?",
+       {1, 0, 3}},
+      {"33-bit-value", "00000001;\n1FFFFFFFF;\n",
+       "1 line of the ID list holds no ID or an ID above 32 bits (first: line 2); they would be sent "
+       "as 00000000 or FFFFFFFF. Do you want to continue?",
+       {1, 0xFFFFFFFF}},
+  };
+  for (const Case& c : cases) {
+    store.idListPath = WriteList(std::string(c.name) + ".txt", c.text);
+    for (const BoxAnswer answer : {BoxAnswer::kNo, BoxAnswer::kYes}) {
+      SCOPED_TRACE(std::string(c.name) + (answer == BoxAnswer::kYes ? " Yes" : " No"));
+      sim.ClearLog();
+      ui.boxes.clear();
+      ui.progress.clear();
+      ui.answers = {answer};
+      protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+      ASSERT_FALSE(ui.boxes.empty());
+      EXPECT_EQ(ui.boxes[0].text, c.question);
+      EXPECT_EQ(ui.boxes[0].caption, "Warning");
+      EXPECT_EQ(ui.boxes[0].buttons, protocol::BoxButtons::kYesNo);
+      if (answer == BoxAnswer::kNo) {
+        EXPECT_TRUE(sim.Requests().empty());
+        EXPECT_TRUE(ui.progress.empty());
+        EXPECT_EQ(ui.boxes.size(), 1u);
+      } else {
+        EXPECT_EQ(sim.Model().idList, c.sentOnYes);
+        EXPECT_EQ(ui.Texts().back(), "Download Success!");
+      }
+    }
+  }
+}
+
+// A list that passes is not asked about and goes as it always did; an empty
+// line at its very end is the end of the list, not an ID 0.
+TEST_F(IdListTest, AListThatPassesGoesWithoutAQuestion) {
+  for (const char* text : {"0x1A2B3C4D ; first\r\n00000002;\r\n", "0x1A2B3C4D ; first\n00000002;\n\n"}) {
+    sim.ClearLog();
+    ui.boxes.clear();
+    store.idListPath = WriteList("good.txt", text);
+    protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+    EXPECT_EQ(ui.Texts(), Strings{"Download Success!"}) << text;
+    EXPECT_EQ(Seen().at(1), "03 0001=1A2B3C4D00000002") << text;
+  }
+}
+
+TEST_F(IdListTest, AListAboveTheSizeLimitIsNotReadAndNothingIsSent) {
+  const std::string path = WriteList("huge.txt", "");
+  std::filesystem::resize_file(path, protocol::kMaxIdListBytes + 1);  // sparse: no disk used
+  store.idListPath = path;
+  protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+  EXPECT_EQ(ui.Texts(), Strings{std::string(protocol::kIdListTooLargeText)});
+  EXPECT_TRUE(sim.Requests().empty());
+  EXPECT_TRUE(ui.progress.empty());
 }
 
 TEST_F(IdListTest, NoFileToReadAfterTheIdModeFrame) {
@@ -430,14 +533,27 @@ TEST_F(IdListTest, NoFileToReadAfterTheIdModeFrame) {
   }
 }
 
-TEST_F(IdListTest, FailedChunkStopsTheFramesButNotTheProgress) {
+// A download cut short never ends looking like a success: no line after the
+// failure is read, and the bar stays below 100.
+TEST_F(IdListTest, AFailureEndsTheListWithTheProgressBelow100) {
   store.idListPath = WriteList("500.txt", Lines(500));
-  AddFault(BoardFault::Kind::kStatus, 1, 1);
+  AddFault(BoardFault::Kind::kStatus, 1, 1);  // chunk 1 refused
   protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
   EXPECT_EQ(Seen().size(), 2u);  // ID mode and chunk 1
   EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
-  EXPECT_EQ(ui.progress.size(), 501u);
-  EXPECT_EQ(ui.progress.back(), 100);
+  EXPECT_EQ(ui.progress.size(), 225u);  // the lines of chunk 1, none after
+  EXPECT_LT(ui.progress.back(), 100);
+
+  // Refused at the very end (download done): the bar still never shows 100.
+  sim.ClearLog();
+  ui.boxes.clear();
+  ui.progress.clear();
+  AddFault(BoardFault::Kind::kStatus, 0x0004, 1);
+  protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+  EXPECT_EQ(Seen().back(), "02 0004=04");
+  EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
+  EXPECT_EQ(ui.progress.size(), 500u);
+  EXPECT_LT(ui.progress.back(), 100);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CatalogueFixture.h"
 #include "catalogue/CatalogueTable.h"
 #include "platform/ReportListControl.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::catalogue::test {
 namespace {
@@ -138,9 +139,7 @@ TEST_F(CatalogueTest, TheModalCatalogueEndsAtItsCloseBox) {
 }
 
 TEST_F(CatalogueTest, SavePictureForTheDocumentation) {
-  const char* docs = std::getenv("KV_DOCS_DIR");
-  const std::string folder = docs != nullptr ? docs : KV_TEST_OUTPUT_DIR;
-  EXPECT_TRUE(platform::TestDriver::SavePng(*dlg, folder + "/catalogue.png"));
+  EXPECT_TRUE(platform::TestDriver::SavePng(*dlg, kv::test::PictureFolder() + "/catalogue.png"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "CatalogueFixture.h"
@@ -107,6 +108,27 @@ TEST_F(LaunchTest, ALibraryThatDoesNotLoadOrLacksItsEntryShowsTheCatalogueAgain)
   }
   fs::remove_all(empty);
   fs::remove_all(broken);
+}
+
+TEST_F(LaunchTest, ALibraryCutShortIsALoadFailureNotACrash) {
+  // An interrupted copy or install leaves a library cut short; the loader
+  // would map its missing part and the host would die touching it.
+  std::ifstream in(KV_KV433_LIBRARY, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 1000u);
+  const fs::path folder = TempFolder("cut");
+  for (const int percent : {1, 10, 50, 99}) {
+    SCOPED_TRACE(std::to_string(percent) + " %");
+    std::ofstream(folder / "KV433.so", std::ios::binary | std::ios::trunc)
+        << whole.substr(0, whole.size() * static_cast<std::size_t>(percent) / 100);
+    Open(folder);
+    driver.ClearBoxes();
+    EXPECT_EQ(Launch(6, false, false), "");  // KV433
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].text, "DLL加载失败");
+    EXPECT_TRUE(dlg->isVisible());
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(LaunchTest, TheCurrentDirectoryIsNeverSearched) {

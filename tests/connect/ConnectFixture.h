@@ -29,9 +29,17 @@ namespace kv::ui::test {
 using namespace std::chrono_literals;
 namespace pid = permission_id;
 
+// A reply from the simulated board must arrive inside one receive also on a
+// loaded two-core machine under a sanitizer; only tests that wait out a
+// silence pay the limit.
+inline constexpr std::chrono::milliseconds kReceiveLimit = 500ms;
+// How long a test waits for the window to show what it waits for; the wait
+// ends as soon as it does, so only a failing test waits it out.
+inline constexpr int kWaitMs = 20000;
+
 inline serial::LinkTimings FastLink() {
   serial::LinkTimings timings;
-  timings.receiveLimit = 150ms;
+  timings.receiveLimit = kReceiveLimit;
   timings.writeLimit = 500ms;
   timings.attempts = 3;
   return timings;
@@ -90,7 +98,7 @@ class ConnectTest : public ::testing::Test {
     ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
     ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
     ASSERT_TRUE(platform::TestDriver::WaitFor(
-        [&] { return dlg->Text(id::kConnect) != "Connecting"; }, 3000));
+        [&] { return dlg->Text(id::kConnect) != "Connecting"; }, kWaitMs));
     ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
     sim.ClearLog();
     driver.ClearBoxes();
@@ -101,7 +109,7 @@ class ConnectTest : public ::testing::Test {
     WaitIdle();
   }
   void WaitIdle() {
-    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !Controller().operationRunning(); }, 5000));
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !Controller().operationRunning(); }, kWaitMs));
   }
 
   // The data bytes of the last register write the board saw.
@@ -124,6 +132,41 @@ class ConnectTest : public ::testing::Test {
   serial::CSerialLink link{FastLink()};
   platform::TestDriver driver;
   std::unique_ptr<ModelMainDialog> dlg;
+};
+
+// A model this build defines, as a test parameter printed by its name.
+struct BuiltModel {
+  const core::ModelProfile* model;
+  const core::ModelProfile& profile() const { return *model; }
+  const ModelLook& look() const { return *models::FindLook(model->name); }
+};
+
+inline void PrintTo(const BuiltModel& model, std::ostream* out) { *out << model.model->name; }
+
+inline std::string BuiltModelName(const ::testing::TestParamInfo<BuiltModel>& info) {
+  return info.param.model->name;
+}
+
+// Every built model, or those `keep` keeps.
+inline std::vector<BuiltModel> BuiltModels(bool (*keep)(const core::ModelProfile&) = nullptr) {
+  std::vector<BuiltModel> built;
+  for (const core::ModelProfile* p : models::AllProfiles()) {
+    if (keep == nullptr || keep(*p)) built.push_back(BuiltModel{p});
+  }
+  return built;
+}
+
+// The main dialog of the model of the parameter, with that model's chip on
+// the simulated board.
+class ModelConnectTest : public ConnectTest, public ::testing::WithParamInterface<BuiltModel> {
+ protected:
+  ModelConnectTest() : ConnectTest(ChipOf(GetParam()), GetParam().profile(), GetParam().look()) {}
+  static boardsim::SimOptions ChipOf(const BuiltModel& model) {
+    boardsim::SimOptions options;
+    options.board.chipCode = model.profile().chipCode;
+    return options;
+  }
+  const core::ModelProfile& Profile() const { return GetParam().profile(); }
 };
 
 inline constexpr int kMainOperations[] = {id::kSet,     id::kRead,    id::kSendOnce,

@@ -18,7 +18,7 @@ TEST_F(ConnectTest, ConnectProbesTheBoardAndEnablesTheOperations) {
   EXPECT_EQ(dlg->Text(id::kConnect), "Connecting");
   EXPECT_FALSE(dlg->IsEnabled(id::kConnect));
   EXPECT_FALSE(dlg->IsEnabled(id::kPort));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(id::kConnect) == "Disconnect"; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(id::kConnect) == "Disconnect"; }, kWaitMs));
 
   EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "02 0014=23"}));
   EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
@@ -73,7 +73,7 @@ TEST_F(ConnectTest, SilentBoardIsNotFound) {
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x0001, 0, 3);
   ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
   ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, kWaitMs));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Can not find RF Burner!"});
   EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
   EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
@@ -87,7 +87,7 @@ TEST_F(ConnectTest, BoardAnsweringSomethingElseIsNotFound) {
   AddFault(boardsim::BoardFault::Kind::kStatus, 0x0001, 1);
   ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
   ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, kWaitMs));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Can not find RF Burner!"});
   EXPECT_EQ(Seen(), std::vector<std::string>{"01 0001"});
 }

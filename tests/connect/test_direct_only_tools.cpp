@@ -1,5 +1,6 @@
-// The Direct-only tools (KV427, KV431P, KV429) driven through their windows,
-// and against the simulated board with each model's chip in the socket.
+// The Direct-only tools (every built model without packet pages: KV427,
+// KV431P, KV429) driven through their windows, and against the simulated
+// board with each model's chip in the socket.
 #include <unistd.h>
 
 #include <cctype>
@@ -13,6 +14,7 @@
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/ui/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::ui::test {
 namespace {
@@ -20,26 +22,8 @@ namespace {
 using Strings = std::vector<std::string>;
 namespace did = direct::id;
 
-struct Model {
-  const core::ModelProfile& (*profile)();
-  const ModelLook& (*look)();
-};
-
-const Model kKv427{&models::Kv427Profile, &models::Kv427Look};
-const Model kKv431p{&models::Kv431pProfile, &models::Kv431pLook};
-const Model kKv429{&models::Kv429Profile, &models::Kv429Look};
-
-boardsim::SimOptions ChipOf(const Model& model) {
-  boardsim::SimOptions options;
-  options.board.chipCode = model.profile().chipCode;
-  return options;
-}
-
-class DirectOnlyTool : public ConnectTest, public ::testing::WithParamInterface<Model> {
+class DirectOnlyTool : public ModelConnectTest {
  protected:
-  DirectOnlyTool() : ConnectTest(ChipOf(GetParam()), GetParam().profile(), GetParam().look()) {}
-
-  const core::ModelProfile& Profile() const { return GetParam().profile(); }
   platform::Dialog& Panel() const { return *dlg->directWindow(); }
   direct::DirectPicture Picture() const { return dlg->directWindow()->Panel().PictureToPaint(); }
   std::string CrcItem() {
@@ -60,9 +44,9 @@ class DirectOnlyTool : public ConnectTest, public ::testing::WithParamInterface<
   }
 };
 
-std::string NameOf(const ::testing::TestParamInfo<Model>& info) { return info.param.profile().name; }
+bool DirectOnly(const core::ModelProfile& p) { return !p.rules.packetMode; }
 
-INSTANTIATE_TEST_SUITE_P(Each, DirectOnlyTool, ::testing::Values(kKv427, kKv431p, kKv429), NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, DirectOnlyTool, ::testing::ValuesIn(BuiltModels(&DirectOnly)), BuiltModelName);
 
 constexpr int kStrip[] = {id::kStripPreamble, id::kStripHeadSync, id::kStripIdAddr,
                           id::kStripKeyValue, id::kStripLbd,      id::kStripStopBit,
@@ -250,20 +234,14 @@ TEST_P(DirectOnlyTool, ImportOfItsOwnHeaderKeepsThePanelAndGivesBackTheImage) {
   EXPECT_EQ(context.store().regs, exported);
 }
 
-// The main dialog as it opens; with KV_DOCS_DIR set, into the documentation.
+// The main dialog as it opens (the documentation's picture, see
+// scripts/update-pictures.sh).
 TEST_P(DirectOnlyTool, PictureOfTheMainDialog) {
-  const char* docs = std::getenv("KV_DOCS_DIR");
   std::string name = Profile().name;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const std::string path =
-      (docs != nullptr ? std::string(docs)
-                       : std::filesystem::temp_directory_path().string() + "/kv-" +
-                             std::to_string(::getpid())) +
-      "/main-dialog-" + name + ".png";
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const std::string path = kv::test::PictureFolder() + "/main-dialog-" + name + ".png";
   ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
-  if (docs == nullptr) std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 }  // namespace

@@ -188,34 +188,45 @@ TEST_F(OperationButtonTest, DownloadWithUnchangedAndSteppedIds) {
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
 }
 
-// The ID page stays usable while a download runs: what the user changes there
-// meanwhile is for the next download, and is not read by this one half-way
-// (nor by its thread while the page writes it).
-TEST_F(OperationButtonTest, DownloadKeepsTheIdSettingsItStartedWith) {
+// While a download runs, nothing it sent can be changed: the main dialog's
+// settings, the pages and the Direct panel are held, and come back as they
+// were (a list the settings keep disabled stays so).
+TEST_F(OperationButtonTest, SettingsCannotBeEditedWhileADownloadRuns) {
   ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
   pages::CDIALOGTAB& host = *dlg->packetPages();
   ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
   platform::Dialog& addr = *host.pages[3];
   ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
   ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "258"));
-  boardsim::BoardFault late;
-  late.kind = boardsim::BoardFault::Kind::kLate;
-  late.itemId = 0x002E;  // the ID mode: the step value goes after it
-  late.delay = 100ms;
-  sim.AddFault(late);
+  ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Disable"));
+  boardsim::BoardFault held;
+  held.kind = boardsim::BoardFault::Kind::kHeld;
+  held.itemId = 0x002E;  // the ID mode: the step value goes after it
+  sim.AddFault(held);
 
   ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, 3000));
-  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "5"));
-  ASSERT_TRUE(driver.Leave(addr, pages::id::kIdStepValue));
-  ASSERT_TRUE(driver.Click(addr, pages::id::kIdNoChange));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, kWaitMs));
+  // The download waits on the held reply while the edits are tried.
+  EXPECT_FALSE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+  EXPECT_FALSE(driver.Select(*dlg, id::kModulation, "OOK"));
+  EXPECT_FALSE(driver.Click(*dlg, id::kDirect));
+  EXPECT_FALSE(driver.Retype(addr, pages::id::kIdStepValue, "5"));
+  EXPECT_FALSE(driver.Click(addr, pages::id::kIdNoChange));
+  EXPECT_FALSE(driver.Retype(*host.pages[0], pages::id::kGroupNumber, "3"));
+  // An import would rewrite the settings too: refused with a word.
+  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuImport));
+  EXPECT_TRUE(driver.FileDialogs().empty());
+  sim.ReleaseHeld();
   WaitIdle();
 
   EXPECT_EQ(Seen(), (Strings{"02 002E=01", "02 002F=02010000", "02 0014=23 0003=02", "02 regs",
                              CrcItem(), "02 0004=04"}));
-  EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
-  EXPECT_EQ(context.store().idMode, core::IDMODE_NO_CHANGE);
-  EXPECT_EQ(context.store().idStepValue, (std::array<std::uint8_t, 4>{5, 0, 0, 0}));
+  EXPECT_EQ(BoxTexts(), (Strings{"Another operation is running!", "Download Success!"}));
+  EXPECT_EQ(dlg->Text(id::kFrequency), "433.92");
+  EXPECT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+  EXPECT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "5"));
+  EXPECT_TRUE(driver.Enabled(*dlg, id::kDirect));
+  EXPECT_FALSE(driver.Enabled(*dlg, id::kLedFlicker));
 }
 
 TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
@@ -276,7 +287,7 @@ TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperati
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
 
   Controller().SetPortSources(NoPorts());
   Controller().PollPorts();
@@ -304,7 +315,7 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   Press(id::kSet);
   // The operation fails on the lost port, and the port list's watch finds the
   // pseudo-terminal gone; which box comes first depends on the watch's tick.
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, kWaitMs));
   Strings texts = BoxTexts();
   Strings expected = {std::string("接受数据失败!"),
                       "The serial port has been removed. Please insert the serial port and try again!"};
@@ -323,7 +334,7 @@ TEST_F(OperationButtonTest, ClosingTheToolDuringAnOperationEndsItsWorker) {
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
   ASSERT_TRUE(driver.Click(*dlg, id::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
   const auto start = std::chrono::steady_clock::now();
   dlg.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);

@@ -39,7 +39,7 @@ class RegisterViewTest : public ConnectTest {
   }
   void PressOnView(CPermission& view, int button) {
     ASSERT_TRUE(driver.Click(view, button)) << button;
-    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.busy == 0; }, 5000));
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.busy == 0; }, kWaitMs));
   }
   std::string ValuesCrc(CPermission& view) {
     return CrcLabelText(core::Crc16Registers(protocol::ValueTextBytes(view.Values())));
@@ -73,7 +73,7 @@ TEST_F(RegisterViewTest, OpensInPlaceOfTheMainDialogWithTheRegisterTable) {
   // Timer 0 keeps both CRC labels on the settings' image.
   const std::string settingsCrc =
       CrcLabelText(core::Crc16Registers(core::RegisterBytesFromTexts(texts)));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == settingsCrc; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == settingsCrc; }, kWaitMs));
   EXPECT_EQ(dlg->Text(id::kCrc), settingsCrc);
 
   // The view's own mode list and its buttons.
@@ -119,7 +119,7 @@ TEST_F(RegisterViewTest, ConnectingFromTheViewLeavesTheMainDialogConnected) {
   CPermission& view = Open();
   ASSERT_TRUE(driver.Select(view, pid::kPort, sim.PortPath()));
   ASSERT_TRUE(driver.Click(view, pid::kConnect));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kConnect) == "Disconnect"; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kConnect) == "Disconnect"; }, kWaitMs));
   EXPECT_TRUE(view.IsEnabled(pid::kSet));
   EXPECT_TRUE(view.IsEnabled(pid::kConnect));
   EXPECT_EQ(dlg->Text(id::kConnect), "Disconnect");
@@ -148,7 +148,7 @@ TEST_F(RegisterViewTest, ConnectFailuresOfTheView) {
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x0001, 0, 3);
   ASSERT_TRUE(driver.Select(view, pid::kPort, sim.PortPath()));
   ASSERT_TRUE(driver.Click(view, pid::kConnect));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, kWaitMs));
   EXPECT_EQ(BoxTexts(), Strings{"Can not find RF Burner!"});
   EXPECT_EQ(view.Text(pid::kConnect), "Connect");
   EXPECT_TRUE(view.IsEnabled(pid::kConnect));
@@ -231,7 +231,7 @@ TEST_F(RegisterViewTest, DoubleClicksThatOpenNoEditorStillSwitchTheCrcToTheValue
   view.SetRegisterCell(0, 1, "0x77");
   view.ReadListBack();
   dlg->SetText(id::kCrc, "CRC:");
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == ValuesCrc(view); }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == ValuesCrc(view); }, kWaitMs));
   platform::TestDriver::Pump(250);
   EXPECT_EQ(view.Text(pid::kCrc), ValuesCrc(view));
   EXPECT_EQ(dlg->Text(id::kCrc), "CRC:");
@@ -304,10 +304,10 @@ TEST_F(RegisterViewTest, PortRemovedDuringAnOperationOfTheView) {
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
   ASSERT_TRUE(driver.Click(view, pid::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
   Controller().SetPortSources(NoPorts());
   Controller().PollPorts();
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.busy == 0; }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.busy == 0; }, kWaitMs));
 
   const Strings texts = BoxTexts();
   EXPECT_EQ(texts.size(), 2u);

@@ -211,6 +211,52 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   EXPECT_TRUE(TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == 0; }, 2000));
 }
 
+// The real wheel over a page's list that has not the focus scrolls the
+// window and never changes the list: Qt hands a list the focus from the
+// wheel before the list's own handler asks for it, which the offscreen
+// driver does not show.
+TEST_F(DisplayTest, TheWheelOverAListScrollsTheWindowAndLeavesTheList) {
+  ASSERT_TRUE(dlg->ScrollBar()->isVisible()) << "run with a screen lower than the dialog";
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  QWidget* list = basic.Control(pages::id::kPacketSendingRules);
+  ASSERT_NE(list, nullptr);
+  const int rule = basic.CurSel(pages::id::kPacketSendingRules);
+  // Down to the end, so that the list is in view and the wheel can go back up.
+  for (int line = 0; line < 200; ++line) {
+    const int before = dlg->GetScrollInfo().pos;
+    driver->Scroll(*dlg, Qt::Vertical, platform::ScrollCode::LineDown);
+    if (dlg->GetScrollInfo().pos == before) break;
+  }
+  TestDriver::Pump(300);
+  auto pointAtList = [&] {
+    const QPoint centre = list->mapToGlobal(list->rect().center());
+    Shell("xdotool mousemove " + std::to_string(centre.x()) + " " + std::to_string(centre.y()));
+    TestDriver::Pump(100);
+    return centre;
+  };
+  const QPoint at = pointAtList();
+  ASSERT_TRUE(dlg->screen()->availableGeometry().contains(at)) << "the list is not in view";
+  ASSERT_EQ(QApplication::widgetAt(at), list) << "the pointer is not over the list";
+  SaveScreen("wheel-over-list-before.png");
+
+  for (int round = 0; round < 3; ++round) {
+    const int position = dlg->GetScrollInfo().pos;
+    Shell("xdotool click 4");  // up
+    TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos != position; }, 1000);
+    EXPECT_LT(dlg->GetScrollInfo().pos, position) << "round " << round;
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_EQ(basic.CurSel(pages::id::kPacketSendingRules), rule);
+    pointAtList();
+    Shell("xdotool click 5");  // and down again, still over the list
+    TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == position; }, 1000);
+    EXPECT_EQ(dlg->GetScrollInfo().pos, position) << "round " << round;
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_EQ(basic.CurSel(pages::id::kPacketSendingRules), rule);
+    pointAtList();
+  }
+  SaveScreen("wheel-over-list-after.png");
+}
+
 TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
   const std::string mainId = Hex(dlg->winId());
   std::string aboutOwner;

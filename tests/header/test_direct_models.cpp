@@ -100,17 +100,30 @@ const std::vector<ModelCase>& Cases() {
   return cases;
 }
 
-class DirectModels : public ::testing::TestWithParam<std::size_t> {
- protected:
-  const ModelCase& Case() const { return Cases()[GetParam()]; }
-  const core::ModelProfile& Profile() const { return Case().profile(); }
-};
-
-std::string NameOf(const ::testing::TestParamInfo<std::size_t>& info) {
-  return Cases()[info.param].profile().name;
+// Every built model without packet pages; the start-state test needs its case
+// in Cases() and fails for a model without one.
+std::vector<std::string> DirectOnlyModels() {
+  std::vector<std::string> direct;
+  for (const core::ModelProfile* p : models::AllProfiles()) {
+    if (!p->rules.packetMode) direct.push_back(p->name);
+  }
+  return direct;
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DirectModels, ::testing::Range<std::size_t>(0, 3), NameOf);
+class DirectModels : public ::testing::TestWithParam<std::string> {
+ protected:
+  const ModelCase* Case() const {
+    for (const ModelCase& c : Cases()) {
+      if (c.profile().name == GetParam()) return &c;
+    }
+    return nullptr;
+  }
+  const core::ModelProfile& Profile() const { return *models::FindProfile(GetParam()); }
+};
+
+std::string NameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Each, DirectModels, ::testing::ValuesIn(DirectOnlyModels()), NameOf);
 
 std::string Export(core::ModelContext& context, const core::S_RadioSettings& s) {
   return ExportConfigHeader(context, s, {}, std::tm{});
@@ -154,8 +167,9 @@ std::vector<int> RowsOf(const std::string& text) {
 }
 
 TEST_P(DirectModels, DefaultAndStartImagesCrcsAndTheStartStateHeader) {
-  const ModelCase& c = Case();
   const core::ModelProfile& p = Profile();
+  ASSERT_NE(Case(), nullptr) << p.name << " has no case in Cases()";
+  const ModelCase& c = *Case();
   EXPECT_EQ(Crc(p.defaultImage), c.defaultCrc);
 
   core::ModelContext context(p);

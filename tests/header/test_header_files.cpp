@@ -113,6 +113,51 @@ TEST_F(HeaderFiles, WhatCannotBeReplacedIsRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
+TEST_F(HeaderFiles, AFileThisUserMayNotWriteIsRefusedAndLeftUntouched) {
+  // Read-only by its permission bits; the superuser could write it in place,
+  // but the bits say it is not to be overwritten.
+  const std::string readOnly = Put("rfconfig.h", "kept");
+  ::chmod(readOnly.c_str(), 0444);
+  const S_FileResult result = WriteHeaderFile(readOnly, "new");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "Open the file failed!");
+  EXPECT_EQ(Content(readOnly), "kept");
+  EXPECT_EQ(fs::status(readOnly).permissions(), fs::perms(0444));
+  EXPECT_EQ(Names(), std::set<std::string>{"rfconfig.h"});
+  // Through a link to it, the same.
+  fs::create_symlink("rfconfig.h", dir / "link.h");
+  EXPECT_FALSE(WriteHeaderFile((dir / "link.h").string(), "new").ok);
+  EXPECT_EQ(Content(readOnly), "kept");
+}
+
+TEST_F(HeaderFiles, AnotherUsersFileInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  // A folder everyone may write, with the sticky bit (as /tmp), and in it a
+  // header of another user that anyone may write: replacing it would give it
+  // a new owner, and an in-place write is refused there too.
+  const fs::path shared = dir / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::string theirs = (shared / "rfconfig.h").string();
+  std::ofstream(theirs) << "theirs";
+  constexpr uid_t kOther = 4321;
+  ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+  ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+  const S_FileResult result = WriteHeaderFile(theirs, "mine");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "Open the file failed!");
+  EXPECT_EQ(Content(theirs), "theirs");
+  struct stat after {};
+  ASSERT_EQ(::stat(theirs.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, kOther);
+  // A file of this user there, or a new one, is written as ever.
+  const std::string mine = (shared / "mine.h").string();
+  std::ofstream(mine) << "old";
+  EXPECT_TRUE(WriteHeaderFile(mine, "new").ok);
+  EXPECT_EQ(Content(mine), "new");
+  EXPECT_TRUE(WriteHeaderFile((shared / "fresh.h").string(), "fresh").ok);
+}
+
 TEST_F(HeaderFiles, FailedWriteLeavesTheOldFileWhole) {
   const std::string target = Put("rfconfig.h", "old header");
   // The disk fills up after 4 KB (a file size limit stands in for it); run in

@@ -123,7 +123,14 @@ TEST_F(HeaderWindowsTest, ExportFailuresAreReportedAndCancelWritesNothing) {
 
   Export(tool, NewPath("no-such-folder") + "/rfconfig.h");
   Export(tool, "/dev/full");  // a device is never replaced by a file
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Open the file failed!", "Open the file failed!"}));
+  // A read-only header stays as it is.
+  const std::string readOnly = NewPath("readonly.h");
+  std::ofstream(readOnly) << "kept";
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+  Export(tool, readOnly);
+  EXPECT_EQ(HeaderText(readOnly), "kept");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Open the file failed!", "Open the file failed!",
+                                                  "Open the file failed!"}));
 }
 
 TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {

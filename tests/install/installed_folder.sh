@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the tool into a temporary prefix, moves that folder elsewhere and
-# starts the host from it (from another current directory): the catalogue
-# must come up with the moved folder's own libraries, none from the build.
+# starts the host from it (from another current directory, which holds a
+# decoy platform library named by LD_LIBRARY_PATH): the catalogue must come
+# up with the moved folder's own libraries, none from the build or the decoy.
 set -euo pipefail
 cmake=$1
 build=$(cd "$2" && pwd -P)
@@ -40,8 +41,13 @@ for f in "$root/tarnel" "$root/libkv_platform.so" "$root"/lib/*.so; do
   done
 done
 
-cd /
-"$root/tarnel" >"$work/out.txt" 2>&1 &
+# The host's own search path comes before LD_LIBRARY_PATH (an RPATH, not a
+# RUNPATH), so a platform library in the current folder never replaces it.
+readelf -d "$root/tarnel" | grep -q '(RPATH)' || fail "tarnel carries no RPATH: $(readelf -d "$root/tarnel" | grep PATH)"
+mkdir "$work/cwd"
+: >"$work/cwd/libkv_platform.so"
+cd "$work/cwd"
+LD_LIBRARY_PATH=:: "$root/tarnel" >"$work/out.txt" 2>&1 &
 pid=$!
 for _ in $(seq 100); do
   grep -q "$root/lib/KV610_V2.0.so" "/proc/$pid/maps" 2>/dev/null && break

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Kv610Fixture.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::kv610::test {
 namespace {
@@ -121,6 +122,31 @@ TEST_F(Kv610Test, AModeChosenWhileScrolledMovesTheBlocksByTwiceThePositions) {
   EXPECT_EQ(At(kDataCrcText), Design(783 - 10, 254 - 2));
 }
 
+// The pin lines of "Direct" meet their boxes and corners at any font size:
+// none falls short of its box or runs into it.
+TEST_F(Kv610Test, DirectPinLinesJoinTheirBoxesAndCorners) {
+  auto large = Make(10);
+  for (CPelcorDlg* window : {dlg.get(), large.get()}) {
+    SCOPED_TRACE("client " + std::to_string(window->MeasuredClient().width));
+    ASSERT_TRUE(driver.Select(*window, kPacketMode, 0));
+    auto r = [&](int id) { return window->ControlRect(id); };
+    EXPECT_EQ(r(kTxLine1).right() + 1, r(kTxButton).left());
+    EXPECT_EQ(r(kTxLine2).left(), r(kTxButton).right() + 1);
+    EXPECT_EQ(r(kTxLine2).right(), r(kTxLine3).right());
+    EXPECT_EQ(r(kTxLine3).bottom(), r(kTxLine2).bottom());
+    EXPECT_LT(r(kTxLine3).top(), r(kTxButton).top());
+    EXPECT_EQ(r(kRxLine3).bottom(), r(kRxLine2).bottom());
+    EXPECT_EQ(r(kRxLine2).left(), r(kRxLine3).left());
+    EXPECT_EQ(r(kRxLine2).right() + 1, r(kRxButton).left());
+    EXPECT_EQ(r(kRxLine1).left(), r(kRxButton).right() + 1);
+    // The horizontal lines cross their boxes' middle height.
+    for (auto [line, box] : {std::pair{kTxLine1, kTxButton}, {kRxLine2, kRxButton}}) {
+      EXPECT_GT(r(line).top(), r(box).top());
+      EXPECT_LT(r(line).bottom(), r(box).bottom());
+    }
+  }
+}
+
 TEST_F(Kv610Test, CrcRangeMovesTheCrcBar) {
   Mode("Packet Mode 3");
   CDlgPage7& crc = dlg->Page7();
@@ -176,11 +202,11 @@ TEST_F(Kv610Test, FieldButtonsOpenTheirTabs) {
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
-// With KV_DOCS_DIR set, saves a picture of the tool in each packet mode there,
-// each from a fresh window so that every field shows its start choice.
+// A picture of the tool in each packet mode (the documentation's, see
+// scripts/update-pictures.sh), each from a fresh window so that every field
+// shows its start choice.
 TEST_F(Kv610Test, SavePicturesForTheDocumentation) {
-  const char* dir = std::getenv("KV_DOCS_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "KV_DOCS_DIR not set";
+  const std::string dir = kv::test::PictureFolder("kv610");
   const char* files[] = {"kv610-direct.png", "kv610-packet-mode-0.png", "kv610-packet-mode-1.png",
                          "kv610-packet-mode-2.png", "kv610-packet-mode-3.png"};
   for (int mode = 0; mode < 5; ++mode) {
@@ -200,7 +226,7 @@ TEST_F(Kv610Test, SavePicturesForTheDocumentation) {
       window->Page6().OnCbnSelchangeFcs2Field();
     }
     platform::TestDriver::Pump();
-    EXPECT_TRUE(platform::TestDriver::SavePng(*window, std::string(dir) + "/" + files[mode]));
+    EXPECT_TRUE(platform::TestDriver::SavePng(*window, dir + "/" + files[mode]));
   }
 }
 

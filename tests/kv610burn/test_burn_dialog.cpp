@@ -132,8 +132,8 @@ TEST_F(BurnTest, ReadFailures) {
   garbage.bytes = {0x00, 0x7F, 0xBB, 0x13, 0x00, 0x01};
   const Case cases[] = {
       {"a rate item refused: the frequency still shows", refused, {"查询失败，请重试！"}, "433"},
-      {"frequency item of three bytes", shortItem, {"查询失败，请重试！"}, ""},
-      {"a stray empty frame behind the reply", strayFrame, {"查询失败，请重试！"}, ""},
+      {"frequency item of three bytes: no answer, sent again", shortItem, {}, "433"},
+      {"a stray empty frame behind the reply is passed over", strayFrame, {}, "433"},
       {"garbage ahead of the reply", garbage, {}, "433"},
       {"silent board", fault(Kind::kSilence, {}, 3), {"接受数据失败，请确保已连接设备！"}, ""},
   };
@@ -181,7 +181,8 @@ TEST_F(BurnTest, BurnSendsTheItemsTheBoardStores) {
   EXPECT_EQ(board.listBWritten, 44);
   EXPECT_EQ(board.listCWritten, 0);
 
-  // A refused item, and a reply that lacks items, are both failures.
+  // A refused item is a failure; a reply that lacks items answers nothing,
+  // so a board that only ever sends that has not replied.
   boardsim::Kv610Fault refused;
   refused.kind = Kind::kStatus;
   refused.itemId = 0x0053;
@@ -191,9 +192,12 @@ TEST_F(BurnTest, BurnSendsTheItemsTheBoardStores) {
   boardsim::Kv610Fault empty;
   empty.kind = Kind::kReplace;
   empty.bytes = {0xBB, 0x02, 0x00, 0x00, 0x55};
+  empty.times = 3;
   sim.AddFault(empty);
   Press(id::kBurn);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"设置失败，请重试！", "设置失败，请重试！"}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"设置失败，请重试！", "接受数据失败，请确保已连接设备！"}));
+  // What a write's reply carries never changes the typed frequency.
+  EXPECT_EQ(dlg->Text(id::kFrequency), "1A3");
 }
 
 TEST_F(BurnTest, CellEditorColumns) {

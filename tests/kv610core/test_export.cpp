@@ -10,6 +10,7 @@
 #include "Kv610Fixture.h"
 #include "kv610/core/Kv610Export.h"
 #include "modeltool/header/CodePage.h"
+#include "tests/support/CaseNames.h"
 
 namespace kv::kv610 {
 namespace {
@@ -50,7 +51,7 @@ TEST_P(ExportGolden, FileMatchesGolden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ExportGolden, ::testing::ValuesIn(testing::ModeCases()),
-                         [](const ::testing::TestParamInfo<testing::ModeCase>& p) { return p.param.name; });
+                         kv::test::NamedBy([](const testing::ModeCase& c) { return c.name; }));
 
 S_Kv610Export Compose(const S_Kv610Settings& s, const std::string& folder) {
   return ComposeKv610Header(s, testing::FixedDate(), folder);

@@ -12,6 +12,7 @@
 #include "kv610/core/Kv610Export.h"
 #include "kv610/core/Kv610Import.h"
 #include "modeltool/header/CodePage.h"
+#include "tests/support/CaseNames.h"
 
 namespace kv::kv610 {
 namespace {
@@ -54,7 +55,7 @@ TEST_P(RoundTrip, ExportImportExportGivesTheSameHeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip, ::testing::ValuesIn(testing::ModeCases()),
-                         [](const ::testing::TestParamInfo<testing::ModeCase>& p) { return p.param.name; });
+                         kv::test::NamedBy([](const testing::ModeCase& c) { return c.name; }));
 
 std::string Line(std::string_view key, std::string_view value) {
   std::string line = SettingLine(key, value);
@@ -88,6 +89,40 @@ TEST(Kv610Import, RefusedFilesGiveNoTexts) {
     EXPECT_TRUE(std::all_of(result.texts.values.begin(), result.texts.values.end(),
                             [](const auto& v) { return !v.has_value(); }))
         << c.name;
+  }
+}
+
+// A file that reading leaves before any settings line is not a KV610 header
+// (another tool's header, a text file); a KV610 header cut short names the
+// line where it breaks off.
+TEST(Kv610Import, OtherFilesAreNotKv610HeadersCutOnesNameTheLine) {
+  std::string modelHeader;
+  {
+    std::ifstream in(std::string(KV610_GOLDEN_DIR) + "/../../header/golden/start_state.h", std::ios::binary);
+    modelHeader.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(modelHeader.find(" * Name"), std::string::npos);
+  const std::string kv610 = FileBytes(Export(S_Kv610Settings{}, testing::TxPowerTables()));
+  const std::size_t afterFrequency = kv610.find('\n', kv610.find(" * Frequency")) + 1;
+  const int frequencyLines =
+      static_cast<int>(std::count(kv610.begin(), kv610.begin() + static_cast<long>(afterFrequency), '\n'));
+  const std::string notKv610(kNotKv610HeaderMessage);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"model tool header", modelHeader, notKv610},
+      {"text file", "Link budget notes for the gate opener\nsecond line of the same notes\n", notKv610},
+      {"short text", "hello\n", notKv610},
+      {"empty", "", notKv610},
+      {"KV610 header cut after Frequency", kv610.substr(0, afterFrequency),
+       "配置文件第 " + std::to_string(frequencyLines + 1) + " 行不完整: 设置在结束前中断, 没有导入任何设置!"},
+  };
+  for (const Case& c : cases) {
+    const S_Kv610ImportResult result = ParseKv610Header(c.bytes);
+    EXPECT_EQ(result.status, Kv610ImportStatus::Refused) << c.name;
+    EXPECT_EQ(result.message, c.message) << c.name;
   }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,6 +10,7 @@
 
 #include "ExhaustiveRatio.h"
 #include "kv610/core/RateDeviation.h"
+#include "tests/support/CaseNames.h"
 
 namespace kv::kv610 {
 namespace {
@@ -85,13 +85,7 @@ TEST_P(RatioTable, FastSearchEqualsExhaustiveScan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, RatioTable, ::testing::ValuesIn(Targets()),
-                         [](const ::testing::TestParamInfo<Target>& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+                         kv::test::NamedBy([](const Target& target) { return target.name; }));
 
 // Opt-in: KV610_RATIO_SWEEP=<count> compares that many random targets
 // (about a second each).

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -194,6 +195,18 @@ TEST_F(HeaderWindows, ExportRefusalNamesTheFieldAndWritesNothing) {
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
+TEST_F(HeaderWindows, AReadOnlyTargetIsNotReplaced) {
+  const std::string readOnly = Path("readonly.h");
+  std::ofstream(readOnly) << "kept";
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+  Export(*dlg, readOnly);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].text, "Open the file failed!");
+  std::ifstream in(readOnly);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "kept");
+  EXPECT_EQ(std::filesystem::status(readOnly).permissions(), std::filesystem::perms(0444));
+}
+
 TEST_F(HeaderWindows, RefusedImportChangesNoControl) {
   const S_Kv610Settings before = ReadKv610Settings(*dlg);
   std::ofstream(Path("cut.h"), std::ios::binary) << " * Frequency                                  \t= 868MHz\r\n";
@@ -205,6 +218,24 @@ TEST_F(HeaderWindows, RefusedImportChangesNoControl) {
   driver.ClearBoxes();
   Import(*dlg, Path("missing.h"));
   ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_TRUE(ReadKv610Settings(*dlg) == before);
+}
+
+// A model tool's header is not taken for a broken KV610 header.
+TEST_F(HeaderWindows, ImportOfAnotherToolsHeaderSaysItIsNotAKv610Header) {
+  const S_Kv610Settings before = ReadKv610Settings(*dlg);
+  std::ofstream(Path("kv431.h"), std::ios::binary)
+      << "/**                                                                         \r\n"
+         " * @file     \trfconfig.h\r\n"
+         " */                                                                        \r\n"
+         "           \r\n"
+         "#ifndef __RFCONFIG__                                                       \r\n"
+         " * Name                                       \t= KV431\r\n"
+         " * Frequency                                  \t= 433.92MHz\r\n";
+  Import(*dlg, Path("kv431.h"));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].caption, "错误");
+  EXPECT_EQ(driver.Boxes()[0].text, "所选文件不是 KV610 配置头文件, 没有导入任何设置!");
   EXPECT_TRUE(ReadKv610Settings(*dlg) == before);
 }
 

@@ -143,12 +143,11 @@ TEST(BurnItems, ReadFailures) {
   }
 }
 
+std::vector<protocol::S_ProtocolDataDef> WriteReplyItems();
+
 TEST(BurnItems, WriteNeedsEveryItemAccepted) {
   const protocol::S_ProtocolFrame request = WriteRequest({"1", "26", "200", "300"});
-  std::vector<protocol::S_ProtocolDataDef> items;
-  for (const auto id : {ITEM_FREQUENCY, ITEM_XTAL, ITEM_LIST_A, ITEM_LIST_B, ITEM_LIST_C}) {
-    items.push_back(ReplyItem(id, 0));
-  }
+  const std::vector<protocol::S_ProtocolDataDef> items = WriteReplyItems();
   EXPECT_FALSE(JudgeReply(request, Reply(0x02, items)).failed);  // no data needed
   auto refused = items;
   refused[3].flag = 1;
@@ -157,6 +156,65 @@ TEST(BurnItems, WriteNeedsEveryItemAccepted) {
   missing.pop_back();
   EXPECT_TRUE(JudgeReply(request, Reply(0x02, missing)).failed);
   EXPECT_TRUE(JudgeReply(request, Reply(0x02, {})).failed);
+}
+
+std::vector<protocol::S_ProtocolDataDef> WriteReplyItems() {
+  std::vector<protocol::S_ProtocolDataDef> items;
+  for (const auto id : {ITEM_FREQUENCY, ITEM_XTAL, ITEM_LIST_A, ITEM_LIST_B, ITEM_LIST_C}) {
+    items.push_back(ReplyItem(id, 0));
+  }
+  return items;
+}
+
+TEST(BurnItems, AReplyAnswersOnlyARequestOfItsShape) {
+  const protocol::S_ProtocolFrame probe = ProbeRequest();
+  const protocol::S_ProtocolFrame read = ReadRequest();
+  const protocol::S_ProtocolFrame write = WriteRequest({"1A3", "26", "200", "300"});
+  const auto items = [](std::vector<protocol::S_ProtocolDataDef> list, std::size_t index,
+                        protocol::S_ProtocolDataDef item) {
+    list[index] = std::move(item);
+    return list;
+  };
+  struct Case {
+    const char* name;
+    const protocol::S_ProtocolFrame& request;
+    std::vector<protocol::S_ProtocolDataDef> reply;
+    bool answers;
+  };
+  const Case cases[] = {
+      {"probe: its item with the kind", probe, {ReplyItem(1, 0, {3})}, true},
+      {"probe: a refusal", probe, {ReplyItem(1, 1)}, true},
+      {"probe: several probe items", probe, {ReplyItem(1, 0, {6}), ReplyItem(1, 0, {4})}, true},
+      {"probe: no items", probe, {}, false},
+      {"probe: status 0 without its byte", probe, {ReplyItem(1, 0)}, false},
+      {"probe: a read's reply", probe, GoodReadItems(), false},
+      {"read: its items with their values", read, GoodReadItems(), true},
+      {"read: a refused frequency without a value", read, items(GoodReadItems(), 0, ReplyItem(ITEM_FREQUENCY, 1)),
+       true},
+      {"read: a write's reply", read, WriteReplyItems(), false},
+      {"read: the frequency of three bytes", read,
+       items(GoodReadItems(), 0, ReplyItem(ITEM_FREQUENCY, 0, {0x1E, 0x08, 0x00})), false},
+      {"read: an item missing", read, [] { auto i = GoodReadItems(); i.pop_back(); return i; }(), false},
+      {"read: another order", read, items(items(GoodReadItems(), 2, ReplyItem(ITEM_LIST_B, 0)), 3,
+                                          ReplyItem(ITEM_LIST_A, 0)), false},
+      {"read: no items", read, {}, false},
+      {"read: the probe's reply", read, {ReplyItem(1, 0, {3})}, false},
+      {"write: its statuses", write, WriteReplyItems(), true},
+      {"write: a refusal", write, items(WriteReplyItems(), 3, ReplyItem(ITEM_LIST_B, 1)), true},
+      {"write: a read's reply", write, GoodReadItems(), false},
+      {"write: one more item", write,
+       [] { auto i = WriteReplyItems(); i.push_back(ReplyItem(ITEM_LIST_C, 0)); return i; }(), false},
+      {"write: no items", write, {}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AnswersRequest(c.request, Reply(c.request.cmd, c.reply)), c.answers) << c.name;
+  }
+}
+
+TEST(BurnItems, AWritesReplyNeverGivesValues) {
+  const ReplyJudgement j = JudgeReply(WriteRequest({"1A3", "26", "200", "300"}), Reply(0x02, GoodReadItems()));
+  EXPECT_FALSE(j.frequencyMhz.has_value());
+  EXPECT_FALSE(j.xtalMhz.has_value());
 }
 
 }  // namespace

@@ -122,13 +122,14 @@ TEST_F(LinkTest, LineFaults) {
   const Case cases[] = {
       {"garbage ahead", with(K::kGarbage, 1, Hex("00 7F BB 13 00 01")), Result::kReply, 1, true},
       {"stray bytes behind", with(K::kTrailing, 1, Hex("00 7F BB")), Result::kReply, 1, true},
-      {"a stray empty frame behind wins and fails the read", with(K::kTrailing, 1, Hex("BB 01 00 00 55")),
-       Result::kReply, 1, false},
-      {"a stray item frame behind wins and fails the read", with(K::kTrailing, 1, Hex("BB 01 00 05 00 05 00 1B 00 55")),
-       Result::kReply, 1, false},
+      {"a stray empty frame behind is passed over", with(K::kTrailing, 1, Hex("BB 01 00 00 55")), Result::kReply,
+       1, true},
+      {"a stray item frame behind is passed over", with(K::kTrailing, 1, Hex("BB 01 00 05 00 05 00 1B 00 55")),
+       Result::kReply, 1, true},
       {"split by a pause: the attempt fails, the next one reads", with(K::kSplit, 1, {}, 6, 250ms), Result::kReply,
        2, true},
-      {"an item shorter than four bytes", with(K::kShortItem, 1, {}, 3, 0ms, 0x0007), Result::kReply, 1, false},
+      {"an item shorter than four bytes is no answer: sent again", with(K::kShortItem, 1, {}, 3, 0ms, 0x0007),
+       Result::kReply, 2, true},
       {"over 1024 bytes: the attempt fails", with(K::kOversize), Result::kReply, 2, true},
       {"partial three times", with(K::kPartial, 3, {}, 12), Result::kNoReply, 3, false},
       {"silent board", with(K::kSilence, 3), Result::kNoReply, 3, false},
@@ -157,7 +158,9 @@ TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
   sim.AddFault(late);
   protocol::S_ProtocolFrame probe;
   EXPECT_EQ(Exchange(ProbeRequest(), probe), Result::kNoReply);
-  std::this_thread::sleep_for(400ms);  // the probe's reply now waits in the driver
+  // The probe's reply now waits in the driver: the board sends it 600 ms after
+  // the request, this waits well past that also on a loaded machine.
+  std::this_thread::sleep_for(1500ms);
 
   // The read's reply comes after a pause longer than the byte gap: a read
   // that took the waiting probe reply would end before it.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "models/ModelExpected.h"
 #include "models/Profiles.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/ModelContext.h"
@@ -23,52 +24,18 @@
 namespace kv::models {
 namespace {
 
-using Registers = std::vector<std::pair<int, int>>;
+using Registers = ModelExpected::Registers;
 
+// One row per model the build defines, with what its tool must show (the
+// model folder's <Stem>Expected.cpp).
 struct ModelRow {
   std::string name;
-  std::uint8_t chipCode;
-  std::uint16_t defaultCrc;   // of DefaultRegisterImage
-  std::uint16_t startCrc;     // the tool as it opens (Packet mode unless Direct only)
-  Registers start;            // registers of that image worth naming
-  std::uint16_t directCrc;    // after choosing Direct, panel at its start values
-  Registers direct;
-  std::size_t headerRows;
+  const ModelExpected& (*expected)();
 };
 
-const ModelRow kRows[] = {
-    {"KV431", 0x23, 0xB977, 0xACCC, {{0x01, 0x05}, {0x10, 0x04}, {0x30, 0x01}, {0x3E, 0x0F}},
-     0x3E4E, {{0x11, 0x14}, {0x1A, 0x20}}, 63},
-    // OOK only: 0x01/0x03/0x18/0x19 stay as the base image has them, 0x10 = 0x01.
-    {"KV433", 0x25, 0x83B6, 0x52E8,
-     {{0x01, 0x04}, {0x03, 0x24}, {0x0A, 0x10}, {0x0C, 0x71}, {0x0D, 0x11}, {0x10, 0x01}, {0x18, 0x69},
-      {0x19, 0x00}},
-     0xD0BA, {{0x0C, 0x11}, {0x0D, 0x11}, {0x11, 0x14}}, 63},
-    // S1..S3 at 0x30, 0x32, 0x36; nothing else of 0x30..0x3E is written.
-    {"KV431E", 0x22, 0xD319, 0x1A2B,
-     {{0x10, 0x04}, {0x1E, 0x1F}, {0x1F, 0x94}, {0x30, 0x01}, {0x31, 0x00}, {0x32, 0x02}, {0x33, 0x00},
-      {0x36, 0x03}, {0x3E, 0x00}},
-     // Every Direct mode is asynchronous: x16, and 0x0E stays 0x00.
-     0x5420, {{0x0E, 0x00}, {0x10, 0x04}, {0x11, 0x12}, {0x30, 0x00}, {0x32, 0x00}}, 51},
-    {"KV433E", 0x24, 0xE9D8, 0xE40F,
-     {{0x01, 0x04}, {0x03, 0x24}, {0x0A, 0x10}, {0x0C, 0x71}, {0x0D, 0x11}, {0x0E, 0x00}, {0x10, 0x01},
-      {0x18, 0x69}, {0x19, 0x00}, {0x30, 0x01}, {0x32, 0x02}, {0x36, 0x03}, {0x37, 0x00}},
-     0xBAD4, {{0x0C, 0x11}, {0x0D, 0x11}, {0x0E, 0x00}, {0x30, 0x00}}, 51},
-    // Direct only: the tool opens in Direct mode, so both images are one.
-    // Nothing from 0x1E on is written; 0x04 keeps its default.
-    {"KV427", 0x20, 0x648A, 0x1457,
-     {{0x01, 0x05}, {0x03, 0x70}, {0x04, 0x0F}, {0x11, 0x12}, {0x1A, 0x20}, {0x1C, 0x25}, {0x1D, 0x01},
-      {0x1E, 0x00}},
-     0x1457, {{0x11, 0x12}}, 29},
-    // The hidden settings at their start values; its own TX power pair.
-    {"KV431P", 0x26, 0x3EDE, 0xDED2,
-     {{0x07, 0x1F}, {0x08, 0x23}, {0x11, 0x16}, {0x16, 0x81}, {0x17, 0x1F}, {0x1B, 0x40}, {0x1F, 0x70}},
-     0xDED2, {{0x11, 0x16}}, 25},
-    {"KV429", 0x21, 0x78A3, 0xDC4B,
-     {{0x04, 0x00}, {0x0A, 0x10}, {0x0C, 0x11}, {0x0D, 0x11}, {0x10, 0x01}, {0x11, 0x12}, {0x18, 0x69},
-      {0x1A, 0x10}, {0x1B, 0x90}, {0x1C, 0x49}, {0x1D, 0x06}, {0x27, 0x80}},
-     0xDC4B, {{0x11, 0x12}}, 27},
-};
+#define KV_ROW_OF(name, stem, entry, testOnly) ModelRow{#name, &stem##Expected},
+const ModelRow kRows[] = {KV_FOR_EACH_BUILT_MODEL(KV_ROW_OF)};
+#undef KV_ROW_OF
 
 void PrintTo(const ModelRow& row, std::ostream* out) { *out << row.name; }
 
@@ -81,6 +48,7 @@ class ModelTable : public ::testing::TestWithParam<ModelRow> {
     EXPECT_NE(p, nullptr);
     return p != nullptr ? *p : Kv431Profile();
   }
+  static const ModelExpected& Expected() { return GetParam().expected(); }
   static core::S_RadioSettings DirectState(const core::ModelProfile& p) {
     core::S_RadioSettings s = core::DefaultSettings(p);
     s.directMode = true;
@@ -105,7 +73,7 @@ class ModelTable : public ::testing::TestWithParam<ModelRow> {
 };
 
 TEST_P(ModelTable, ImagesAtStartAndAfterChoosingDirect) {
-  const ModelRow& row = GetParam();
+  const ModelExpected& row = Expected();
   const core::ModelProfile& p = Profile();
   EXPECT_EQ(p.chipCode, row.chipCode);
   std::array<std::uint8_t, core::kRegisterCount> defaults{};
@@ -121,7 +89,7 @@ TEST_P(ModelTable, ImagesAtStartAndAfterChoosingDirect) {
 }
 
 TEST_P(ModelTable, HeaderShowsTheModelsRowsAndLines) {
-  const ModelRow& row = GetParam();
+  const ModelExpected& row = Expected();
   const core::ModelProfile& p = Profile();
   const std::string text = Export(core::DefaultSettings(p));
   std::size_t rows = 0;
@@ -129,7 +97,7 @@ TEST_P(ModelTable, HeaderShowsTheModelsRowsAndLines) {
     ++rows;
   }
   EXPECT_EQ(rows, row.headerRows);
-  EXPECT_NE(text.find(" * Name" + std::string(46 - 7, ' ') + "\t= " + row.name + "\n"), std::string::npos);
+  EXPECT_NE(text.find(" * Name" + std::string(46 - 7, ' ') + "\t= " + GetParam().name + "\n"), std::string::npos);
   // The last row, then the end of the table.
   const char* last = row.headerRows == 63   ? "  {0x3E,"
                      : row.headerRows == 51 ? "  {0x36,"
@@ -216,7 +184,7 @@ TEST_P(ModelTable, CustomBurnOfItsHeaderDownloadsTheImage) {
   const std::string text = header::ExportConfigHeader(context, s, {}, std::tm{});
   const header::S_CustomBurnResult parsed = header::ParseCustomBurn(header::Utf8ToCp936(text), p);
   ASSERT_EQ(parsed.status, header::CustomBurnStatus::Ready);
-  EXPECT_EQ(static_cast<std::size_t>(parsed.rowsRead), GetParam().headerRows);
+  EXPECT_EQ(static_cast<std::size_t>(parsed.rowsRead), Expected().headerRows);
   // Registers without a row start from the model's defaults (for KV431P
   // 0x16/0x17 = 22 22, not the computed channel step).
   for (std::size_t a = 0; a < core::kRegisterCount; ++a) {
@@ -239,11 +207,10 @@ TEST_P(ModelTable, CustomBurnOfItsHeaderDownloadsTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ModelTable, ::testing::ValuesIn(kRows), RowName);
 
-TEST(ModelTableCoverage, EveryBuiltModelHasARow) {
-  for (const core::ModelProfile* p : AllProfiles()) {
-    EXPECT_TRUE(std::any_of(std::begin(kRows), std::end(kRows), [&](const ModelRow& r) { return r.name == p->name; }))
-        << p->name;
-  }
+// Every profile is one of the built models, under the name of its line.
+TEST(ModelTableCoverage, EveryProfileIsABuiltModel) {
+  ASSERT_EQ(AllProfiles().size(), std::size(kRows));
+  for (std::size_t k = 0; k < std::size(kRows); ++k) EXPECT_EQ(AllProfiles()[k]->name, kRows[k].name);
 }
 
 }  // namespace

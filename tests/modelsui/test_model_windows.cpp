@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "models/Looks.h"
 #include "models/Profiles.h"
@@ -19,9 +21,11 @@
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/ui/pages/PageIds.h"
+#include "platform/GroupBoxControl.h"
 #include "platform/TestDriver.h"
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::ui::test {
 namespace {
@@ -98,13 +102,14 @@ TEST_P(ModelWindows, ControlsAndStartValuesFollowTheModel) {
   core::ModelContext expected(profile);
   core::RefreshRegisters(expected, core::DefaultSettings(profile));
   EXPECT_EQ(context.store().regs, expected.store().regs);
+}
 
-  // A picture of the main dialog (and, with KV_DOCS_DIR set, for the documentation).
-  const std::string file = "main-dialog-" + profile.name + ".png";
-  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, std::string(KV_TEST_OUTPUT_DIR) + "/" + file));
-  if (const char* docs = std::getenv("KV_DOCS_DIR")) {
-    ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, std::string(docs) + "/" + file));
-  }
+// The main dialog as it opens (the documentation's picture, see
+// scripts/update-pictures.sh).
+TEST_P(ModelWindows, PictureOfTheMainDialog) {
+  const std::string path = kv::test::PictureFolder() + "/main-dialog-" + profile.name + ".png";
+  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
+  EXPECT_EQ(QImage(QString::fromStdString(path)).width(), dlg->width());
 }
 
 TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
@@ -192,8 +197,78 @@ TEST_P(ModelWindows, SilentBoardShowsTheModelsReceiveFailureOnce) {
   EXPECT_EQ(driver.Boxes()[0].systemModal, box.systemModal);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows,
-                         ::testing::Values("KV431", "KV433", "KV431E", "KV433E"), Name);
+// Every built model with packet pages (the Direct-only tools: tests/connect).
+std::vector<std::string> PacketModels() {
+  std::vector<std::string> names;
+  for (const core::ModelProfile* p : models::AllProfiles()) {
+    if (p->rules.packetMode) names.push_back(p->name);
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows, ::testing::ValuesIn(PacketModels()), Name);
+
+// Every model's main dialog has the frames of its template, each a group
+// box whose caption sits on its own frame: the COM group frames the port
+// and Connect also where no lower-area frame surrounds it (the Direct-only
+// models have none).
+class ModelFrames : public ModelWindows {};
+
+TEST_P(ModelFrames, GroupsOfTheTemplateEachFramed) {
+  enum Has { Shown, Hidden, Absent };
+  struct Frames {
+    const char* model;
+    Has lbdAndLed, gpio, lower;
+  };
+  const Frames table[] = {
+      {"KV431", Shown, Shown, Shown},   {"KV433", Shown, Shown, Shown},    {"KV431E", Shown, Absent, Shown},
+      {"KV433E", Shown, Absent, Shown}, {"KV427", Shown, Shown, Absent},   {"KV429", Shown, Shown, Absent},
+      {"KV431P", Hidden, Hidden, Absent},
+  };
+  const Frames& f = *std::find_if(std::begin(table), std::end(table),
+                                  [&](const Frames& row) { return GetParam() == row.model; });
+  auto has = [&](int group) {
+    if (dlg->Control(group) == nullptr) return Absent;
+    return dlg->IsShown(group) ? Shown : Hidden;
+  };
+  EXPECT_EQ(has(id::kLbdGroup), f.lbdAndLed);
+  EXPECT_EQ(has(id::kLedGroup), f.lbdAndLed);
+  EXPECT_EQ(has(id::kGpioGroup), f.gpio);
+  EXPECT_EQ(has(id::kLowerGroup), f.lower);
+
+  struct Group {
+    int id;
+    const char* caption;
+    std::vector<int> inside;
+  };
+  const Group groups[] = {
+      {id::kBasicGroup, "Basic Settings", {id::kFrequency, id::kXtal, id::kDataRate, id::kTxPower}},
+      {id::kComGroup, "COM Setting", {id::kPort, id::kConnect}},
+      {id::kOperationGroup, "", {id::kSet, id::kSendOnce}},
+  };
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.caption);
+    auto* box = dlg->ControlAs<platform::GroupBoxControl>(g.id);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(dlg->IsShown(g.id));
+    EXPECT_EQ(box->title().toStdString(), g.caption);
+    const QRect frame = box->FrameRect().translated(dlg->ControlRect(g.id).topLeft());
+    for (int control : g.inside) {
+      EXPECT_TRUE(frame.contains(dlg->ControlRect(control))) << control << " outside its frame";
+    }
+    if (*g.caption != '\0') {
+      // The caption interrupts the frame's top line, inside the frame's width.
+      const QRect caption = box->CaptionRect();
+      EXPECT_LE(std::abs(caption.center().y() - box->FrameRect().top()), 1);
+      EXPECT_GT(caption.left(), box->FrameRect().left());
+      EXPECT_LT(caption.right(), box->FrameRect().right());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelFrames,
+                         ::testing::Values("KV431", "KV433", "KV431E", "KV433E", "KV427", "KV429", "KV431P"),
+                         Name);
 
 }  // namespace
 }  // namespace kv::ui::test

@@ -9,6 +9,7 @@
 #include "modeltool/ui/pages/PageIds.h"
 #include "modeltool/ui/pictures/PackagePicture.h"
 #include "modeltool/ui/pictures/PagePictures.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::ui::pages::test {
 namespace {
@@ -108,10 +109,7 @@ TEST(PagePictures, PinNotesFollowTheModes) {
 
 // Pictures of every page and of the Direct panel for the documentation.
 TEST_F(WindowsTest, SavePicturesForTheDocumentation) {
-  const char* dir = std::getenv("KV_DOCS_DIR");
-  if (dir == nullptr) dir = KV_DOCS_DIR_DEFAULT;
-  std::filesystem::create_directories(dir);
-  const std::string base = std::string(dir) + "/";
+  const std::string base = kv::test::PictureFolder("pages") + "/";
   const char* names[] = {"basic", "preamble", "head-sync", "id-addr", "key-value", "lbd-status", "stop-bit"};
   for (int tab = 0; tab < 7; ++tab) {
     ShowTab(tab);

@@ -4,8 +4,15 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <elf.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <thread>
 
 #include "Fixture.h"
@@ -185,6 +192,50 @@ TEST(SharedLibrary, RefusesAnythingButAPlainNameInAnAbsoluteFolder) {
     EXPECT_EQ(lib.FindEntry("TestEntry"), nullptr);
   }
   EXPECT_FALSE(SharedLibrary().LoadPath("kv_test_entry.so"));
+}
+
+// A copy of the test library cut to n bytes (or changed by edit), in a
+// folder of its own.
+std::filesystem::path CopyOfTestLibrary(const std::string& name, std::optional<std::uintmax_t> n,
+                                        const std::function<void(std::string&)>& edit = {}) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("kv-cut-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ifstream in(fs::path(KV_TEST_LIBRARY_DIR) / "kv_test_entry.so", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (n) bytes.resize(static_cast<std::size_t>(*n));
+  if (edit) edit(bytes);
+  const fs::path file = folder / name;
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  return file;
+}
+
+TEST(SharedLibrary, RefusesALibraryCutShortOrForAnotherMachineBeforeLoadingIt) {
+  namespace fs = std::filesystem;
+  const std::uintmax_t size = fs::file_size(fs::path(KV_TEST_LIBRARY_DIR) / "kv_test_entry.so");
+  // An interrupted copy: cut inside the header, after it, through the
+  // segments, and just before the end (the section headers are last).
+  for (const std::uintmax_t n : {std::uintmax_t{0}, std::uintmax_t{10}, std::uintmax_t{64}, size / 100, size / 10,
+                                 size / 2, size * 9 / 10, size - 1}) {
+    const fs::path cut = CopyOfTestLibrary("cut-" + std::to_string(n) + ".so", n);
+    SharedLibrary lib;
+    EXPECT_FALSE(lib.LoadPath(cut)) << n << " of " << size << " bytes";
+    EXPECT_FALSE(lib.IsLoaded());
+    EXPECT_NE(lib.Error().find(cut.string()), std::string::npos) << lib.Error();
+  }
+  const auto machine = [](std::string& bytes) { bytes[18] = static_cast<char>(bytes[18] ^ 0x7F); };
+  const auto executable = [](std::string& bytes) { bytes[16] = ET_EXEC; };
+  for (const auto& [name, edit] : {std::pair{"machine.so", std::function<void(std::string&)>(machine)},
+                                   std::pair{"exec.so", std::function<void(std::string&)>(executable)}}) {
+    SharedLibrary lib;
+    EXPECT_FALSE(lib.LoadPath(CopyOfTestLibrary(name, std::nullopt, edit))) << name;
+  }
+  // The whole copy loads.
+  SharedLibrary whole;
+  ASSERT_TRUE(whole.LoadPath(CopyOfTestLibrary("whole.so", std::nullopt))) << whole.Error();
+  EXPECT_NE(whole.FindEntry("TestEntry"), nullptr);
+  whole.Unload();
+  fs::remove_all(fs::temp_directory_path() / ("kv-cut-" + std::to_string(::getpid())));
 }
 
 TEST(SharedLibrary, FoldersBesideTheProgram) {

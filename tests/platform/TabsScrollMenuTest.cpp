@@ -1,5 +1,6 @@
 // Tab items removed and sized, the horizontal scroll bar, greyed menu items,
 // commands without a menu item, and the smaller control kinds.
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 
 #include "Fixture.h"
 #include "platform/EditControl.h"
+#include "platform/GroupBoxControl.h"
 #include "platform/TabControl.h"
 
 namespace kv::platform::test {
@@ -112,6 +114,71 @@ TEST_F(PlatformTest, FlatButtonsEtchedLinesUpperCaseEditsAndLinks) {
   auto* link = d->ControlAs<QLabel>(2004);
   EXPECT_TRUE(link->openExternalLinks());
   EXPECT_NE(link->text().indexOf("href=\"http://example.com\""), -1);
+}
+
+}  // namespace
+}  // namespace kv::platform::test
+
+namespace kv::platform::test {
+namespace {
+
+// A centred label too narrow for its text grows to both sides and keeps its
+// place: ControlRect and MoveControl speak of the place, the label's own
+// rectangle holds the whole text. Tab items grow with their titles.
+TEST_F(PlatformTest, TextsGrowFromTheirPlacesToFitTheFont) {
+  DialogTemplate t = SampleTemplate();
+  t.controls[0].styles = style::kCenter;
+  t.controls[0].cx = 12;
+  auto d = Make(std::move(t));
+  auto* label = d->ControlAs<QLabel>(kLabel);
+  const QRect place = d->ControlRect(kLabel);
+  ASSERT_EQ(label->geometry(), place);  // nothing grows until asked
+  d->SetFitTextsToFont(true);
+  const int text = label->fontMetrics().horizontalAdvance("Label");
+  EXPECT_GE(label->width(), text);
+  EXPECT_EQ(d->ControlRect(kLabel), place);
+  EXPECT_LE(std::abs(label->geometry().center().x() - place.center().x()), 1);
+
+  d->SetText(kLabel, "A much longer label text");
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("A much longer label text"));
+  d->MoveControl(kLabel, QRect(QPoint(100, 50), place.size()));
+  EXPECT_EQ(d->ControlRect(kLabel), QRect(QPoint(100, 50), place.size()));
+  EXPECT_LE(std::abs(label->geometry().center().x() - d->ControlRect(kLabel).center().x()), 1);
+
+  auto* tab = d->ControlAs<TabControl>(kTab);
+  tab->InsertTab(2, "A tab title far longer than its item");
+  tab->SetItemSize(80, 20);
+  QTabBar* bar = tab->Bar();
+  EXPECT_NEAR(bar->tabRect(0).width(), 80, 2);  // a short title keeps the given width
+  EXPECT_GT(bar->tabRect(2).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(2)));
+}
+
+}  // namespace
+}  // namespace kv::platform::test
+
+namespace kv::platform::test {
+namespace {
+
+// A group box draws its frame's top line through the middle of its caption,
+// as the original platform does, and nothing above that line.
+TEST_F(PlatformTest, GroupBoxCaptionSitsOnItsFrame) {
+  DialogTemplate t = SampleTemplate();
+  t.controls.push_back({950, ControlKind::GroupBox, "COM Setting", 210, 40, 80, 40, style::kNone, 0, {}});
+  auto d = Make(std::move(t));
+  auto* box = d->ControlAs<GroupBoxControl>(950);
+  ASSERT_NE(box, nullptr);
+  const QImage picture = box->grab().toImage();
+  const QRect frame = box->FrameRect();
+  const QRect caption = box->CaptionRect();
+  const QRgb line = box->palette().color(QPalette::Mid).rgb();
+  auto at = [&](int x, int y) { return picture.pixelColor(x, y).rgb(); };
+  EXPECT_LE(std::abs(caption.center().y() - frame.top()), 1);
+  EXPECT_EQ(at(frame.left(), frame.top() + 5), line);      // left edge
+  EXPECT_EQ(at(caption.left() - 2, frame.top()), line);    // top line before the caption
+  EXPECT_EQ(at(caption.right() + 3, frame.top()), line);   // and after it
+  EXPECT_EQ(at(frame.right(), frame.bottom() - 3), line);  // right edge
+  EXPECT_EQ(at(frame.right() - 3, frame.bottom()), line);  // bottom line
+  EXPECT_NE(at(frame.left(), frame.top() - 2), line);      // nothing above the frame
 }
 
 }  // namespace

@@ -142,12 +142,12 @@ TEST(DecodeFrame, RoundTripsWhatEncodeWrites) {
 }
 
 TEST(ReplyBelongsTo, OnlyTheRequestsItemIdsInItsOrder) {
-  const auto reply = [](std::vector<std::int32_t> ids) {
+  const auto reply = [](std::vector<std::int32_t> ids, std::vector<std::uint8_t> statuses = {}) {
     S_ProtocolFrame frame;
-    for (const std::int32_t id : ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
       S_ProtocolDataDef item;
-      item.id = id;
-      item.flag = STATUS_OK;
+      item.id = ids[i];
+      item.flag = i < statuses.size() ? statuses[i] : std::uint8_t{STATUS_OK};
       frame.items.push_back(item);
     }
     return frame;
@@ -155,19 +155,24 @@ TEST(ReplyBelongsTo, OnlyTheRequestsItemIdsInItsOrder) {
   const S_ProtocolFrame mode = ModeFrame(0x23, OPMODE_ONLINE);
   struct Case {
     std::vector<std::int32_t> ids;
+    std::vector<std::uint8_t> statuses;
     bool belongs;
     const char* why;
   };
   const Case cases[] = {
-      {{ITEM_CHIP_CODE, ITEM_OP_MODE}, true, "its own reply"},
-      {{ITEM_CHIP_CODE}, true, "cut after the first item"},
-      {{}, true, "no items: nothing to judge"},
-      {{ITEM_OP_MODE, ITEM_CHIP_CODE}, false, "another order"},
-      {{ITEM_OP_MODE}, false, "the second item alone"},
-      {{ITEM_CHIP_CODE, ITEM_OP_MODE, ITEM_OP_MODE}, false, "more items than asked for"},
-      {{ITEM_ACTION}, false, "the reply to an apply"},
+      {{ITEM_CHIP_CODE, ITEM_OP_MODE}, {}, true, "its own reply"},
+      {{ITEM_CHIP_CODE, ITEM_OP_MODE}, {0, 9}, true, "an unknown status is still an answer"},
+      {{ITEM_CHIP_CODE}, {1}, true, "cut after a refusal"},
+      {{ITEM_CHIP_CODE}, {5}, true, "cut after a burned chip"},
+      {{ITEM_CHIP_CODE}, {}, false, "cut before the mode was answered"},
+      {{ITEM_CHIP_CODE}, {9}, false, "cut after an unknown status"},
+      {{}, {}, false, "no items: confirms nothing"},
+      {{ITEM_OP_MODE, ITEM_CHIP_CODE}, {}, false, "another order"},
+      {{ITEM_OP_MODE}, {1}, false, "the second item alone"},
+      {{ITEM_CHIP_CODE, ITEM_OP_MODE, ITEM_OP_MODE}, {}, false, "more items than asked for"},
+      {{ITEM_ACTION}, {}, false, "the reply to an apply"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReplyBelongsTo(mode, reply(c.ids)), c.belongs) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(ReplyBelongsTo(mode, reply(c.ids, c.statuses)), c.belongs) << c.why;
   // Chunk replies carry the chunk number.
   EXPECT_TRUE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({2})));
   EXPECT_FALSE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({1})));

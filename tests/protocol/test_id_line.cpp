@@ -26,5 +26,45 @@ TEST(ParseIdLine, ReadsTheHexTextBeforeTheSemicolon) {
   for (const Case& c : cases) EXPECT_EQ(ParseIdLine(c.line), c.id) << c.line;
 }
 
+TEST(JudgeIdLine, OnlyWholeHexNumbersOfAtMost32BitsAreIds) {
+  struct Case {
+    const char* line;
+    IdLineKind kind;
+  };
+  const Case cases[] = {
+      {"1A2B3C4D; first", IdLineKind::kId},    {" 0x00ff ;", IdLineKind::kId},
+      {"0000000012345678;", IdLineKind::kId},  {"12345678", IdLineKind::kNoId},
+      {";", IdLineKind::kNoId},                {"  ;", IdLineKind::kNoId},
+      {"0x;", IdLineKind::kNoId},              {"hello;", IdLineKind::kNoId},
+      {"12G4;", IdLineKind::kNoId},            {"12 34;", IdLineKind::kNoId},
+      {"-1;", IdLineKind::kNoId},              {"\xEF\xBB\xBF" "1A;", IdLineKind::kNoId},
+      {"100000000;", IdLineKind::kAbove32Bits}, {"123456789ABCDEF0123;", IdLineKind::kAbove32Bits},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JudgeIdLine(c.line), c.kind) << c.line;
+}
+
+TEST(CheckIdList, CountsTheBadLinesAndNamesTheFirst) {
+  struct Case {
+    const char* text;
+    std::size_t bad;
+    std::size_t first;
+  };
+  const Case cases[] = {
+      {"", 0, 0},
+      {"1;\n2;\n", 0, 0},
+      {"1;\n2;", 0, 0},            // no line end after the last line
+      {"1;\n2;\n\n", 0, 0},       // an empty line at the very end ends the list
+      {"1;\r\n2;\r\n\r\n", 0, 0},
+      {"1;\n\n2;\n", 1, 2},       // an empty line in the middle is a line without ID
+      {"1;\n2;\n\n\n", 1, 3},    // only the very last empty line is the end
+      {"x\n1;\ny\n", 2, 1},
+  };
+  for (const Case& c : cases) {
+    const IdListCheck check = CheckIdList(c.text);
+    EXPECT_EQ(check.badLines, c.bad) << c.text;
+    EXPECT_EQ(check.firstBadLine, c.first) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace kv::protocol

@@ -1,10 +1,5 @@
-// The Direct-only model libraries as the host sees them: each exports only
-// its entry, and two of them loaded at once keep their own tools apart.
-#include <array>
-#include <cstdio>
-#include <memory>
-#include <set>
-#include <sstream>
+// Two Direct-only model libraries loaded at once keep their own tools apart
+// (what each library exports: tests/modelsui).
 #include <string>
 
 #include "UiTestSupport.h"
@@ -14,37 +9,6 @@
 
 namespace kv::ui::test {
 namespace {
-
-struct Library {
-  const char* path;
-  const char* entry;
-};
-
-const Library kLibraries[] = {
-    {KV427_LIBRARY_PATH, "ShowDlg_427"},
-    {KV431P_LIBRARY_PATH, "ShowDlg_431P"},
-    {KV429_LIBRARY_PATH, "ShowDlg_429"},
-};
-
-std::set<std::string> DefinedSymbols(const std::string& path) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(
-      popen(("nm -D --defined-only '" + path + "'").c_str(), "r"), pclose);
-  std::set<std::string> names;
-  if (!pipe) return names;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr) {
-    std::istringstream fields(buffer.data());
-    std::string address, type, name;
-    if (fields >> address >> type >> name) names.insert(name);
-  }
-  return names;
-}
-
-TEST(DirectOnlyLibraries, EachExportsOnlyItsEntry) {
-  for (const Library& library : kLibraries) {
-    EXPECT_EQ(DefinedSymbols(library.path), std::set<std::string>{library.entry}) << library.path;
-  }
-}
 
 struct Seen {
   std::string caption;

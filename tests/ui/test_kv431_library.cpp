@@ -1,10 +1,6 @@
-// The KV431 library as the host sees it: one exported symbol, and an entry
-// that runs the main dialog modally until the exit question is answered.
-#include <array>
-#include <cstdio>
-#include <memory>
-#include <set>
-#include <sstream>
+// The KV431 library as the host sees it: an entry that runs the main dialog
+// modally until the exit question is answered (what it exports:
+// tests/modelsui).
 #include <string>
 
 #include "UiTestSupport.h"
@@ -14,31 +10,6 @@
 
 namespace kv::ui::test {
 namespace {
-
-std::string RunCommand(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return {};
-  std::string out;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr) {
-    out += buffer.data();
-  }
-  return out;
-}
-
-TEST(Kv431Library, ExportsOnlyItsEntry) {
-  const std::string out =
-      RunCommand("nm -D --defined-only '" + std::string(KV431_LIBRARY_PATH) + "'");
-  std::set<std::string> names;
-  std::istringstream lines(out);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string address, type, name;
-    if (fields >> address >> type >> name) names.insert(name);
-  }
-  EXPECT_EQ(names, std::set<std::string>{"ShowDlg_431"}) << out;
-}
 
 TEST(Kv431Library, EntryRunsTheMainDialogUntilExit) {
   App();

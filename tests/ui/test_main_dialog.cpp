@@ -19,6 +19,7 @@
 #include "modeltool/ui/ModelMessages.h"
 #include "modeltool/serial/PortList.h"
 #include "platform/ModalLoop.h"
+#include "tests/support/Pictures.h"
 
 namespace kv::ui::test {
 namespace {
@@ -515,8 +516,8 @@ TEST_F(MainDialogTest, PowerRowKeepsItsTextsApart) {
 
 TEST_F(MainDialogTest, PictureOfTheMainDialog) {
   FullHeight();
-  // The picture in the documentation, made on every run.
-  const std::string path = std::string(KV_DOCS_DIR_DEFAULT) + "/main-dialog.png";
+  // The picture of the documentation (scripts/update-pictures.sh).
+  const std::string path = kv::test::PictureFolder() + "/main-dialog.png";
   ASSERT_TRUE(TestDriver::SavePng(*dlg, path));
   QImage image(QString::fromStdString(path));
   EXPECT_EQ(image.width(), dlg->width());

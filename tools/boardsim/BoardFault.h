@@ -19,6 +19,13 @@ struct BoardFault {
     kReplace,    // bytes instead of the reply (the request is acted on)
     kOtherReply, // the reply to another request (the last reply sent, else a probe
                  // reply) instead of this one's; the request is not acted on
+    kCut,        // the reply cut before its last item (that item runs past the
+                 // frame's end) instead of the reply; the request is acted on
+    kEmptyFirst, // an empty frame (head, command, length 0, tail), then the reply
+                 // (with status on its items when status is not 0)
+    kCutFirst,   // the reply cut as kCut, then the reply whole (with status on
+                 // its items when status is not 0)
+    kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when unset).

@@ -4,13 +4,8 @@ namespace kv::boardsim {
 
 namespace {
 
-constexpr std::uint8_t kCmdRead = 0x01;
-constexpr std::uint8_t kCmdWrite = 0x02;
 constexpr std::uint8_t kCmdIdList = 0x03;
 
-constexpr std::uint8_t kOk = 0;
-constexpr std::uint8_t kFail = 1;
-constexpr std::uint8_t kUnsupported = 3;
 constexpr std::uint8_t kNoChip = 4;
 constexpr std::uint8_t kBurned = 5;
 constexpr std::uint8_t kMismatch = 6;
@@ -37,20 +32,14 @@ std::uint16_t BoardCrc(const ChipImage& image) {
 BoardModel::BoardModel(BoardConfig config) : otpBurned(config.otpBurned), config_(config) {}
 
 SimFrame BoardModel::Answer(const SimFrame& request) {
-  SimFrame reply;
-  reply.cmd = request.cmd;
-  for (const SimItem& item : request.items) {
-    SimItem out;
-    out.id = item.id;
+  return AnswerEachItem(request, [&](const SimItem& item, std::vector<std::uint8_t>& data) {
     switch (request.cmd) {
-      case kCmdRead: out.flag = Read(item, out.data); break;
-      case kCmdWrite: out.flag = Write(item); break;
-      case kCmdIdList: out.flag = IdChunk(item); break;
-      default: out.flag = kUnsupported; break;
+      case kCmdRead: return Read(item, data);
+      case kCmdWrite: return Write(item);
+      case kCmdIdList: return IdChunk(item);
+      default: return kUnsupported;
     }
-    reply.items.push_back(std::move(out));
-  }
-  return reply;
+  });
 }
 
 std::uint8_t BoardModel::Read(const SimItem& item, std::vector<std::uint8_t>& data) {

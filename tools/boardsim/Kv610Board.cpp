@@ -4,12 +4,6 @@ namespace kv::boardsim {
 
 namespace {
 
-constexpr std::uint8_t kCmdRead = 0x01;
-constexpr std::uint8_t kCmdWrite = 0x02;
-constexpr std::uint8_t kOk = 0;
-constexpr std::uint8_t kFail = 1;
-constexpr std::uint8_t kUnsupported = 3;
-
 constexpr std::uint16_t kProbe = 0x0001;
 constexpr std::uint16_t kFrequency = 0x0007;
 constexpr std::uint16_t kXtal = 0x0052;
@@ -33,19 +27,13 @@ std::uint8_t StoreByte(const SimItem& item, std::optional<std::uint8_t>& slot) {
 Kv610Board::Kv610Board(Kv610Config boardConfig) : config(boardConfig) {}
 
 SimFrame Kv610Board::Answer(const SimFrame& request) {
-  SimFrame reply;
-  reply.cmd = request.cmd;
-  for (const SimItem& item : request.items) {
-    SimItem out;
-    out.id = item.id;
+  return AnswerEachItem(request, [&](const SimItem& item, std::vector<std::uint8_t>& data) {
     switch (request.cmd) {
-      case kCmdRead: out.flag = Read(item, out.data); break;
-      case kCmdWrite: out.flag = Write(item); break;
-      default: out.flag = kUnsupported; break;
+      case kCmdRead: return Read(item, data);
+      case kCmdWrite: return Write(item);
+      default: return kUnsupported;
     }
-    reply.items.push_back(std::move(out));
-  }
-  return reply;
+  });
 }
 
 std::uint8_t Kv610Board::Read(const SimItem& item, std::vector<std::uint8_t>& data) const {

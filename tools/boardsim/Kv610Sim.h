@@ -1,19 +1,14 @@
 #pragma once
 // A KV610 device on the simulated programming board, on a pseudo-terminal of
-// its own: Start() opens it (left in cooked mode: the tool sets raw mode),
-// and a thread answers frames until Stop(). The faults are the ones that the
-// KV610 link's one-read receive must cope with.
+// its own (see PtySim). The faults are the ones that the KV610 link's
+// one-read receive must cope with.
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <optional>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "Kv610Board.h"
+#include "PtySim.h"
 
 namespace kv::boardsim {
 
@@ -30,6 +25,8 @@ struct Kv610Fault {
     kPartial,    // only the first count bytes of the reply
     kReplace,    // bytes instead of the reply
     kVanish,     // the port disappears (the pseudo-terminal is closed), no reply
+    kDuplicate,  // the reply twice in one write
+    kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when
@@ -42,47 +39,22 @@ struct Kv610Fault {
   std::chrono::milliseconds delay{0};
 };
 
-class Kv610Sim {
+class Kv610Sim : public PtySim {
  public:
-  explicit Kv610Sim(Kv610Config config = {});
-  ~Kv610Sim();
-  Kv610Sim(const Kv610Sim&) = delete;
-  Kv610Sim& operator=(const Kv610Sim&) = delete;
-
-  // false when no pseudo-terminal could be opened.
-  bool Start();
-  void Stop();
-  std::string PortPath() const { return path_; }
+  // onExchange is told of each exchange once it is answered, on the device's thread.
+  explicit Kv610Sim(Kv610Config config = {}, ExchangeObserver onExchange = {});
+  ~Kv610Sim() override;
 
   void AddFault(const Kv610Fault& fault);
-  // Every request seen, in order (the bytes of each frame).
-  std::vector<std::vector<std::uint8_t>> Requests() const;
-  void ClearLog();
-  bool WaitForRequests(std::size_t n, std::chrono::milliseconds timeoutMs) const;
   // A copy of the device's state, and a new one.
   Kv610Board Board() const;
   void SetBoard(const Kv610Board& board);
-  bool Vanished() const;
 
  private:
-  void Run();
-  void Handle(const std::vector<std::uint8_t>& request);
-  // Sleeps for d unless Stop() comes first; false when stopping.
-  bool Pause(std::chrono::milliseconds d) const;
-  void WriteBytes(const std::vector<std::uint8_t>& bytes);
+  SimDelivery Respond(SimExchange& exchange) override;
 
-  int master_ = -1;
-  int stopRead_ = -1;
-  int stopWrite_ = -1;
-  std::string path_;
-  std::thread thread_;
-
-  mutable std::mutex mutex_;  // board_, faults_, requests_, vanished_
-  mutable std::condition_variable requestSeen_;
-  Kv610Board board_;
-  std::deque<Kv610Fault> faults_;
-  std::vector<std::vector<std::uint8_t>> requests_;
-  bool vanished_ = false;
+  Kv610Board board_;              // mutex_
+  FaultList<Kv610Fault> faults_;  // mutex_
 };
 
 }  // namespace kv::boardsim

@@ -1,8 +1,22 @@
 #include "SimFrame.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace kv::boardsim {
+
+SimFrame AnswerEachItem(const SimFrame& request,
+                        const std::function<std::uint8_t(const SimItem&, std::vector<std::uint8_t>&)>& answer) {
+  SimFrame reply;
+  reply.cmd = request.cmd;
+  for (const SimItem& item : request.items) {
+    SimItem out;
+    out.id = item.id;
+    out.flag = answer(item, out.data);
+    reply.items.push_back(std::move(out));
+  }
+  return reply;
+}
 
 std::vector<std::uint8_t> EncodeSimFrame(const SimFrame& frame) {
   std::size_t payload = 0;

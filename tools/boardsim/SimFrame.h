@@ -4,12 +4,20 @@
 // against an independent reading of the wire format.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace kv::boardsim {
+
+// The commands and item statuses every device on the board knows.
+inline constexpr std::uint8_t kCmdRead = 0x01;
+inline constexpr std::uint8_t kCmdWrite = 0x02;
+inline constexpr std::uint8_t kOk = 0;
+inline constexpr std::uint8_t kFail = 1;
+inline constexpr std::uint8_t kUnsupported = 3;
 
 struct SimItem {
   std::uint16_t id = 0;
@@ -23,6 +31,11 @@ struct SimFrame {
 };
 
 std::vector<std::uint8_t> EncodeSimFrame(const SimFrame& frame);
+
+// A device's reply: the request's command and item ids, each item's status
+// and data from answer(item, data).
+SimFrame AnswerEachItem(const SimFrame& request,
+                        const std::function<std::uint8_t(const SimItem&, std::vector<std::uint8_t>&)>& answer);
 
 // Reads one complete frame; nullopt when the bytes are not exactly one frame
 // with well-formed items.

@@ -21,7 +21,7 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: kv-boardsim [--chip HEX] [--pace] [--burned] [--no-chip] [--log]\n"
-               "       kv-boardsim --kv610 transmitter|receiver [--frequency MHZ] [--xtal MHZ]\n"
+               "       kv-boardsim --kv610 transmitter|receiver [--frequency MHZ] [--xtal MHZ] [--log]\n"
                "  --chip HEX  chip code of the chip in the socket (default 23)\n"
                "  --pace      answer at the wire speed of 115200 8N1\n"
                "  --burned    the chip's OTP area is already burned\n"
@@ -32,8 +32,7 @@ void Usage() {
 }
 
 // Prints the port, answers until a stop signal comes.
-template <class Sim>
-int Serve(Sim& sim, sigset_t& stopSignals) {
+int Serve(kv::boardsim::PtySim& sim, sigset_t& stopSignals) {
   if (!sim.Start()) {
     std::fprintf(stderr, "kv-boardsim: cannot open a pseudo-terminal: %s\n", std::strerror(errno));
     return 1;
@@ -47,6 +46,12 @@ int Serve(Sim& sim, sigset_t& stopSignals) {
   sigwait(&stopSignals, &signal);
   sim.Stop();
   return 0;
+}
+
+// --log: each frame read (>) and written (<) on stderr.
+void PrintExchange(const kv::boardsim::SimExchange& e) {
+  std::fprintf(stderr, "> %s\n", kv::boardsim::FrameText(e.request, false).c_str());
+  if (!e.reply.empty()) std::fprintf(stderr, "< %s\n", kv::boardsim::FrameText(e.reply, true).c_str());
 }
 
 // A number of MHz from the command line; false when it is none.
@@ -93,10 +98,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--no-chip") {
       options.board.chipPresent = false;
     } else if (arg == "--log") {
-      options.onExchange = [](const kv::boardsim::SimExchange& e) {
-        std::fprintf(stderr, "> %s\n", kv::boardsim::FrameText(e.request, false).c_str());
-        if (!e.reply.empty()) std::fprintf(stderr, "< %s\n", kv::boardsim::FrameText(e.reply, true).c_str());
-      };
+      options.onExchange = PrintExchange;
     } else {
       Usage();
       return 2;
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
   if (kv610) {
     kv610->frequencyWord = kv::boardsim::FrequencyWord(frequency);
     kv610->xtalWord = kv::boardsim::XtalWord(xtal);
-    kv::boardsim::Kv610Sim sim(*kv610);
+    kv::boardsim::Kv610Sim sim(*kv610, options.onExchange);
     return Serve(sim, stopSignals);
   }
   kv::boardsim::BoardSim sim(options);

@@ -12,7 +12,6 @@
 #include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/permission/PermissionIds.h"
 #include "modeltool/ui/permission/ViewBridge.h"
-#include "platform/DeviceWatch.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRef.h"
 
@@ -22,13 +21,6 @@ namespace {
 
 constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
                                      id::kBurnOtp, id::kReadOtp, id::kDownload};
-constexpr int kPortPollMs = 500;
-
-bool SamePortSet(std::vector<std::string> a, std::vector<std::string> b) {
-  std::sort(a.begin(), a.end());
-  std::sort(b.begin(), b.end());
-  return a == b;
-}
 
 }  // namespace
 
@@ -36,18 +28,14 @@ ConnectionController::ConnectionController(platform::Dialog& mainDialog, core::M
                                            serial::CSerialLink& link,
                                            std::function<void()> refreshRegisters)
     : main_(mainDialog),
-      session_{context, link, mainDialog, std::move(refreshRegisters), workers_, {}, {}, {}} {
+      session_{context, link, mainDialog, std::move(refreshRegisters), workers_, {}, {}, {}},
+      portWatch_([this] { return PresentPorts(session_.portSources); }, [this] { OnDeviceChange(); }) {
   session_.workerEnded = [this] { DestroyIdleViews(); };
 }
 
 ConnectionController::~ConnectionController() {
   closing_ = true;
-  if (portWatch_ != nullptr) portWatch_->stop();
-  // A worker still running ends now: what its operation still has to send
-  // is skipped, and the exchange it waits for is cut short (no window is
-  // left to show the board's answer).
-  session_.context.store().opOk.store(0);
-  if (workers_.Running() > 0) session_.link.DisconnectPort();
+  portWatch_.Stop();
   auto quiet = [](CPermission* view) {
     if (view == nullptr) return;
     view->KillTimer(permission_id::kSettingsCrcTimer);
@@ -55,11 +43,14 @@ ConnectionController::~ConnectionController() {
   };
   quiet(view_.get());
   for (auto& view : retired_) quiet(view.get());
-  workers_.WaitAll();
+  // A worker still running ends now: what its operation still has to send
+  // is skipped, and the exchange it waits for is cut short (no window is
+  // left to show the board's answer).
+  session_.context.store().opOk.store(0);
+  workers_.EndAll([this] { session_.link.DisconnectPort(); });
   retired_.clear();
   view_.reset();
   // The main dialog outlives this controller by a little: its handlers here end now.
-  delete portWatch_;
   for (unsigned msg : {WM_PROBE_RESULT, WM_SELECT_PORT, WM_ID_PROGRESS, platform::kWmDeviceChange}) {
     main_.OnMessage(msg, nullptr);
   }
@@ -75,10 +66,8 @@ void ConnectionController::OnInitDialog() {
   main_.OnMessage(WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
   main_.OnMessage(WM_SELECT_PORT, [this](platform::WParam w, platform::LParam) { return OnSelectPort(w); });
   main_.OnMessage(WM_ID_PROGRESS, [this](platform::WParam w, platform::LParam) { return OnIdProgress(w); });
-  // A device change only says that something under /dev changed; the port
-  // list is looked at, and acted on only when its set of ports differs.
   main_.OnMessage(platform::kWmDeviceChange, [this](platform::WParam, platform::LParam) -> platform::LResult {
-    PollPorts();
+    portWatch_.Poll();
     return 1;
   });
 
@@ -86,17 +75,7 @@ void ConnectionController::OnInitDialog() {
   view->Create();
   ReplaceView(std::move(view));
 
-  knownPorts_ = PresentPorts(session_.portSources);
-  portWatch_ = new QTimer(&main_);
-  QObject::connect(portWatch_, &QTimer::timeout, portWatch_, [this] { PollPorts(); });
-  // Pseudo-terminals and ports the device notification misses are found by
-  // looking at the list now and then.
-  portWatch_->start(kPortPollMs);
-  platform::WatchDeviceChanges();
-}
-
-void ConnectionController::SetPortPollInterval(int ms) {
-  if (portWatch_ != nullptr) portWatch_->start(ms);
+  (void)portWatch_.Start();
 }
 
 void ConnectionController::EnableOperations(bool enable) {
@@ -168,13 +147,6 @@ platform::LResult ConnectionController::OnSelectPort(platform::WParam port) {
   return 0;
 }
 
-void ConnectionController::PollPorts() {
-  std::vector<std::string> ports = PresentPorts(session_.portSources);
-  if (SamePortSet(ports, knownPorts_)) return;
-  knownPorts_ = std::move(ports);
-  OnDeviceChange();
-}
-
 void ConnectionController::OnDeviceChange() {
   const std::vector<std::string> ports = PresentPorts(session_.portSources);
   serial::CSerialLink& link = session_.link;
@@ -221,6 +193,7 @@ platform::LResult ConnectionController::OnIdProgress(platform::WParam percent) {
 void ConnectionController::OnOperationButton(int button) {
   const OperationRow* row = FindRow(MainDialogRows(), button);
   if (row == nullptr || running_ != nullptr) return;
+  if (guards_.mayStart && !guards_.mayStart(row->kind)) return;
   QWidget* owner = row->kind == OperationKind::kBurnOtp ? platform::WindowUnderCursor() : nullptr;
   if (row->newView) {
     if (session_.refreshRegisters) session_.refreshRegisters();
@@ -285,6 +258,7 @@ void ConnectionController::StartWorker(const OperationRow& row) {
   main_.Enable(id::kWorkingMode, false);
   main_.Enable(row.button, false);
   main_.SetText(row.button, row.runningText);
+  if (guards_.holdSettings) guards_.holdSettings(true);
 
   auto& store = session_.context.store();
   auto ui = std::make_shared<WindowOperationUi>(platform::WindowRef(&main_));
@@ -335,6 +309,7 @@ void ConnectionController::EndWorker(const OperationRow& row) {
   }
   main_.Enable(id::kConnect, true);
   main_.Enable(id::kWorkingMode, true);
+  if (guards_.holdSettings) guards_.holdSettings(false);
   DestroyIdleViews();
 }
 

@@ -4,7 +4,6 @@
 // removal, showing the buttons of the working mode, and running each
 // operation in a worker on a fresh hidden register view. The main dialog
 // owns one controller; the controller owns the register views.
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +11,8 @@
 
 #include "OperationRows.h"
 #include "ToolSession.h"
-#include "WorkerThreads.h"
+#include "shared/ui/PortWatch.h"
+#include "shared/ui/WorkerThreads.h"
 
 namespace kv::ui {
 
@@ -32,6 +32,16 @@ struct IdPageHooks {
   std::function<void(bool enable)> enableImportButton;
   // Progress of the custom ID list upload, in percent.
   std::function<void(int percent)> setIdProgress;
+};
+
+// What the main dialog decides around the operations. Each may be empty.
+struct OperationGuards {
+  // Before a press recomputes or sends anything (UI thread): false stops the
+  // press; the guard has told the user why.
+  std::function<bool(OperationKind kind)> mayStart;
+  // While an operation of the main dialog runs, the settings it sent are
+  // held: true when its worker starts, false when it has ended.
+  std::function<void(bool running)> holdSettings;
 };
 
 class ConnectionController {
@@ -59,7 +69,7 @@ class ConnectionController {
   // The platform's device change: the set of ports changed.
   void OnDeviceChange();
   // Looks at the ports present; runs the device change when their set changed.
-  void PollPorts();
+  void PollPorts() { portWatch_.Poll(); }
 
   int workingMode() const { return workingMode_; }
   CPermission* currentView() const { return view_.get(); }
@@ -68,10 +78,11 @@ class ConnectionController {
   bool operationRunning() const { return running_ != nullptr; }
 
   IdPageHooks& idPage() { return idPage_; }
+  OperationGuards& guards() { return guards_; }
   OperationTimings& timings() { return session_.timings; }
   // Where the ports are looked for, and how often.
   void SetPortSources(const serial::PortListSources& sources) { session_.portSources = sources; }
-  void SetPortPollInterval(int ms);
+  void SetPortPollInterval(int ms) { portWatch_.SetInterval(ms); }
 
  private:
   platform::LResult OnProbeResult(platform::WParam result);
@@ -87,12 +98,12 @@ class ConnectionController {
   WorkerThreads workers_;
   ToolSession session_;
   IdPageHooks idPage_;
+  OperationGuards guards_;
   std::unique_ptr<CPermission> view_;
   std::vector<std::unique_ptr<CPermission>> retired_;
   const OperationRow* running_ = nullptr;
   int workingMode_ = 0;
-  std::vector<std::string> knownPorts_;
-  QTimer* portWatch_ = nullptr;
+  PortWatch portWatch_;
   bool closing_ = false;
 };
 

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <functional>
 
-#include "WorkerThreads.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/protocol/OperationContext.h"
 #include "modeltool/serial/CSerialLink.h"
 #include "modeltool/serial/PortList.h"
 #include "platform/Dialog.h"
+#include "shared/ui/WorkerThreads.h"
 
 namespace kv::ui {
 

@@ -8,6 +8,8 @@
 #include "modeltool/ui/MainDialogIds.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/ui/connect/ConnectionController.h"
+#include "modeltool/ui/customburn/CustomBurnCommand.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
@@ -43,6 +45,9 @@ header::S_ExportState HeaderCommands::ExportState() const {
 }
 
 void HeaderCommands::OnMenuExport() {
+  // A header carries the image to a product's firmware: the same checks as a
+  // board operation, before a file is even chosen.
+  if (!dlg_.SettingsReadyToSend()) return;
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Save;
   request.filter = std::string(header::kExportFilter);
@@ -67,6 +72,11 @@ void HeaderCommands::OnMenuExport() {
 }
 
 void HeaderCommands::OnMenuImport() {
+  // An import rewrites the settings an operation is sending.
+  if (dlg_.connection().operationRunning()) {
+    ShowWarningBox(customburn::kOperationRunningText, "Warning");
+    return;
+  }
   if (!record_) record_.emplace();
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Open;

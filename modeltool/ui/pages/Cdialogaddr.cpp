@@ -5,7 +5,7 @@
 #include "PageIds.h"
 #include "PageRules.h"
 #include "modeltool/core/SettingLists.h"
-#include "modeltool/core/TextNumbers.h"
+#include "modeltool/core/SettingChecks.h"
 #include "modeltool/ui/MainDialogIds.h"
 
 namespace kv::ui::pages {
@@ -25,6 +25,7 @@ void Cdialogaddr::OnInitDialog() {
   page_.SetCheck(id::kIdNoChange, true);
   page_.SetCheck(id::kIdStep, false);
   page_.SetCheck(id::kIdCustom, false);
+  stepValue = 1;
   page_.SetText(id::kIdStepValue, "1");
   page_.SetText(id::kIdListPath, store_.idListPath);
 
@@ -123,10 +124,22 @@ void Cdialogaddr::OnBnClickedNoChange() {
 void Cdialogaddr::OnBnClickedImportIdList() { ChooseIdListFile(store_, page_); }
 
 void Cdialogaddr::OnEnKillfocusStepValue() {
-  const auto n = static_cast<std::uint32_t>(core::ParseInteger(page_.Text(id::kIdStepValue)));
-  for (unsigned k = 0; k < 4; ++k) {
-    store_.idStepValue[k] = static_cast<std::uint8_t>((n >> (8 * k)) & 0xFFu);
+  // Only a whole number that fits the board's 32-bit step is taken; anything
+  // else ("-1", "12abc") is refused like the page's integer fields, and the
+  // previous value comes back (and is the one stored).
+  if (const std::optional<std::uint32_t> typed = core::ReadWholeUnsigned32(page_.Text(id::kIdStepValue))) {
+    stepValue = *typed;
+  } else {
+    page_.SetText(id::kIdStepValue, std::to_string(stepValue));
+    page_.ShowMessage({std::string(kIntegerPrompt), std::nullopt, BoxIcon::Warning, BoxOwner::UnderCursor});
   }
+  for (unsigned k = 0; k < 4; ++k) {
+    store_.idStepValue[k] = static_cast<std::uint8_t>((stepValue >> (8 * k)) & 0xFFu);
+  }
+}
+
+bool Cdialogaddr::StepValueIsWhole() const {
+  return core::ReadWholeUnsigned32(page_.Text(id::kIdStepValue)).has_value();
 }
 
 void Cdialogaddr::ApplyWorkingMode(int workingMode) {

@@ -32,6 +32,8 @@ class Cdialogaddr : public PacketPage {
   void OnEnChangeAddrValue();
   void OnEnKillfocusAddrValue();
   void OnEnKillfocusStepValue();
+  // Whether the Step Value field holds a whole number 0..4294967295.
+  bool StepValueIsWhole() const;
 
   // The ID twin of the Head/Sync value check ("ADDR Value out of range!").
   void CheckAddrRange(int labelId, int valueFieldId, std::string_view lengthText,
@@ -48,6 +50,8 @@ class Cdialogaddr : public PacketPage {
   void SetIdProgress(int percent);
 
   int idLength = 32;
+  // The last step value taken from the Step Value field (0..4294967295).
+  std::uint32_t stepValue = 1;
 
  private:
   core::S_RegisterStore& store_;

@@ -1,4 +1,4 @@
-#include "WorkerThreads.h"
+#include "shared/ui/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -37,6 +37,11 @@ void WorkerThreads::Finish(std::uint64_t id) {
     if (onEnded) onEnded();
     return;
   }
+}
+
+void WorkerThreads::EndAll(const std::function<void()>& cutShort) {
+  if (!workers_.empty()) cutShort();
+  WaitAll();
 }
 
 void WorkerThreads::WaitAll() {

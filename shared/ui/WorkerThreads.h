@@ -23,6 +23,9 @@ class WorkerThreads {
   void Start(std::function<void()> work, std::function<void()> onEnded = {});
   // UI thread: returns once every worker has ended (their callbacks ran).
   void WaitAll();
+  // UI thread, for an owner that goes: when a worker still runs, cutShort()
+  // (closing what it waits on), then WaitAll().
+  void EndAll(const std::function<void()>& cutShort);
   int Running() const { return static_cast<int>(workers_.size()); }
 
  private:

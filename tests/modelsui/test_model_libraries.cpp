@@ -1,11 +1,17 @@
-// Two model libraries in one process: each keeps its own register store (an
-// import in one changes nothing in the other, and stays for that library's
-// next dialog) and its own serial link.
+// The model libraries as the host sees them: every library the build defines
+// exports only its entry, and that entry runs its own model's tool; two model
+// libraries in one process each keep their own register store (an import in
+// one changes nothing in the other, and stays for that library's next dialog)
+// and their own serial link.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "models/Profiles.h"
@@ -59,6 +65,55 @@ std::string CrcLabel(const core::ModelContext& context) {
                 header::CrcOfRegisterTexts(const_cast<core::ModelContext&>(context).store().hexText));
   return text;
 }
+
+struct Library {
+  std::string name, entry;
+  std::string Path() const { return std::string(KV_LIBRARY_DIR) + "/" + name + ".so"; }
+};
+
+#define KV_LIBRARY_OF(name, stem, entry, testOnly) Library{#name, #entry},
+const Library kLibraries[] = {KV_FOR_EACH_BUILT_MODEL(KV_LIBRARY_OF)};
+#undef KV_LIBRARY_OF
+
+void PrintTo(const Library& library, std::ostream* out) { *out << library.name; }
+std::string LibraryName(const ::testing::TestParamInfo<Library>& info) { return info.param.name; }
+
+std::set<std::string> DefinedSymbols(const std::string& path) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("nm -D --defined-only '" + path + "'").c_str(), "r"),
+                                             pclose);
+  std::set<std::string> names;
+  if (!pipe) return names;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr) {
+    std::istringstream fields(buffer.data());
+    std::string address, type, name;
+    if (fields >> address >> type >> name) names.insert(name);
+  }
+  return names;
+}
+
+class EachLibrary : public TwoLibraries, public ::testing::WithParamInterface<Library> {};
+
+TEST_P(EachLibrary, ExportsOnlyItsEntry) {
+  EXPECT_EQ(DefinedSymbols(GetParam().Path()), std::set<std::string>{GetParam().entry});
+}
+
+// The entry opens its model's tool at the model's start image.
+TEST_P(EachLibrary, EntryRunsItsModelsTool) {
+  platform::SharedLibrary library;
+  ASSERT_TRUE(library.LoadPath(GetParam().Path())) << library.Error();
+  auto entry = library.FindEntry(GetParam().entry);
+  ASSERT_NE(entry, nullptr);
+  const core::ModelProfile& profile = *models::FindProfile(GetParam().name);
+  core::ModelContext start(profile);
+  core::RefreshRegisters(start, core::DefaultSettings(profile));
+  const Seen seen = Run(entry);
+  EXPECT_EQ(seen.caption, " " + GetParam().name);
+  EXPECT_EQ(seen.crc, CrcLabel(start));
+  library.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, EachLibrary, ::testing::ValuesIn(kLibraries), LibraryName);
 
 TEST_F(TwoLibraries, EachKeepsItsOwnStoreAndLink) {
   platform::SharedLibrary kv431, kv431e;

@@ -1,0 +1,30 @@
+#pragma once
+// What a model's tool shows, as the model's original tool shows it: the values
+// the per-model tests (tests/models) compare each built model with. Every
+// model folder has one (<Stem>Expected.cpp); it is compiled into those tests
+// only, never into a model library.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "models/BuiltModels.h"
+
+namespace kv::models {
+
+struct ModelExpected {
+  using Registers = std::vector<std::pair<int, int>>;  // address, value
+  std::uint8_t chipCode;
+  std::uint16_t defaultCrc;  // of DefaultRegisterImage
+  std::uint16_t startCrc;    // the tool as it opens (Packet mode unless Direct only)
+  Registers start;           // registers of that image worth naming
+  std::uint16_t directCrc;   // after choosing Direct, panel at its start values
+  Registers direct;
+  std::size_t headerRows;    // register rows of the exported header
+};
+
+#define KV_DECLARE_EXPECTED(name, stem, entry, testOnly) const ModelExpected& stem##Expected();
+KV_FOR_EACH_BUILT_MODEL(KV_DECLARE_EXPECTED)
+#undef KV_DECLARE_EXPECTED
+
+}  // namespace kv::models

@@ -1,0 +1,15 @@
+// What the throwaway model's tool shows, compared by the per-model tests.
+#include "models/ModelExpected.h"
+
+namespace kv::models {
+
+// KV431's images but for the two registers its default image changes, which
+// the computation never writes.
+const ModelExpected& KvtestExpected() {
+  static const ModelExpected expected{
+      0x7E, 0x5A3D, 0x4F86, {{0x00, 0x8F}, {0x01, 0x05}, {0x02, 0x7E}, {0x10, 0x04}, {0x30, 0x01}, {0x3E, 0x0F}},
+      0xDD04, {{0x00, 0x8F}, {0x02, 0x7E}, {0x11, 0x14}, {0x1A, 0x20}}, 63};
+  return expected;
+}
+
+}  // namespace kv::models

@@ -1,0 +1,15 @@
+#include "models/Looks.h"
+
+namespace kv::models {
+
+// The shared templates as they are, under the throwaway model's name.
+const ui::ModelLook& KvtestLook() {
+  static const ui::ModelLook look = [] {
+    ui::ModelLook l;
+    l.pages.chipLabel = "KVTEST";
+    return l;
+  }();
+  return look;
+}
+
+}  // namespace kv::models
