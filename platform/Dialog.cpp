@@ -317,35 +317,64 @@ void Dialog::OnClose() { Fire(kIdCancel, Notify::Clicked); }
 
 namespace {
 
-// Height of the window frame around the client: known once the window system
-// framed the window; before that, a title bar's worth on a system that frames.
-int FrameExtraHeight(const QWidget& w) {
-  const int known = w.frameGeometry().height() - w.height();
-  if (known > 0) return known;
-  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return 0;
-  return w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 12;
+// Size of the window frame around the client: known once the window system
+// framed the window; before that, a title bar and a border's worth on a
+// system that frames.
+QSize FrameExtra(const QWidget& w) {
+  const QSize known = w.frameGeometry().size() - w.size();
+  if (known.height() > 0) return known;
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return {0, 0};
+  return {8, w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 12};
 }
 
 }  // namespace
+
+ClientFit FitClient(QSize design, QSize room, int barWidth) {
+  // A bar in one direction takes room from the other, which may then need
+  // its own bar too.
+  ClientFit fit;
+  fit.vertical = design.height() > room.height();
+  fit.horizontal = design.width() + (fit.vertical ? barWidth : 0) > room.width();
+  fit.vertical = fit.vertical || design.height() + (fit.horizontal ? barWidth : 0) > room.height();
+  fit.horizontal = fit.horizontal || design.width() + (fit.vertical ? barWidth : 0) > room.width();
+  fit.client = QSize(std::max(0, room.width() - (fit.vertical ? barWidth : 0)),
+                     std::max(0, room.height() - (fit.horizontal ? barWidth : 0)));
+  return fit;
+}
+
+QSize FittedWindowSize(QSize full, QSize room, int barWidth) {
+  const ClientFit fit = FitClient(full, room, barWidth);
+  return {std::min(full.width() + (fit.vertical ? barWidth : 0), room.width()),
+          std::min(full.height() + (fit.horizontal ? barWidth : 0), room.height())};
+}
+
+ClientFit Dialog::FitClient(QSize design) const {
+  return OnUi([&] {
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    return platform::FitClient(design, QSize(width(), std::max(0, height() - menuHeight)), kScrollBarWidth);
+  });
+}
 
 void Dialog::FitToScreen() {
   QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect free = screen->availableGeometry();
-  const QSize full = TemplateSize();
-  const int height = std::min(full.height(), free.height() - FrameExtraHeight(*this));
-  // Room for the scroll bar beside the client, which keeps its full width.
-  const int width = height < full.height() ? full.width() + kScrollBarWidth : full.width();
-  if (height > 0 && (height != this->height() || width != this->width() || minimumSize() != maximumSize())) {
-    // Height first: the dialog shows its bar for it before the window widens,
-    // so the client never passes through a wider size than its own.
-    setFixedSize(this->width(), height);
-    setFixedSize(width, height);
+  const QSize frame = FrameExtra(*this);
+  const QSize size = FittedWindowSize(TemplateSize(), free.size() - frame, kScrollBarWidth);
+  if (size.width() > 0 && size.height() > 0 && (size != this->size() || minimumSize() != maximumSize())) {
+    // Height first: the dialog shows its bar for it before the window widens
+    // for that bar, so the client never passes through a wider size than its own.
+    setFixedSize(std::min(this->width(), size.width()), size.height());
+    setFixedSize(size);
   }
-  const QRect frame = frameGeometry();
-  if (frame.top() < free.top() || frame.top() + frame.height() > free.bottom() + 1) {
-    move(frame.left(), free.top());
-  }
+  // The whole frame, title bar and close box included, on the screen.
+  const QRect outer = frameGeometry();
+  QPoint topLeft = outer.topLeft();
+  if (outer.right() > free.right()) topLeft.setX(free.right() + 1 - outer.width());
+  if (outer.bottom() > free.bottom()) topLeft.setY(free.bottom() + 1 - outer.height());
+  topLeft.setX(std::max(topLeft.x(), free.left()));
+  topLeft.setY(std::max(topLeft.y(), free.top()));
+  if (topLeft != outer.topLeft()) move(topLeft);
 }
 
 void Dialog::showEvent(QShowEvent* event) {
@@ -378,16 +407,32 @@ void Dialog::showEvent(QShowEvent* event) {
 }
 
 void Dialog::wheelEvent(QWheelEvent* event) {
-  if (tpl_.child || !scrollShown_) {
+  if (tpl_.child || (!scrollShown_ && !hScrollShown_)) {
     event->ignore();
     return;
   }
-  wheelRest_ += event->angleDelta().y();
-  const int notches = wheelRest_ / 120;
-  wheelRest_ -= notches * 120;
-  const int lines = std::abs(notches) * QApplication::wheelScrollLines();
-  for (int i = 0; i < lines; ++i) OnVScroll(notches > 0 ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
+  // The wheel scrolls the vertical bar, a tilt (or a wheel over a window that
+  // only scrolls sideways) the horizontal one.
+  int vertical = event->angleDelta().y();
+  int horizontal = event->angleDelta().x();
+  if (!scrollShown_) {
+    horizontal += vertical;
+    vertical = 0;
+  }
+  const auto turn = [](int& rest, int delta) {
+    rest += delta;
+    const int notches = rest / 120;
+    rest -= notches * 120;
+    return notches;
+  };
+  const int down = turn(wheelRest_, scrollShown_ ? vertical : 0);
+  const int right = turn(hWheelRest_, hScrollShown_ ? horizontal : 0);
+  const int lines = std::abs(down) * QApplication::wheelScrollLines();
+  for (int i = 0; i < lines; ++i) OnVScroll(down > 0 ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
   if (lines > 0) OnVScroll(ScrollCode::EndScroll, 0);
+  const int columns = std::abs(right) * QApplication::wheelScrollLines();
+  for (int i = 0; i < columns; ++i) OnHScroll(right > 0 ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
+  if (columns > 0) OnHScroll(ScrollCode::EndScroll, 0);
   event->accept();
 }
 
@@ -416,7 +461,21 @@ void Dialog::ClientPainted(QPainter& painter) { OnPaint(painter); }
 void Dialog::OnPaint(QPainter&) {}
 
 void Dialog::ClientResized() {
-  if (created_) OnSize(client_->width(), client_->height());
+  if (!created_) return;
+  // A size handler that shows or hides a scroll bar resizes the client under
+  // itself: it runs again afterwards with the final size, not nested.
+  if (sizing_) {
+    sizeAgain_ = true;
+    return;
+  }
+  sizing_ = true;
+  constexpr int kMostRounds = 4;  // bars settle in two; never loop for ever
+  for (int round = 0; round < kMostRounds; ++round) {
+    sizeAgain_ = false;
+    OnSize(client_->width(), client_->height());
+    if (!sizeAgain_) break;
+  }
+  sizing_ = false;
 }
 void Dialog::OnSize(int, int) {}
 

@@ -31,6 +31,21 @@ namespace kv::platform {
 
 class DialogClient;
 
+// Which scroll bars a client of `design` size needs in `room` (the client
+// area with no bar shown), and the client that is left beside them: each bar
+// takes room from the other direction.
+struct ClientFit {
+  bool vertical = false;
+  bool horizontal = false;
+  QSize client;
+};
+KV_PLATFORM_API ClientFit FitClient(QSize design, QSize room, int barWidth);
+
+// Window size (client, menu and scroll bars, no frame) of a dialog whose
+// client and menu need `full`, fitted into `room`: a bar of barWidth is
+// added beside or below for each direction that does not fit.
+KV_PLATFORM_API QSize FittedWindowSize(QSize full, QSize room, int barWidth);
+
 class KV_PLATFORM_API Dialog : public QWidget {
   Q_OBJECT
 
@@ -90,10 +105,15 @@ class KV_PLATFORM_API Dialog : public QWidget {
   // with a parent is.
   void SetOwnerWindow(QWidget* owner);
   QWidget* OwnerWindow() const;
-  // Top-level dialogs: at each showing a window taller than the screen's free
-  // area is made as high as that area allows, at its top (its client then
-  // scrolls by the dialog's own scroll rules). Its frame stays fixed.
+  // Top-level dialogs: at each showing the window, frame included, is fitted
+  // to the screen's free area: a window larger than that area in a direction
+  // is made as large as it allows there and moved so that its whole frame is
+  // on the screen (its client then scrolls by the dialog's own scroll rules).
+  // Its size stays fixed: no sizing border, no maximise box.
   void SetFitToScreen(bool fit) { fitToScreen_ = fit; }
+  // The scroll bars a client of `design` size needs in this window as it is
+  // sized now, whatever bars show at the moment, and the client they leave.
+  ClientFit FitClient(QSize design) const;
   // Controls whose text this platform's fonts draw wider than their place
   // grow to show it whole (labels, drop-down lists, check boxes; see
   // TextFit.h), now and whenever a text or an entry changes. ControlRect
@@ -239,7 +259,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // Wheel over the client while the scroll bar shows: three lines per notch.
+  // Wheel over the client while a scroll bar shows: three lines per notch.
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -283,6 +303,9 @@ class KV_PLATFORM_API Dialog : public QWidget {
   bool placed_ = false;
   bool fitToScreen_ = false;
   int wheelRest_ = 0;
+  int hWheelRest_ = 0;
+  bool sizing_ = false;
+  bool sizeAgain_ = false;
   std::function<void(int)> endModal_;
   int modalResult_ = kModalEndedByQuit;
 };

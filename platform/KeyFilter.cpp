@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "platform/Dialog.h"
@@ -20,16 +21,44 @@ Dialog* DialogOf(QWidget* w) {
   return nullptr;
 }
 
+// Opens the first menu of the target's window, as F10 or Alt alone does with
+// the original platform's menus; the arrow keys go on from there.
+bool OpenMenuBar(QWidget* target) {
+  auto* window = qobject_cast<Dialog*>(target->window());
+  QMenuBar* bar = window != nullptr ? window->MenuBar() : nullptr;
+  if (bar == nullptr || !bar->isVisible()) return false;
+  for (QAction* action : bar->actions()) {
+    if (action->isVisible() && !action->isSeparator()) {
+      bar->setActiveAction(action);
+      return true;
+    }
+  }
+  return false;
+}
+
 class KeyFilter : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress: break;
+      case QEvent::KeyRelease: return AltReleased(watched, static_cast<QKeyEvent*>(event));
+      case QEvent::MouseButtonPress:
+      case QEvent::Wheel:
+      case QEvent::WindowDeactivate:
+        altAlone_ = false;
+        return false;
+      default: return false;
+    }
     auto* target = qobject_cast<QWidget*>(watched);
-    if (target == nullptr || QApplication::activePopupWidget() != nullptr) return false;
+    if (target == nullptr || QApplication::activePopupWidget() != nullptr) {
+      altAlone_ = false;
+      return false;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) altAlone_ = key->key() == Qt::Key_Alt;
     // A key the target ignores travels on to its parents; it is translated once.
     const Seen seen{event, key->timestamp(), key->key(), key->modifiers()};
     if (seen == last_) return false;
@@ -37,6 +66,7 @@ class KeyFilter : public QObject {
     Dialog* dialog = DialogOf(target);
     if (dialog == nullptr) return false;
     if (dialog->TranslateKey(key->key(), key->modifiers())) return true;
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) return OpenMenuBar(target);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool esc = key->key() == Qt::Key_Escape;
     if (!enter && !esc) return false;
@@ -47,6 +77,17 @@ class KeyFilter : public QObject {
   }
 
  private:
+  // Alt pressed and released with nothing else between opens the menu bar.
+  bool AltReleased(QObject* watched, QKeyEvent* key) {
+    if (key->key() != Qt::Key_Alt || key->isAutoRepeat() || !altAlone_) return false;
+    altAlone_ = false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target == nullptr || QApplication::activePopupWidget() != nullptr) return false;
+    if (qobject_cast<Dialog*>(target->window()) == nullptr) return false;
+    return OpenMenuBar(target);
+  }
+
+  bool altAlone_ = false;
   struct Seen {
     const QEvent* event = nullptr;
     quint64 timestamp = 0;

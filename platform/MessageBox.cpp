@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "platform/ModalLoop.h"
 #include "platform/Types.h"
@@ -20,6 +23,12 @@ MessageBoxAnswerer& Answerer() {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The title bar beside the caption: window icon, minimise, maximise and close
+// boxes, each about a text line high, and the bar's margins.
+constexpr int kTitleBarButtons = 4;
+constexpr int kTitleBarButtonMargin = 10;
+constexpr int kTitleBarMargin = 12;
+
 QMessageBox::Icon ToQt(BoxIcon icon) {
   switch (icon) {
     case BoxIcon::Warning: return QMessageBox::Warning;
@@ -29,6 +38,22 @@ QMessageBox::Icon ToQt(BoxIcon icon) {
     case BoxIcon::None: break;
   }
   return QMessageBox::NoIcon;
+}
+
+// A box sized for a short text is narrower than its title bar needs, and the
+// window manager cuts the caption to "..." or drops it. The box is made at
+// least as wide as the caption in a bold title font plus the title bar's
+// icon and buttons.
+void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr || caption.isEmpty()) return;
+  QFont title = QApplication::font();
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  const int buttons = kTitleBarButtons * (metrics.height() + kTitleBarButtonMargin);
+  const int width = metrics.horizontalAdvance(caption) + buttons + 2 * kTitleBarMargin;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
 }
 
 int ShowReal(const MessageBoxRecord& rec) {
@@ -55,6 +80,7 @@ int ShowReal(const MessageBoxRecord& rec) {
       break;
   }
   box.setDefaultButton(first);
+  KeepCaptionWhole(box, Q(rec.caption));
   if (rec.systemModal) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -20,6 +20,9 @@ ReportListControl::ReportListControl(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setWordWrap(false);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // As in a list view, Tab and Shift+Tab go to the next and previous control;
+  // only the arrow keys move within the list.
+  setTabKeyNavigation(false);
   FitRowsToFont();
 }
 

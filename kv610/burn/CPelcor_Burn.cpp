@@ -99,6 +99,9 @@ CPelcor_Burn::CPelcor_Burn(Kv610Link& link, QWidget* mainDialog)
       mainDialog_(mainDialog),
       portWatch_([this] { return ListPorts(portSources_); }, [this] { OnDeviceChange(); }) {
   using platform::Notify;
+  // Owned by the main window: kept above it and centred over it at its first
+  // showing, yet not disabled with it (it is no child of it).
+  if (mainDialog_) SetOwnerWindow(mainDialog_->window());
   OnCommand(id::kConnect, [this] { OnBnClickedConnect(); });
   OnCommand(id::kRead, [this] { OnBnClickedRead(); });
   OnCommand(id::kBurn, [this] { OnBnClickedBurn(); });

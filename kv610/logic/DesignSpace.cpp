@@ -1,5 +1,7 @@
 #include "kv610/logic/DesignSpace.h"
 
+#include <algorithm>
+
 namespace kv::kv610 {
 
 int ScaleX(int x, ClientPixels client) { return x * client.width / kDesignWidth; }
@@ -7,6 +9,21 @@ int ScaleY(int y, ClientPixels client) { return y * client.height / kDesignHeigh
 
 PixelPoint PlaceInDesign(int x, int y, ClientPixels client, ScrollOffset scroll) {
   return {ScaleX(x - 2 * scroll.horizontal, client), ScaleY(y - 2 * scroll.vertical, client)};
+}
+
+FittedScroll FittedScrollFor(ClientPixels client, ClientPixels design) {
+  FittedScroll fitted;
+  const int hiddenX = design.width - client.width;
+  const int hiddenY = design.height - client.height;
+  if (hiddenX > 0 && client.width > 0) {
+    fitted.horizontalPage = std::max(1, client.width / kHScrollPixels);
+    fitted.horizontalMax = fitted.horizontalPage - 1 + (hiddenX + kHScrollPixels - 1) / kHScrollPixels;
+  }
+  if (hiddenY > 0 && client.height > 0) {
+    fitted.verticalPage = std::max(1, client.height / kVScrollPixels);
+    fitted.verticalMax = fitted.verticalPage + (hiddenY + kVScrollPixels - 1) / kVScrollPixels;
+  }
+  return fitted;
 }
 
 PixelPoint ScaleSize(int w, int h, ClientPixels client) { return {ScaleX(w, client), ScaleY(h, client)}; }

@@ -30,6 +30,22 @@ struct ScrollOffset {
   int vertical = 0;
 };
 
+// Pixels one scroll position moves the content.
+inline constexpr int kHScrollPixels = 10;
+inline constexpr int kVScrollPixels = 3;
+
+// Scroll ranges of a client smaller than the one the window was laid out in
+// (`design`): the last position shows the design's right and bottom edges,
+// and each page is what the client shows. A direction that fits gets an
+// empty range (no bar). Vertically the last position is maximum - page (line
+// down stops there); sideways it is maximum - page + 1, the bar's own end.
+struct FittedScroll {
+  int horizontalMax = 0, horizontalPage = 0;
+  int verticalMax = 0, verticalPage = 0;
+  friend bool operator==(const FittedScroll&, const FittedScroll&) = default;
+};
+FittedScroll FittedScrollFor(ClientPixels client, ClientPixels design);
+
 // Design x or y to pixels: product first, then division truncated toward zero.
 int ScaleX(int x, ClientPixels client);
 int ScaleY(int y, ClientPixels client);

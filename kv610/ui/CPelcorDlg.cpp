@@ -47,6 +47,9 @@ CPelcorDlg::CPelcorDlg(QWidget* parent, CatalogueOpener openCatalogue)
 CPelcorDlg::CPelcorDlg(platform::DialogTemplate tpl, QWidget* parent, CatalogueOpener openCatalogue)
     : platform::Dialog(std::move(tpl), parent), openCatalogue_(std::move(openCatalogue)) {
   SwallowEnterEsc(true);
+  // Fixed in size (no sizing border, no maximise box); on a screen smaller
+  // than the window it is fitted to the screen and its client scrolls.
+  SetFitToScreen(true);
   WireHandlers();
 }
 
@@ -337,9 +340,26 @@ void CPelcorDlg::OnCbnSelchangeBuckDcdc() {
 // ---- size and scrolling ----
 
 void CPelcorDlg::OnSize(int width, int) {
-  if (width <= 1800) return;
-  SetHScrollInfo({0, measured_.width * 50 / kDesignWidth, measured_.width * 20 / kDesignWidth, 0});
-  SetScrollInfo({0, measured_.height * 90 / kDesignHeight, measured_.height * 30 / kDesignHeight, 0});
+  if (width > 1800) {
+    SetHScrollInfo({0, measured_.width * 50 / kDesignWidth, measured_.width * 20 / kDesignWidth, 0});
+    SetScrollInfo({0, measured_.height * 90 / kDesignHeight, measured_.height * 30 / kDesignHeight, 0});
+    fittedScroll_ = false;
+    return;
+  }
+  // A client smaller than the window it was laid out in (a small screen)
+  // scrolls far enough to show that window's edges; one that holds it all
+  // has no bars.
+  const ScrollOffset at = Scroll();
+  if (at.horizontal != 0 || at.vertical != 0) {
+    ScrollClient(at.horizontal * kHScrollPixels, at.vertical * kVScrollPixels);
+  }
+  // Judged on the room without bars, so that bars shown before do not keep
+  // each other up.
+  const platform::ClientFit fit = FitClient(QSize(measured_.width, measured_.height));
+  const FittedScroll fitted = FittedScrollFor({fit.client.width(), fit.client.height()}, measured_);
+  fittedScroll_ = true;
+  SetHScrollInfo({0, fitted.horizontalMax, fitted.horizontalPage, 0});
+  SetScrollInfo({0, fitted.verticalMax, fitted.verticalPage, 0});
 }
 
 // The radio edits are left alone here: reading them back and writing them in
@@ -385,6 +405,9 @@ void CPelcorDlg::OnHScroll(platform::ScrollCode code, int thumbPos) {
   using platform::ScrollCode;
   const ScrollInfo info = GetHScrollInfo();
   const int p = info.pos;
+  // The wide window's range ends at its maximum, the page aside; a fitted
+  // one where its bar ends, at the design's right edge.
+  const int last = fittedScroll_ ? info.max - info.page + 1 : info.max;
   int target = p;
   switch (code) {
     case ScrollCode::LineUp: target = p - 1; break;
@@ -392,12 +415,12 @@ void CPelcorDlg::OnHScroll(platform::ScrollCode code, int thumbPos) {
     case ScrollCode::PageUp: target = p - 5; break;
     case ScrollCode::PageDown: target = p + 5; break;
     case ScrollCode::Top: target = info.min; break;
-    case ScrollCode::Bottom: target = info.max; break;
+    case ScrollCode::Bottom: target = last; break;
     case ScrollCode::ThumbTrack: target = thumbPos; break;
     default: return;
   }
-  if (code != ScrollCode::ThumbTrack && (target < info.min || target > info.max)) return;
-  ScrollClient((p - target) * 10, 0);
+  if (code != ScrollCode::ThumbTrack && (target < info.min || target > last)) return;
+  ScrollClient((p - target) * kHScrollPixels, 0);
   SetHScrollPos(target);
 }
 

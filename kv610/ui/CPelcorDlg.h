@@ -109,6 +109,7 @@ class CPelcorDlg : public platform::Dialog {
   void ShowPacketSetOfBasicPage();
 
   ClientPixels measured_;
+  bool fittedScroll_ = false;  // scroll ranges of a small screen, not of a wide window
   std::unique_ptr<CDlgPage0> page0_;
   std::unique_ptr<CDlgPage1> page1_;
   std::unique_ptr<CDlgPage2> page2_;

@@ -1,5 +1,7 @@
 #include "MainDialogRules.h"
 
+#include <algorithm>
+
 #include "modeltool/core/RadioSettings.h"
 #include "modeltool/core/RadioTables.h"
 
@@ -45,31 +47,49 @@ std::optional<ScrollState> ScrollStateForWidth(int clientWidth) {
   return ScrollState{0, clientWidth * 90 / 684, clientWidth * 7 / 684, 0};
 }
 
-int ApplyScroll(ScrollState& state, ScrollMove action, int trackPosition) {
+namespace {
+int Positions(int pixels, int unitPixels) { return (pixels + unitPixels - 1) / unitPixels; }
+}  // namespace
+
+ScrollState CoverHiddenHeight(ScrollState state, int hiddenPixels) {
+  if (hiddenPixels <= 0) return state;
+  // Line down stops where page + position would pass the maximum.
+  state.maximum = std::max(state.maximum, state.minimum + state.page + Positions(hiddenPixels, kScrollUnitPixels));
+  return state;
+}
+
+std::optional<ScrollState> HorizontalScrollFor(int clientWidth, int templateWidth) {
+  const int hidden = templateWidth - clientWidth;
+  if (hidden <= 0 || clientWidth <= 0) return std::nullopt;
+  const int page = std::max(1, clientWidth / kHScrollUnitPixels);
+  return ScrollState{0, page + Positions(hidden, kHScrollUnitPixels), page, 0};
+}
+
+int ApplyScroll(ScrollState& state, ScrollMove action, int trackPosition, int unitPixels) {
   int position = state.position;
   switch (action) {
     case ScrollMove::LineUp:
       position -= 1;
       if (position < state.minimum) return 0;
       state.position = position;
-      return kScrollUnitPixels;
+      return unitPixels;
     case ScrollMove::LineDown:
       position += 1;
       if (state.page + position > state.maximum) return 0;
       state.position = position;
-      return -kScrollUnitPixels;
+      return -unitPixels;
     case ScrollMove::PageUp:
       position -= kPageStep;
       if (position <= state.minimum) return 0;
       state.position = position;
-      return kPageStep * kScrollUnitPixels;
+      return kPageStep * unitPixels;
     case ScrollMove::PageDown:
       position += kPageStep;
       if (state.page + position >= state.maximum) return 0;
       state.position = position;
-      return -kPageStep * kScrollUnitPixels;
+      return -kPageStep * unitPixels;
     case ScrollMove::ThumbTrack: {
-      const int delta = (state.position - trackPosition) * kScrollUnitPixels;
+      const int delta = (state.position - trackPosition) * unitPixels;
       state.position = trackPosition;
       return delta;
     }

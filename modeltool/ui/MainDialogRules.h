@@ -56,10 +56,22 @@ struct ScrollState {
 // leave the scroll information as it is.
 std::optional<ScrollState> ScrollStateForWidth(int clientWidth);
 
+// On a screen lower than the template the client is cut: the range grows, if
+// the width's range is too short, until the last position shows the
+// template's bottom (hiddenPixels: template height less client height).
+ScrollState CoverHiddenHeight(ScrollState state, int hiddenPixels);
+
+// On a screen narrower than the template the client scrolls sideways too, in
+// units of 10 pixels, far enough to show the template's right edge; nullopt
+// while the whole width shows.
+inline constexpr int kHScrollUnitPixels = 10;
+std::optional<ScrollState> HorizontalScrollFor(int clientWidth, int templateWidth);
+
 enum class ScrollMove { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition };
 
 // Applies one scroll request: updates the position in state and returns the
-// pixels the content moves (positive = down); 0 when nothing scrolls.
-int ApplyScroll(ScrollState& state, ScrollMove action, int trackPosition = 0);
+// pixels the content moves (positive = down or right); 0 when nothing scrolls.
+int ApplyScroll(ScrollState& state, ScrollMove action, int trackPosition = 0,
+                int unitPixels = kScrollUnitPixels);
 
 }  // namespace kv::ui

@@ -101,6 +101,11 @@ ScrollMove ToAction(platform::ScrollCode code, bool& known) {
   return ScrollMove::ThumbPosition;
 }
 
+bool SameScroll(const platform::Dialog::ScrollInfo& info, const ScrollState& state) {
+  return info.min == state.minimum && info.max == state.maximum && info.page == state.page &&
+         info.pos == state.position;
+}
+
 }  // namespace
 
 ModelMainDialog::ModelMainDialog(core::ModelContext& context, const ModelLook& look,
@@ -129,6 +134,7 @@ void ModelMainDialog::OnInitDialog() {
   SetScrollInfo(info);
   ShowScrollBar(false);
   scroll_ = {info.min, info.max, info.page, info.pos};
+  widthScroll_ = scroll_;
   setMaximumSize(kMaxTrackWidth, kMaxTrackHeight);
   setWindowIcon(ToolIcon());
 
@@ -550,22 +556,52 @@ void ModelMainDialog::OnSize(int width, int height) {
   if (isMinimized()) return;
   clientWidth_ = width;
   clientHeight_ = height;
-  const auto state = ScrollStateForWidth(width);
-  if (state) {
+  const ScrollInfo now = GetScrollInfo();
+  if (const auto state = ScrollStateForWidth(width)) {
+    // The new range starts at the top: so does the content.
+    if (now.pos != state->position) ScrollClient(0, (now.pos - state->position) * kScrollUnitPixels);
+    widthScroll_ = *state;
     scroll_ = *state;
-    SetScrollInfo({scroll_.minimum, scroll_.maximum, scroll_.page, scroll_.position});
+  } else {
+    scroll_ = {widthScroll_.minimum, widthScroll_.maximum, widthScroll_.page, now.pos};
   }
-  // The bar shows while the client is lower than the template; back at full
-  // height the content returns to its place.
-  const bool clipped = height < DluY(Template().cy);
-  if (!clipped) {
-    const ScrollInfo info = GetScrollInfo();
-    if (info.pos != info.min) {
-      ScrollClient(0, (info.pos - info.min) * kScrollUnitPixels);
-      SetScrollPos(info.min);
-    }
+  // The bar shows while the client is lower than the template, with a range
+  // that reaches its bottom; back at full height the content returns to its
+  // place. Sideways likewise. Whether a bar is needed is judged on the room
+  // without bars, so that bars shown before do not keep each other up.
+  const platform::ClientFit fit = FitClient(QSize(DluX(Template().cx), DluY(Template().cy)));
+  const int hiddenHeight = DluY(Template().cy) - fit.client.height();
+  const bool clipped = fit.vertical;
+  if (clipped) {
+    scroll_ = CoverHiddenHeight(scroll_, hiddenHeight);
+  } else if (scroll_.position != scroll_.minimum) {
+    ScrollClient(0, (scroll_.position - scroll_.minimum) * kScrollUnitPixels);
+    scroll_.position = scroll_.minimum;
   }
+  // Setting the information shows the bar: only a change is set, so that a
+  // size change that hides it does not bring it back.
+  if (!SameScroll(now, scroll_)) SetScrollInfo({scroll_.minimum, scroll_.maximum, scroll_.page, scroll_.position});
   ShowScrollBar(clipped);
+
+  const ScrollInfo side = GetHScrollInfo();
+  const ScrollState across = fit.horizontal ? HorizontalScrollFor(fit.client.width(), DluX(Template().cx))
+                                                  .value_or(ScrollState{0, 0, 0, 0})
+                                            : ScrollState{0, 0, 0, 0};
+  if (side.pos != across.position) ScrollClient((side.pos - across.position) * kHScrollUnitPixels, 0);
+  if (!SameScroll(side, across)) SetHScrollInfo({across.minimum, across.maximum, across.page, across.position});
+}
+
+void ModelMainDialog::OnHScroll(platform::ScrollCode code, int thumbPos) {
+  bool known = false;
+  const ScrollMove action = ToAction(code, known);
+  if (known) {
+    const ScrollInfo info = GetHScrollInfo();
+    ScrollState state{info.min, info.max, info.page, info.pos};
+    const int delta = ApplyScroll(state, action, thumbPos, kHScrollUnitPixels);
+    if (state.position != info.pos) SetHScrollPos(state.position);
+    if (delta != 0) ScrollClient(delta, 0);
+  }
+  platform::Dialog::OnHScroll(code, thumbPos);
 }
 
 void ModelMainDialog::OnVScroll(platform::ScrollCode code, int thumbPos) {

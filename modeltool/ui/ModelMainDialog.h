@@ -77,6 +77,7 @@ class ModelMainDialog : public platform::Dialog {
   void OnPaint(QPainter& painter) override;
   void OnSize(int width, int height) override;
   void OnVScroll(platform::ScrollCode code, int thumbPos) override;
+  void OnHScroll(platform::ScrollCode code, int thumbPos) override;
 
  private:
   void WireHandlers();
@@ -118,6 +119,8 @@ class ModelMainDialog : public platform::Dialog {
   std::unique_ptr<direct::DirectPanelWindow> directPanel_;
   std::array<COwerButton*, 6> strip_{};
   ScrollState scroll_;
+  // The range as the start and the width set it, before a cut client grows it.
+  ScrollState widthScroll_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   int network_ = 0;

@@ -58,6 +58,8 @@ class ConnectTest : public ::testing::Test {
     ASSERT_TRUE(sim.Start());
     ::setenv("KV_EXTRA_PORTS", sim.PortPath().c_str(), 1);
     dlg = std::make_unique<ModelMainDialog>(context, look_, link);
+    // The window at its own size, as on a screen that holds it.
+    dlg->SetFitToScreen(false);
     dlg->Create();
     dlg->show();
     Controller().timings() = OperationTimings{{0ms, 0ms}, 0ms};

@@ -27,6 +27,8 @@ class Kv610Test : public ::testing::Test {
     tpl.fontPointSize = fontPointSize;
     auto d = std::make_unique<CPelcorDlg>(tpl, nullptr);
     d->Create();
+    // The window at its own size, as on a screen that holds it.
+    d->SetFitToScreen(false);
     d->show();
     platform::TestDriver::Pump();
     return d;

@@ -137,9 +137,14 @@ TEST_F(MainDialogTest, StartSettingsGiveTheExpectedImage) {
 }
 
 TEST_F(MainDialogTest, ScrollRangeFollowsTheWidthButNotTheDialogsOwn) {
-  // On a screen as high as the dialog: the template's own width leaves the
+  // On a screen that holds the dialog: the template's own width leaves the
   // hidden scroll bar as set up.
-  FullHeight();
+  dlg.reset();
+  dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
+  dlg->SetFitToScreen(false);
+  dlg->Create();
+  dlg->show();
+  TestDriver::Pump();
   EXPECT_EQ(dlg->ClientSize().width(), 1026);
   EXPECT_EQ(dlg->GetScrollInfo().max, 100);
   EXPECT_EQ(dlg->GetScrollInfo().page, 10);
