@@ -21,8 +21,8 @@ Dialog* DialogOf(QWidget* w) {
   return nullptr;
 }
 
-// Opens the first menu of the target's window, as F10 or Alt alone does with
-// the original platform's menus; the arrow keys go on from there.
+// Opens the first menu of the target's window, as F10 does with the original
+// platform's menus; the arrow keys go on from there.
 bool OpenMenuBar(QWidget* target) {
   auto* window = qobject_cast<Dialog*>(target->window());
   QMenuBar* bar = window != nullptr ? window->MenuBar() : nullptr;
@@ -42,23 +42,10 @@ class KeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress: break;
-      case QEvent::KeyRelease: return AltReleased(watched, static_cast<QKeyEvent*>(event));
-      case QEvent::MouseButtonPress:
-      case QEvent::Wheel:
-      case QEvent::WindowDeactivate:
-        altAlone_ = false;
-        return false;
-      default: return false;
-    }
+    if (event->type() != QEvent::KeyPress) return false;
     auto* target = qobject_cast<QWidget*>(watched);
-    if (target == nullptr || QApplication::activePopupWidget() != nullptr) {
-      altAlone_ = false;
-      return false;
-    }
+    if (target == nullptr || QApplication::activePopupWidget() != nullptr) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) altAlone_ = key->key() == Qt::Key_Alt;
     // A key the target ignores travels on to its parents; it is translated once.
     const Seen seen{event, key->timestamp(), key->key(), key->modifiers()};
     if (seen == last_) return false;
@@ -77,17 +64,6 @@ class KeyFilter : public QObject {
   }
 
  private:
-  // Alt pressed and released with nothing else between opens the menu bar.
-  bool AltReleased(QObject* watched, QKeyEvent* key) {
-    if (key->key() != Qt::Key_Alt || key->isAutoRepeat() || !altAlone_) return false;
-    altAlone_ = false;
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (target == nullptr || QApplication::activePopupWidget() != nullptr) return false;
-    if (qobject_cast<Dialog*>(target->window()) == nullptr) return false;
-    return OpenMenuBar(target);
-  }
-
-  bool altAlone_ = false;
   struct Seen {
     const QEvent* event = nullptr;
     quint64 timestamp = 0;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command on a private X display (Xvfb) with a window manager, the way
 # an engineer's desktop shows the tool: real window frames, focus and
-# activation, placement of owned windows. The screen is 640 pixels high
-# (KV_X_SCREEN), lower than the main dialog.
+# activation, placement of owned windows. The screen is a small laptop's,
+# 1024x600 (KV_X_SCREEN), smaller than the tools' main windows.
 # Usage: scripts/with-x-display.sh <command> [args...]
 set -euo pipefail
 
-screen=${KV_X_SCREEN:-1280x640x24}
+screen=${KV_X_SCREEN:-1024x600x24}
 work=$(mktemp -d)
 xvfb=""
 wm=""

@@ -30,56 +30,20 @@
 #include "modeltool/ui/pages/PageIds.h"
 #include "platform/MessageBox.h"
 #include "platform/TestDriver.h"
+#include "DisplaySupport.h"
 
 namespace kv::ui::test {
 namespace {
 
 using platform::TestDriver;
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    ::pclose(pipe);
-  }
-  return out;
-}
-
-std::string Hex(WId id) {
-  char text[32];
-  std::snprintf(text, sizeof text, "0x%lx", static_cast<unsigned long>(id));
-  return text;
-}
-
-// What the window manager reads: the caption and the owner of a window.
-std::string NetWmName(QWidget& w) {
-  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_NAME");
-  const auto first = line.find('"');
-  const auto last = line.rfind('"');
-  return first == std::string::npos || last <= first ? line : line.substr(first + 1, last - first - 1);
-}
-
-std::string TransientFor(QWidget& w) {
-  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " WM_TRANSIENT_FOR");
-  const auto hash = line.find("# ");
-  if (hash == std::string::npos) return {};
-  std::string id = line.substr(hash + 2);
-  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
-  return id;
-}
-
-void SaveScreen(const std::string& name) {
-  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-  shot.save(QString::fromStdString(std::string(KV_TEST_OUTPUT_DIR) + "/" + name), "PNG");
-}
+using namespace display_test;
 
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Only on the private display of scripts/with-x-display.sh: these tests
     // move the pointer and open real windows.
-    if (std::getenv("KV_DISPLAY_TESTS") == nullptr || std::getenv("DISPLAY") == nullptr) {
+    if (!OnPrivateDisplay()) {
       GTEST_SKIP() << "needs the private X display of scripts/with-x-display.sh";
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);  // before the application object exists
@@ -194,7 +158,7 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   const QPoint overHost = dlg->packetPages()->mapToGlobal(dlg->packetPages()->rect().center());
   Shell("xdotool mousemove " + std::to_string(overHost.x()) + " " + std::to_string(overHost.y()));
   const int networkBefore = dlg->CurSel(id::kNetwork);
-  for (int notch = 0; notch < 30; ++notch) {
+  for (int notch = 0; notch < 60; ++notch) {
     Shell("xdotool click 5");
     TestDriver::Pump(20);
     look();
@@ -207,7 +171,7 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   for (const auto& [controlId, seen] : reached) EXPECT_TRUE(seen) << "control " << controlId << " out of reach";
   EXPECT_EQ(dlg->CurSel(id::kNetwork), networkBefore);
   SaveScreen("low-screen-scrolled.png");
-  for (int notch = 0; notch < 40; ++notch) Shell("xdotool click 4");
+  for (int notch = 0; notch < 70; ++notch) Shell("xdotool click 4");
   EXPECT_TRUE(TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == 0; }, 2000));
 }
 

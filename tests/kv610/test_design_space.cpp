@@ -54,5 +54,22 @@ TEST(PacketModeTabs, PagesAndDiagramButtons) {
   EXPECT_EQ(TabOfDiagramButton(1076, kModePacket3), 7);
 }
 
+// A window fitted to a smaller screen: each cut direction scrolls to the
+// design's edge; one that fits has no range.
+TEST(DesignSpace, FittedScrollReachesTheDesignsEdges) {
+  const ClientPixels design{1131, 699};
+  EXPECT_EQ(FittedScrollFor(design, design), FittedScroll{});
+  const FittedScroll cut = FittedScrollFor({990, 500}, design);
+  // Sideways the bar's end, max - page + 1, is 15 positions of 10 pixels: 141 hidden.
+  EXPECT_EQ(cut.horizontalPage, 99);
+  EXPECT_EQ(cut.horizontalMax - cut.horizontalPage + 1, 15);
+  // Down, line steps stop at max - page: 67 positions of 3 pixels, 199 hidden.
+  EXPECT_EQ(cut.verticalPage, 166);
+  EXPECT_EQ(cut.verticalMax - cut.verticalPage, 67);
+  const FittedScroll lowOnly = FittedScrollFor({1131, 600}, design);
+  EXPECT_EQ(lowOnly.horizontalMax, 0);
+  EXPECT_EQ(lowOnly.verticalMax - lowOnly.verticalPage, 33);
+}
+
 }  // namespace
 }  // namespace kv::kv610

@@ -172,3 +172,36 @@ TEST_F(PlatformTest, GroupBoxCaptionSitsOnItsFrame) {
 
 }  // namespace
 }  // namespace kv::platform::test
+
+namespace kv::platform::test {
+namespace {
+
+// A window and its frame fitted to small screens: a bar for each direction
+// that does not fit, which may make the other direction need one too.
+TEST(FittedWindow, EachDirectionThatDoesNotFitGetsItsBar) {
+  struct Case {
+    const char* screen;
+    QSize full;  // client and menu
+    QSize room;  // the screen's free area less the frame
+    QSize expected;
+  };
+  const Case cases[] = {
+      {"model tool on 1024x600", {1026, 856}, {1016, 570}, {1016, 570}},
+      {"model tool on 1280x640", {1026, 856}, {1272, 610}, {1043, 610}},
+      {"model tool on 1920x1080", {1026, 856}, {1912, 1050}, {1026, 856}},
+      {"only the bar's width too wide", {1000, 856}, {1010, 610}, {1010, 610}},
+      {"only the bar's height too high", {1040, 600}, {1030, 610}, {1030, 610}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittedWindowSize(c.full, c.room, 17), c.expected) << c.screen;
+  }
+  const ClientFit both = FitClient({1000, 600}, {1010, 595}, 17);
+  EXPECT_TRUE(both.vertical && both.horizontal);
+  EXPECT_EQ(both.client, QSize(993, 578));
+  const ClientFit none = FitClient({1000, 600}, {1000, 600}, 17);
+  EXPECT_FALSE(none.vertical || none.horizontal);
+  EXPECT_EQ(none.client, QSize(1000, 600));
+}
+
+}  // namespace
+}  // namespace kv::platform::test

@@ -47,5 +47,22 @@ TEST(ScrollRules, RequestsStopAtTheEnds) {
   }
 }
 
+// A client cut by a low or narrow screen: the ranges reach the template's
+// bottom and right edge (3 and 10 pixels a position), and no further than
+// the width's own range where that already does.
+TEST(ScrollRules, CutClientRangesReachTheTemplatesEdges) {
+  const ScrollState kv431{0, 100, 10, 0};
+  EXPECT_EQ(CoverHiddenHeight(kv431, 285).maximum, 10 + 95);  // 270 pixels were not enough
+  EXPECT_EQ(CoverHiddenHeight(kv431, 100).maximum, 100);
+  EXPECT_EQ(CoverHiddenHeight(kv431, 0).maximum, 100);
+  EXPECT_FALSE(HorizontalScrollFor(1026, 1026));
+  const auto across = HorizontalScrollFor(999, 1026);
+  ASSERT_TRUE(across);
+  ScrollState state = *across;
+  int moved = 0;
+  while (const int pixels = ApplyScroll(state, ScrollMove::LineDown, 0, kHScrollUnitPixels)) moved -= pixels;
+  EXPECT_EQ(moved, 30);  // 27 hidden pixels, in whole steps of 10
+}
+
 }  // namespace
 }  // namespace kv::ui

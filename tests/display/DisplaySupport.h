@@ -1,0 +1,62 @@
+#pragma once
+// What the display tests ask the X server and the window manager: a window's
+// caption and owner as the window manager reads them, and pictures of the
+// screen. Only for the private display of scripts/with-x-display.sh.
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace kv::display_test {
+
+inline bool OnPrivateDisplay() {
+  return std::getenv("KV_DISPLAY_TESTS") != nullptr && std::getenv("DISPLAY") != nullptr;
+}
+
+inline std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+inline std::string Hex(WId id) {
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%lx", static_cast<unsigned long>(id));
+  return text;
+}
+
+// The caption the window manager reads.
+inline std::string NetWmName(QWidget& w) {
+  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_NAME");
+  const auto first = line.find('"');
+  const auto last = line.rfind('"');
+  return first == std::string::npos || last <= first ? line : line.substr(first + 1, last - first - 1);
+}
+
+// The window the window manager keeps this one above.
+inline std::string TransientFor(QWidget& w) {
+  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " WM_TRANSIENT_FOR");
+  const auto hash = line.find("# ");
+  if (hash == std::string::npos) return {};
+  std::string id = line.substr(hash + 2);
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
+// A picture of the whole screen into the test's build folder (KV_SHOTS_DIR
+// sends it elsewhere).
+inline void SaveScreen(const std::string& name) {
+  const char* dir = std::getenv("KV_SHOTS_DIR");
+  const std::string folder = dir != nullptr ? dir : KV_TEST_OUTPUT_DIR;
+  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+  shot.save(QString::fromStdString(folder + "/" + name), "PNG");
+}
+
+}  // namespace kv::display_test

@@ -1,0 +1,308 @@
+// Every tool on a laptop's small screen (run by scripts/with-x-display.sh at
+// 1024x600), by keyboard where the engineer has no mouse at hand: the main
+// windows fit the screen with their close box on it and scroll to every
+// control; the catalogue, the menus and the message boxes work by keys and
+// read whole; the burn dialog opens over its owner. Skipped elsewhere.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DisplaySupport.h"
+#include "catalogue/CCATAlogueDlg.h"
+#include "catalogue/CatalogueTemplate.h"
+#include "kv610/ui/CPelcorDlg.h"
+#include "kv610/ui/MainIds.h"
+#include "models/Looks.h"
+#include "models/Profiles.h"
+#include "modeltool/core/ModelContext.h"
+#include "modeltool/ui/ModelMainDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/TestDriver.h"
+
+namespace kv::display_test {
+namespace {
+
+using platform::TestDriver;
+
+void Keys(const std::string& keys) {
+  Shell("xdotool key --delay 60 " + keys);
+  TestDriver::Pump(300);
+}
+
+class SmallScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPrivateDisplay()) GTEST_SKIP() << "needs the private X display of scripts/with-x-display.sh";
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    driver = std::make_unique<TestDriver>();
+  }
+
+  // Shown, active, framed by the window manager and fitted to the screen.
+  static void Up(platform::Dialog& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+    TestDriver::WaitFor([&] { return window.isActiveWindow(); }, 3000);
+    TestDriver::WaitFor([&] { return window.frameGeometry().height() > window.height(); }, 3000);
+    TestDriver::Pump(700);
+  }
+
+  std::unique_ptr<TestDriver> driver;
+};
+
+// ---- the eight tools' main windows ----
+
+struct Tool {
+  const char* name;
+  const core::ModelProfile& (*profile)();  // nullptr: the KV610 tool
+  const ui::ModelLook& (*look)();
+};
+
+const Tool kTools[] = {
+    {"KV431", &models::Kv431Profile, &models::Kv431Look},   {"KV433", &models::Kv433Profile, &models::Kv433Look},
+    {"KV431E", &models::Kv431eProfile, &models::Kv431eLook}, {"KV433E", &models::Kv433eProfile, &models::Kv433eLook},
+    {"KV427", &models::Kv427Profile, &models::Kv427Look},   {"KV431P", &models::Kv431pProfile, &models::Kv431pLook},
+    {"KV429", &models::Kv429Profile, &models::Kv429Look},   {"KV610", nullptr, nullptr},
+};
+
+class ToolWindow : public SmallScreen, public ::testing::WithParamInterface<Tool> {
+ protected:
+  void SetUp() override {
+    SmallScreen::SetUp();
+    if (IsSkipped()) return;
+    if (GetParam().profile != nullptr) {
+      context = std::make_unique<core::ModelContext>(GetParam().profile());
+      window = std::make_unique<ui::ModelMainDialog>(*context, GetParam().look(), link);
+    } else {
+      window = std::make_unique<kv610::CPelcorDlg>(nullptr);
+    }
+    window->Create();
+    Up(*window);
+  }
+  void TearDown() override {
+    window.reset();
+    context.reset();
+    SmallScreen::TearDown();
+  }
+
+  // Steps a bar by its arrow until it stops.
+  static void ToEnd(QScrollBar* bar, QAbstractSlider::SliderAction step, const std::function<void()>& look) {
+    for (int i = 0; i < 400 && bar->isVisible(); ++i) {
+      const int before = bar->value();
+      bar->triggerAction(step);
+      TestDriver::Pump();
+      look();
+      if (bar->value() == before) break;
+    }
+  }
+
+  std::unique_ptr<core::ModelContext> context;
+  serial::CSerialLink link;
+  std::unique_ptr<platform::Dialog> window;
+};
+
+TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
+  platform::Dialog& w = *window;
+  const QRect free = w.screen()->availableGeometry();
+  const QRect frame = w.frameGeometry();
+  EXPECT_TRUE(free.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                    << frame.height() << " off the screen";
+  EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "no sizing border";
+  const std::string actions = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_ALLOWED_ACTIONS");
+  EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+  EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
+  EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+  SaveScreen(std::string("small-screen-") + GetParam().name + "-top.png");
+
+  std::map<int, bool> reached;
+  for (const auto& c : w.Template().controls) {
+    if (c.id > 0 && w.IsShown(c.id)) reached[c.id] = false;
+  }
+  ASSERT_GT(reached.size(), 20u);
+  const auto look = [&] {
+    const QRect client = w.Client()->rect();
+    for (auto& [id, seen] : reached) {
+      const QRect r = w.ControlRect(id);
+      const QRect shown = r & client;
+      if (shown.width() >= std::min(r.width(), client.width()) &&
+          shown.height() >= std::min(r.height(), client.height())) {
+        seen = true;
+      }
+    }
+  };
+  look();
+  // Down with the real wheel over the client's left margin, then across by
+  // the horizontal bar, then up again with the wheel.
+  const QPoint margin = w.Client()->mapToGlobal(QPoint(2, w.Client()->height() / 2));
+  Shell("xdotool mousemove " + std::to_string(margin.x()) + " " + std::to_string(margin.y()));
+  const auto wheel = [&](int button) {
+    for (int notch = 0; notch < 60; ++notch) {
+      Shell("xdotool click " + std::to_string(button));
+      TestDriver::Pump(10);
+      look();
+    }
+    TestDriver::Pump(200);
+    look();
+  };
+  wheel(5);
+  if (w.ScrollBar()->isVisible()) {
+    EXPECT_GT(w.GetScrollInfo().pos, 0) << "the wheel did not scroll";
+  }
+  ToEnd(w.HScrollBar(), QAbstractSlider::SliderSingleStepAdd, look);
+  SaveScreen(std::string("small-screen-") + GetParam().name + "-bottom-right.png");
+  wheel(4);
+  EXPECT_EQ(w.GetScrollInfo().pos, 0);
+  ToEnd(w.HScrollBar(), QAbstractSlider::SliderSingleStepSub, look);
+  EXPECT_EQ(w.GetHScrollInfo().pos, 0);
+  for (const auto& [id, seen] : reached) EXPECT_TRUE(seen) << "control " << id << " out of reach";
+}
+
+std::string ToolName(const ::testing::TestParamInfo<Tool>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Each, ToolWindow, ::testing::ValuesIn(kTools), ToolName);
+
+// ---- keyboard ----
+
+kv610::CPelcorDlg* ShownKv610Tool() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* tool = dynamic_cast<kv610::CPelcorDlg*>(w); tool != nullptr && tool->isVisible()) return tool;
+  }
+  return nullptr;
+}
+
+TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
+  catalogue::CCATAlogueDlg catalogue;
+  catalogue.Create();
+  Up(catalogue);
+  QWidget* list = catalogue.Control(catalogue::id::kModelList);
+  QWidget* next = catalogue.Control(catalogue::id::kNext);
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == list; }, 2000));
+
+  Keys("Down Down");
+  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 2);
+  // Tab leaves the list for NEXT and back, the selection stays.
+  Keys("Tab");
+  EXPECT_EQ(QApplication::focusWidget(), next);
+  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 2);
+  Keys("shift+Tab");
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  Keys("Up Up");
+  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 0);
+  // Enter and Esc do nothing.
+  Keys("Return Escape");
+  EXPECT_TRUE(catalogue.isVisible());
+  EXPECT_EQ(ShownKv610Tool(), nullptr);
+  SaveScreen("small-screen-catalogue.png");
+  // Row 0 by NEXT and Space: the KV610 tool.
+  Keys("Tab space");
+  EXPECT_TRUE(TestDriver::WaitFor([] { return ShownKv610Tool() != nullptr; }, 3000));
+  EXPECT_FALSE(catalogue.isVisible());
+  delete ShownKv610Tool();
+}
+
+// F10 opens the first menu of the menu bar.
+TEST_F(SmallScreen, F10OpensTheMenuBar) {
+  core::ModelContext context{models::Kv431Profile()};
+  serial::CSerialLink link;
+  ui::ModelMainDialog model(context, models::Kv431Look(), link);
+  model.Create();
+  kv610::CPelcorDlg tool(nullptr);
+  tool.Create();
+  for (platform::Dialog* window : {static_cast<platform::Dialog*>(&model), static_cast<platform::Dialog*>(&tool)}) {
+    Up(*window);
+    for (const char* key : {"F10"}) {
+      Keys(key);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr) << key << " opened no menu in " << window->windowTitle().toStdString();
+      EXPECT_EQ(menu->title().toStdString(), "Select");
+      SaveScreen("small-screen-f10-" + window->windowTitle().trimmed().toStdString() + ".png");
+      Keys("Escape Escape");
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    window->hide();
+  }
+}
+
+// ---- message boxes ----
+
+// The boxes whose captions the window manager cut: each is at least as wide
+// as its caption in a bold title font plus the title bar's buttons.
+TEST_F(SmallScreen, MessageBoxCaptionsReadWhole) {
+  struct Box {
+    const char* text;
+    const char* caption;  // nullptr: the default caption
+  };
+  const Box boxes[] = {{"Success!", "Note"},      {"请选择信息", "Warning"},   {"Fail! ", "Wrong"},
+                       {"数值超过范围!", "错误"}, {"DLL加载失败", nullptr}, {"接受数据失败!", nullptr}};
+  platform::SetMessageBoxAnswerer(nullptr);
+  int n = 0;
+  for (const Box& b : boxes) {
+    std::string name;
+    int width = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible() || box->frameGeometry().height() <= box->height()) continue;
+        poll.stop();
+        TestDriver::Pump(400);
+        name = NetWmName(*box);
+        width = box->frameGeometry().width();
+        SaveScreen("small-screen-box-" + std::to_string(++n) + ".png");
+        box->buttons().front()->click();
+      }
+    });
+    poll.start(100);
+    platform::MessageBoxRequest request;
+    request.text = b.text;
+    if (b.caption != nullptr) request.caption = b.caption;
+    request.ownerChoice = platform::BoxOwner::None;
+    platform::ShowMessageBox(request);
+    poll.stop();
+    const std::string caption = b.caption != nullptr ? b.caption : platform::DefaultCaption();
+    EXPECT_EQ(name, caption) << b.text;
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const int needed = QFontMetrics(title).horizontalAdvance(QString::fromStdString(caption)) + 100;
+    EXPECT_GE(width, needed) << b.text << ": caption \"" << caption << "\" cut";
+  }
+}
+
+// ---- the KV610 burn dialog ----
+
+TEST_F(SmallScreen, Kv610BurnDialogOpensCentredOverItsOwner) {
+  kv610::CPelcorDlg tool(nullptr);
+  tool.Create();
+  Up(tool);
+  driver->SendCommand(tool, kv610::id::kCmdBurn);
+  platform::Dialog* burn = nullptr;
+  ASSERT_TRUE(TestDriver::WaitFor([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<platform::Dialog*>(w);
+      if (d != nullptr && d->isVisible() && d->windowTitle() == "KV610 BURN") burn = d;
+    }
+    return burn != nullptr && burn->frameGeometry().height() > burn->height();
+  }, 3000));
+  TestDriver::Pump(500);
+  EXPECT_TRUE(tool.frameGeometry().contains(burn->frameGeometry().center()))
+      << "burn dialog at " << burn->frameGeometry().x() << "," << burn->frameGeometry().y();
+  EXPECT_EQ(TransientFor(*burn), Hex(tool.winId()));
+  SaveScreen("small-screen-kv610-burn.png");
+  driver->CloseBox(*burn);
+}
+
+}  // namespace
+}  // namespace kv::display_test
