@@ -15,7 +15,8 @@
 #
 # kv_model_registry(), after the last kv_model_library line, writes that list
 # as models/BuiltModels.h: KV_FOR_EACH_BUILT_MODEL(X) calls
-# X(name, Stem, entry, testOnly) once per model, in the order of the lines.
+# X(name, Stem, entry, testOnly) once per model, in the order of the lines;
+# with the tests, it also makes kv_model_expected of the Expected files.
 
 set(KV_MODEL_ENTRY_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/ModelEntry.cpp.in)
 
@@ -86,4 +87,12 @@ function(kv_model_registry)
   ${body}
 " @ONLY)
   target_include_directories(kv_models PUBLIC ${dir})
+
+  # The models' expected values, for the tests only.
+  if(KV_BUILD_TESTS)
+    get_property(expected GLOBAL PROPERTY KV_MODEL_EXPECTED_SOURCES)
+    add_library(kv_model_expected STATIC ${expected})
+    target_link_libraries(kv_model_expected PUBLIC kv_models)
+    kv_warnings(kv_model_expected)
+  endif()
 endfunction()

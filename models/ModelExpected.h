@@ -5,12 +5,16 @@
 // only, never into a model library.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "models/BuiltModels.h"
 
 namespace kv::models {
+
+// A group box of the main dialog's template on this model.
+enum class FrameState { Shown, Hidden, Absent };
 
 struct ModelExpected {
   using Registers = std::vector<std::pair<int, int>>;  // address, value
@@ -21,10 +25,22 @@ struct ModelExpected {
   std::uint16_t directCrc;   // after choosing Direct, panel at its start values
   Registers direct;
   std::size_t headerRows;    // register rows of the exported header
+  struct Frames {
+    FrameState lbdAndLed, gpio, lower;  // the LBD and LED groups, GPIO Settings, the lower area
+  } frames;
 };
 
 #define KV_DECLARE_EXPECTED(name, stem, entry, testOnly) const ModelExpected& stem##Expected();
 KV_FOR_EACH_BUILT_MODEL(KV_DECLARE_EXPECTED)
 #undef KV_DECLARE_EXPECTED
+
+// The expected values of a built model by its name; nullptr for another name.
+inline const ModelExpected* FindExpected(std::string_view name) {
+#define KV_EXPECTED_OF(model, stem, entry, testOnly) \
+  if (name == #model) return &stem##Expected();
+  KV_FOR_EACH_BUILT_MODEL(KV_EXPECTED_OF)
+#undef KV_EXPECTED_OF
+  return nullptr;
+}
 
 }  // namespace kv::models

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "models/Looks.h"
+#include "models/ModelExpected.h"
 #include "models/Profiles.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/ui/MainDialogIds.h"
@@ -215,18 +216,10 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWindows, ::testing::ValuesIn(PacketMod
 class ModelFrames : public ModelWindows {};
 
 TEST_P(ModelFrames, GroupsOfTheTemplateEachFramed) {
-  enum Has { Shown, Hidden, Absent };
-  struct Frames {
-    const char* model;
-    Has lbdAndLed, gpio, lower;
-  };
-  const Frames table[] = {
-      {"KV431", Shown, Shown, Shown},   {"KV433", Shown, Shown, Shown},    {"KV431E", Shown, Absent, Shown},
-      {"KV433E", Shown, Absent, Shown}, {"KV427", Shown, Shown, Absent},   {"KV429", Shown, Shown, Absent},
-      {"KV431P", Hidden, Hidden, Absent},
-  };
-  const Frames& f = *std::find_if(std::begin(table), std::end(table),
-                                  [&](const Frames& row) { return GetParam() == row.model; });
+  using enum models::FrameState;
+  const models::ModelExpected* expected = models::FindExpected(GetParam());
+  ASSERT_NE(expected, nullptr);
+  const models::ModelExpected::Frames& f = expected->frames;
   auto has = [&](int group) {
     if (dlg->Control(group) == nullptr) return Absent;
     return dlg->IsShown(group) ? Shown : Hidden;
@@ -266,9 +259,13 @@ TEST_P(ModelFrames, GroupsOfTheTemplateEachFramed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ModelFrames,
-                         ::testing::Values("KV431", "KV433", "KV431E", "KV433E", "KV427", "KV429", "KV431P"),
-                         Name);
+std::vector<std::string> AllModels() {
+  std::vector<std::string> names;
+  for (const core::ModelProfile* p : models::AllProfiles()) names.push_back(p->name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelFrames, ::testing::ValuesIn(AllModels()), Name);
 
 }  // namespace
 }  // namespace kv::ui::test
