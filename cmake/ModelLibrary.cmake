@@ -7,7 +7,7 @@
 #   <Stem>Profile.cpp   const core::ModelProfile& <Stem>Profile()   core data, no Qt
 #   <Stem>Look.cpp      const ui::ModelLook& <Stem>Look()            the windows' look
 #   <Stem>Expected.cpp  const ModelExpected& <Stem>Expected()        what the tests compare with
-# The line adds the profile to kv_models, the look to kv_model_looks, builds
+# The line adds the profile to kv_model_profiles, the look to kv_model_looks, builds
 # the library <name>.so exporting only <entry> (its one-line entry is made
 # here), and puts the model on the list every registry and per-model test is
 # made from (kv_model_registry). TEST_ONLY: built and tested, never installed
@@ -42,7 +42,7 @@ function(kv_model_library name)
     message(FATAL_ERROR "kv_model_library(${name}): the model is added twice")
   endif()
 
-  target_sources(kv_models PRIVATE ${ARG_FOLDER}/${stem}Profile.cpp)
+  target_sources(kv_model_profiles PRIVATE ${ARG_FOLDER}/${stem}Profile.cpp)
   set(test_only 0)
   set(tool_flags)
   if(ARG_TEST_ONLY)
@@ -63,13 +63,13 @@ function(kv_model_library name)
   set(NAME ${name})
   configure_file(${KV_MODEL_ENTRY_TEMPLATE} ${entry_source} @ONLY)
   add_library(${name} SHARED ${entry_source})
-  target_link_libraries(${name} PRIVATE kv_model_looks kv_modeltool_ui kv_models)
+  target_link_libraries(${name} PRIVATE kv_model_looks kv_model_ui kv_model_profiles)
   kv_tool_library(${name} ${tool_flags} ENTRIES ${ARG_ENTRY})
   kv_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY KV_MODEL_LIBRARIES ${name})
 endfunction()
 
-# Writes the list of the models added above; kv_models carries it to every
+# Writes the list of the models added above; kv_model_profiles carries it to every
 # user of the profiles. Call once, after the last kv_model_library line.
 function(kv_model_registry)
   get_property(rows GLOBAL PROPERTY KV_MODEL_ROWS)
@@ -86,13 +86,13 @@ function(kv_model_registry)
 #define KV_FOR_EACH_BUILT_MODEL(X) \\
   ${body}
 " @ONLY)
-  target_include_directories(kv_models PUBLIC ${dir})
+  target_include_directories(kv_model_profiles PUBLIC ${dir})
 
   # The models' expected values, for the tests only.
   if(KV_BUILD_TESTS)
     get_property(expected GLOBAL PROPERTY KV_MODEL_EXPECTED_SOURCES)
     add_library(kv_model_expected STATIC ${expected})
-    target_link_libraries(kv_model_expected PUBLIC kv_models)
+    target_link_libraries(kv_model_expected PUBLIC kv_model_profiles)
     kv_warnings(kv_model_expected)
   endif()
 endfunction()

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "modeltool/protocol/Frame.h"
+#include "shared/frames/Frame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kv::protocol;

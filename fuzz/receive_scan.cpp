@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "modeltool/protocol/Frame.h"
-#include "modeltool/serial/ReceiveRing.h"
+#include "shared/frames/Frame.h"
+#include "shared/serial/ReceiveRing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kv::serial::ReceiveRing;

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "models/Profiles.h"
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 #include "modeltool/protocol/Operations.h"
-#include "modeltool/serial/CSerialLink.h"
+#include "shared/serial/CSerialLink.h"
 #include "tools/boardsim/BoardSim.h"
 #ifdef KV_BENCH_SET_FROM_BUTTON
 #include "SetFromButton.h"

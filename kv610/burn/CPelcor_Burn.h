@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kv610/link/Kv610Link.h"
-#include "modeltool/serial/PortList.h"
+#include "shared/serial/PortList.h"
 #include "platform/Dialog.h"
 #include "shared/ui/PortWatch.h"
 #include "shared/ui/WorkerThreads.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "RateDeviation.h"
-#include "modeltool/core/HexText.h"
-#include "modeltool/core/TextNumbers.h"
-#include "modeltool/header/HeaderExport.h"
+#include "shared/text/HexText.h"
+#include "shared/text/TextNumbers.h"
+#include "shared/files/HeaderDate.h"
 
 namespace kv::kv610 {
 namespace {

@@ -1,7 +1,7 @@
 #include "Kv610Import.h"
 
-#include "modeltool/header/CodePage.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/files/CodePage.h"
+#include "shared/files/HeaderFile.h"
 
 namespace kv::kv610 {
 namespace {

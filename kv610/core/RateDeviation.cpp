@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "modeltool/core/HexText.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/HexText.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::kv610 {
 namespace {

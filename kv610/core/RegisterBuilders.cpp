@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "modeltool/core/HexText.h"
-#include "modeltool/core/TextNumbers.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/text/HexText.h"
+#include "shared/text/TextNumbers.h"
+#include "shared/files/HeaderFile.h"
 
 namespace kv::kv610 {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::kv610 {
 

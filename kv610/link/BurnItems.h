@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "modeltool/protocol/FrameLink.h"
+#include "shared/frames/FrameLink.h"
 
 namespace kv::kv610 {
 

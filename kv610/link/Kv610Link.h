@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ReplyScan.h"
-#include "modeltool/protocol/FrameLink.h"
-#include "modeltool/serial/CSerialLink.h"
-#include "modeltool/serial/PortList.h"
+#include "shared/frames/FrameLink.h"
+#include "shared/serial/CSerialLink.h"
+#include "shared/serial/PortList.h"
 
 namespace kv::kv610 {
 

@@ -1,6 +1,6 @@
 #include "ReplyScan.h"
 
-#include "modeltool/protocol/Frame.h"
+#include "shared/frames/Frame.h"
 
 namespace kv::kv610 {
 

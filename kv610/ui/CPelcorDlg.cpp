@@ -14,7 +14,7 @@
 #include "kv610/ui/Pages.h"
 #include "kv610/ui/burn/BurnCommand.h"
 #include "kv610/ui/headerfile/HeaderCommands.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 #include "platform/NumberText.h"

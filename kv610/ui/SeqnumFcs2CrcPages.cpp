@@ -5,7 +5,7 @@
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/Pages.h"
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 
 namespace kv::kv610 {
 

@@ -6,7 +6,7 @@
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/Pages.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 #include "platform/NumberText.h"
 
 namespace kv::kv610 {

@@ -1,6 +1,6 @@
 #include "models/common/DirectOnlyLook.h"
 
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::models {
 

@@ -1,9 +1,9 @@
 #include "LookTraits.h"
 
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/MainDialogTemplate.h"
-#include "modeltool/ui/direct/DirectIds.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::models {
 

@@ -1,7 +1,7 @@
 #include "models/Looks.h"
 #include "models/common/DirectOnlyLook.h"
-#include "modeltool/ui/MainDialogIds.h"
-#include "modeltool/ui/direct/DirectIds.h"
+#include "modeltool/logic/MainDialogIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
 
 namespace kv::models {
 

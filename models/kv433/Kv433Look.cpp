@@ -1,6 +1,6 @@
 #include "models/Looks.h"
 #include "models/common/LookTraits.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::models {
 

@@ -1,8 +1,8 @@
 #include "ModelContext.h"
 
-#include "HexText.h"
+#include "shared/text/HexText.h"
 #include "RegisterCalc.h"
-#include "TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::core {
 

@@ -1,6 +1,6 @@
 #include "RateRatio.h"
 
-#include "HexText.h"
+#include "shared/text/HexText.h"
 
 #include <cmath>
 #include <cstdint>

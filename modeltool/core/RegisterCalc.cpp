@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "HexText.h"
+#include "shared/text/HexText.h"
 #include "RateRatio.h"
-#include "TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::core {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::core {
 namespace {

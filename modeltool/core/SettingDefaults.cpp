@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "HexText.h"
+#include "shared/text/HexText.h"
 
 namespace kv::core {
 

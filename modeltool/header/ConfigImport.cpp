@@ -1,6 +1,6 @@
 #include "ConfigImport.h"
 
-#include "HeaderFile.h"
+#include "shared/files/HeaderFile.h"
 
 namespace kv::header {
 

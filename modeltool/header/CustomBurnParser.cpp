@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "CodePage.h"
-#include "HeaderFile.h"
+#include "shared/files/CodePage.h"
+#include "shared/files/HeaderFile.h"
 #include "HeaderParser.h"
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 
 namespace kv::header {
 namespace {

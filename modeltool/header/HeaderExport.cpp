@@ -199,19 +199,6 @@ void KeyGrid(std::string& out, const core::S_RadioSettings& s, std::size_t keys)
 
 }  // namespace
 
-std::string FormatHeaderDate(const std::tm& when) {
-  char buffer[64];
-  const std::size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &when);
-  return std::string(buffer, n);
-}
-
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 std::uint16_t CrcOfRegisterTexts(const std::array<std::string, core::kRegisterCount>& hexText) {
   const auto bytes = core::RegisterBytesFromTexts(hexText);
   return core::Crc16Registers(bytes);

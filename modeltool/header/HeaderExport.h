@@ -12,6 +12,7 @@
 #include "modeltool/core/RadioSettings.h"
 #include "modeltool/core/RegisterImage.h"
 #include "modeltool/core/RegisterStore.h"
+#include "shared/files/HeaderDate.h"
 
 namespace kv::header {
 
@@ -21,12 +22,6 @@ struct S_ExportState {
   std::int32_t idMode = core::IDMODE_NO_CHANGE;
   std::string idStepValueText;         // ID/ADDR edit 1181 as typed
 };
-
-// "%Y-%m-%d %H:%M:%S" of a broken-down local time.
-std::string FormatHeaderDate(const std::tm& when);
-
-// The local time now.
-std::tm LocalTimeNow();
 
 // The whole header text with "\n" line ends (before code page conversion).
 // `hexText` is the refreshed register image as "0x%02X" texts: the table rows

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "CodePage.h"
+#include "shared/files/CodePage.h"
 #include "Utf.h"
 
 namespace kv::header {

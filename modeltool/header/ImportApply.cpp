@@ -1,9 +1,9 @@
 // Replays import steps on a settings record: what each control change and
 // handler does to the values the register computation reads.
 #include "ImportSteps.h"
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 #include "modeltool/core/SettingDefaults.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::header {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "ImportSteps.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::header {
 namespace {

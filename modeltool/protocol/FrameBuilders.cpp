@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::protocol {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "Frame.h"
+#include "shared/frames/Frame.h"
 #include "modeltool/core/RegisterImage.h"
 
 namespace kv::protocol {

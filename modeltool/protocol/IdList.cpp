@@ -5,8 +5,8 @@
 
 #include "BoardSteps.h"
 #include "FrameBuilders.h"
-#include "modeltool/core/BoundedFile.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/files/BoundedFile.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::protocol {
 

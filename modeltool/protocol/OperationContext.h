@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "FrameLink.h"
+#include "shared/frames/FrameLink.h"
 #include "OperationUi.h"
 #include "RegisterView.h"
 #include "modeltool/core/ModelProfile.h"

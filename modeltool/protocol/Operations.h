@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FrameLink.h"
+#include "shared/frames/FrameLink.h"
 #include "OperationContext.h"
 #include "modeltool/core/ModelProfile.h"
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 
 namespace kv::protocol {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Frame.h"
+#include "shared/frames/Frame.h"
 #include "OperationContext.h"
 
 namespace kv::protocol {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "MainDialogTemplate.h"
 #include "ToolIcon.h"
 

@@ -1,6 +1,6 @@
 #include "MainDialogTemplate.h"
 
-#include "MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/core/SettingLists.h"
 
 namespace kv::ui {

@@ -4,8 +4,8 @@
 // scroll range, the pages' and Direct panel's look, controls kept hidden.
 #include <vector>
 
-#include "modeltool/ui/pages/PageLook.h"
-#include "modeltool/ui/pages/TemplateEdits.h"
+#include "modeltool/logic/pages/PageLook.h"
+#include "modeltool/logic/pages/TemplateEdits.h"
 
 namespace kv::ui {
 

@@ -5,7 +5,7 @@
 #include "AboutDlg.h"
 #include "COwerButton.h"
 #include "CatalogueLauncher.h"
-#include "MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "MainDialogTemplate.h"
 #include "ModelMessages.h"
 #include "ToolIcon.h"
@@ -19,7 +19,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "modeltool/serial/PortList.h"
+#include "shared/serial/PortList.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 

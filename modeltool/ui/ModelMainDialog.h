@@ -13,7 +13,7 @@
 #include "ModelLook.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/core/RadioSettings.h"
-#include "modeltool/serial/CSerialLink.h"
+#include "shared/serial/CSerialLink.h"
 #include "platform/Dialog.h"
 
 namespace kv::ui::pages {

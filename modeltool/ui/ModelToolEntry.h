@@ -3,7 +3,7 @@
 // on that library's own register store and serial link.
 #include "ModelLook.h"
 #include "modeltool/core/ModelContext.h"
-#include "modeltool/serial/CSerialLink.h"
+#include "shared/serial/CSerialLink.h"
 
 namespace kv::ui {
 

@@ -14,7 +14,7 @@
 
 #include "models/Profiles.h"
 #include "modeltool/protocol/OperationContext.h"
-#include "modeltool/serial/CSerialLink.h"
+#include "shared/serial/CSerialLink.h"
 #include "tests/support/FrameSummary.h"
 #include "tools/boardsim/BoardSim.h"
 

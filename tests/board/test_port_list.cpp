@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "modeltool/serial/PortList.h"
+#include "shared/serial/PortList.h"
 #include "tools/boardsim/BoardSim.h"
 
 namespace kv::serial {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "modeltool/ui/MainDialogIds.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/MainDialogIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 #include "platform/Dialog.h"
 #include "platform/ModalLoop.h"
 #include "platform/SharedLibrary.h"

@@ -12,10 +12,10 @@
 
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
-#include "modeltool/serial/CSerialLink.h"
+#include "shared/serial/CSerialLink.h"
 #include "models/Looks.h"
 #include "modeltool/ui/ModelMainDialog.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/connect/ConnectionController.h"
 #include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/permission/PermissionIds.h"

@@ -6,7 +6,7 @@
 
 #include "ConnectFixture.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::ui::test {
 namespace {

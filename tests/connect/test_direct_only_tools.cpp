@@ -12,7 +12,7 @@
 #include "ConnectFixture.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/protocol/Transaction.h"
-#include "modeltool/ui/direct/DirectIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "tests/support/Pictures.h"
 

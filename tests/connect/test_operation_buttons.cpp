@@ -8,7 +8,7 @@
 
 #include "ConnectFixture.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/ui/connect/ConnectTexts.h"

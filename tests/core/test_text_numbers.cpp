@@ -6,8 +6,8 @@
 #include <string>
 
 #include "modeltool/core/Crc16.h"
-#include "modeltool/core/HexText.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/HexText.h"
+#include "shared/text/TextNumbers.h"
 #include "tests/support/CommaLocale.h"
 
 using namespace kv::core;

@@ -6,7 +6,7 @@
 
 #include "HeaderFixture.h"
 #include "models/Profiles.h"
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/header/CustomBurnParser.h"
 #include "modeltool/header/HeaderExport.h"

@@ -5,12 +5,12 @@
 
 #include "models/Profiles.h"
 #include "modeltool/core/Crc16.h"
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
-#include "modeltool/header/CodePage.h"
+#include "shared/files/CodePage.h"
 #include "modeltool/header/HeaderExport.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/files/HeaderFile.h"
 #include "modeltool/header/HeaderParser.h"
 
 namespace kv::header {

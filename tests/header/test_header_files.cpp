@@ -13,8 +13,8 @@
 #include <set>
 #include <sstream>
 
-#include "modeltool/header/AtomicFile.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/files/AtomicFile.h"
+#include "shared/files/HeaderFile.h"
 
 namespace kv::header {
 namespace {

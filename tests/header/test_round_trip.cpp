@@ -5,7 +5,7 @@
 #include "models/Profiles.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "modeltool/core/SettingLists.h"
-#include "modeltool/header/CodePage.h"
+#include "shared/files/CodePage.h"
 #include "modeltool/header/ConfigImport.h"
 #include "modeltool/header/HeaderExport.h"
 #include "tests/header/RandomSettings.h"

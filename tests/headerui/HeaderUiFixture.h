@@ -12,15 +12,15 @@
 
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
-#include "modeltool/header/CodePage.h"
-#include "modeltool/serial/CSerialLink.h"
+#include "shared/files/CodePage.h"
+#include "shared/serial/CSerialLink.h"
 #include "models/Looks.h"
 #include "modeltool/ui/ModelMainDialog.h"
-#include "modeltool/ui/MainDialogIds.h"
-#include "modeltool/ui/direct/DirectIds.h"
+#include "modeltool/logic/MainDialogIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 #include "platform/TestDriver.h"
 
 namespace kv::ui::test {

@@ -8,8 +8,8 @@
 
 #include "models/Profiles.h"
 #include "modeltool/core/Crc16.h"
-#include "modeltool/core/HexText.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/text/HexText.h"
+#include "shared/files/HeaderFile.h"
 #include "modeltool/header/HeaderTexts.h"
 #include "modeltool/ui/CDimEditCtrl.h"
 #include "modeltool/ui/customburn/CustomBurn.h"

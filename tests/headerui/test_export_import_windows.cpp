@@ -5,7 +5,7 @@
 
 #include "HeaderUiFixture.h"
 #include "modeltool/core/Crc16.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/files/HeaderFile.h"
 #include "modeltool/header/HeaderParser.h"
 #include "modeltool/header/HeaderTexts.h"
 #include "modeltool/ui/headerfile/HeaderCommands.h"

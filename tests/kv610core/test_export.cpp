@@ -9,8 +9,8 @@
 #include "Kv610Cases.h"
 #include "Kv610Fixture.h"
 #include "kv610/core/Kv610Export.h"
-#include "modeltool/header/CodePage.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/files/CodePage.h"
+#include "shared/files/HeaderFile.h"
 #include "tests/support/CaseNames.h"
 
 namespace kv::kv610 {

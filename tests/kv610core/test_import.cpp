@@ -11,7 +11,7 @@
 #include "SettingsTarget.h"
 #include "kv610/core/Kv610Export.h"
 #include "kv610/core/Kv610Import.h"
-#include "modeltool/header/CodePage.h"
+#include "shared/files/CodePage.h"
 #include "tests/support/CaseNames.h"
 
 namespace kv::kv610 {

@@ -13,7 +13,7 @@
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/core/SettingDefaults.h"
-#include "modeltool/header/CodePage.h"
+#include "shared/files/CodePage.h"
 #include "modeltool/header/ConfigImport.h"
 #include "modeltool/header/CustomBurnParser.h"
 #include "modeltool/header/HeaderExport.h"

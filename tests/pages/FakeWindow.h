@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "modeltool/ui/pages/PacketPage.h"
+#include "modeltool/logic/pages/PacketPage.h"
 
 namespace kv::ui::pages::test {
 

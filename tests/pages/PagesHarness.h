@@ -6,14 +6,14 @@
 #include "FakeWindow.h"
 #include "models/Profiles.h"
 #include "modeltool/core/RegisterStore.h"
-#include "modeltool/ui/direct/CModeDirect.h"
-#include "modeltool/ui/pages/Cdialogaddr.h"
-#include "modeltool/ui/pages/Cdialogbasic.h"
-#include "modeltool/ui/pages/Cdialogkeyvalue.h"
-#include "modeltool/ui/pages/Cdialoglbd.h"
-#include "modeltool/ui/pages/Cdialogpreamble.h"
-#include "modeltool/ui/pages/Cdialogstopbit.h"
-#include "modeltool/ui/pages/Cdialogsync.h"
+#include "modeltool/logic/direct/CModeDirect.h"
+#include "modeltool/logic/pages/Cdialogaddr.h"
+#include "modeltool/logic/pages/Cdialogbasic.h"
+#include "modeltool/logic/pages/Cdialogkeyvalue.h"
+#include "modeltool/logic/pages/Cdialoglbd.h"
+#include "modeltool/logic/pages/Cdialogpreamble.h"
+#include "modeltool/logic/pages/Cdialogstopbit.h"
+#include "modeltool/logic/pages/Cdialogsync.h"
 
 namespace kv::ui::pages::test {
 

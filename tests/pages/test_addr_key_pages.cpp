@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesHarness.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::ui::pages {
 namespace {

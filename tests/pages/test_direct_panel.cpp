@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesHarness.h"
-#include "modeltool/ui/direct/DirectIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
 
 namespace kv::ui::direct {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeWindow.h"
-#include "modeltool/ui/pages/PageRules.h"
+#include "modeltool/logic/pages/PageRules.h"
 
 namespace kv::ui::pages {
 namespace {

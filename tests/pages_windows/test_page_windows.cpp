@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
-#include "modeltool/ui/direct/DirectIds.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::ui::pages::test {
 namespace {

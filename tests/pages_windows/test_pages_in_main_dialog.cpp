@@ -11,10 +11,10 @@
 #include "modeltool/core/ModelContext.h"
 #include "models/Looks.h"
 #include "modeltool/ui/ModelMainDialog.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 #include "platform/TestDriver.h"
 
 namespace kv::ui::pages::test {

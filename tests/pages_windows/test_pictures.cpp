@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "WindowsFixture.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 #include "modeltool/ui/pictures/PackagePicture.h"
 #include "modeltool/ui/pictures/PagePictures.h"
 #include "tests/support/Pictures.h"

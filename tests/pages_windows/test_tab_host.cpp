@@ -1,8 +1,8 @@
 #include <QKeyEvent>
 
 #include "WindowsFixture.h"
-#include "modeltool/ui/pages/PageIds.h"
-#include "modeltool/ui/pages/PageRules.h"
+#include "modeltool/logic/pages/PageIds.h"
+#include "modeltool/logic/pages/PageRules.h"
 #include "platform/TabControl.h"
 
 namespace kv::ui::pages::test {

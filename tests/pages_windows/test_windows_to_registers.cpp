@@ -6,7 +6,7 @@
 #include "models/Profiles.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/ModelContext.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::ui::pages::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "modeltool/protocol/Frame.h"
+#include "shared/frames/Frame.h"
 #include "modeltool/protocol/FrameBuilders.h"
 
 namespace kv::protocol {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "modeltool/serial/ReceiveRing.h"
+#include "shared/serial/ReceiveRing.h"
 
 namespace kv::serial {
 namespace {

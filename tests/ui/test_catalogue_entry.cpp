@@ -1,7 +1,7 @@
 // The Catalogue command against a library in the catalogue's place (built
 // into "lib" beside this test program).
 #include "UiTestSupport.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::ui::test {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "UiTestSupport.h"
 #include "modeltool/ui/COwerButton.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
-#include "modeltool/serial/PortList.h"
+#include "shared/serial/PortList.h"
 #include "platform/ModalLoop.h"
 #include "tests/support/Pictures.h"
 

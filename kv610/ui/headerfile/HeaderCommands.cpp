@@ -4,8 +4,8 @@
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/Pages.h"
-#include "modeltool/header/HeaderExport.h"
-#include "modeltool/header/HeaderFile.h"
+#include "shared/files/HeaderDate.h"
+#include "shared/files/HeaderFile.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 

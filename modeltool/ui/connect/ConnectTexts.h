@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modeltool/serial/PortList.h"
+#include "shared/serial/PortList.h"
 #include "platform/Dialog.h"
 
 namespace kv::ui {

@@ -7,7 +7,7 @@
 #include "WindowOperationUi.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/protocol/Operations.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
 #include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/permission/PermissionIds.h"

@@ -1,7 +1,7 @@
 #include "IdPageWiring.h"
 
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::ui {
 

@@ -1,6 +1,6 @@
 #include "OperationRows.h"
 
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/permission/PermissionIds.h"
 
 namespace kv::ui {

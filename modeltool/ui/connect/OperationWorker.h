@@ -9,7 +9,7 @@
 #include "OperationRows.h"
 #include "modeltool/core/ModelProfile.h"
 #include "modeltool/protocol/OperationContext.h"
-#include "modeltool/serial/CSerialLink.h"
+#include "shared/serial/CSerialLink.h"
 #include "platform/WindowRef.h"
 
 namespace kv::ui {

@@ -7,8 +7,8 @@
 
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/protocol/OperationContext.h"
-#include "modeltool/serial/CSerialLink.h"
-#include "modeltool/serial/PortList.h"
+#include "shared/serial/CSerialLink.h"
+#include "shared/serial/PortList.h"
 #include "platform/Dialog.h"
 #include "shared/ui/WorkerThreads.h"
 

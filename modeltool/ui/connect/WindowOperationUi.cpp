@@ -1,6 +1,6 @@
 #include "WindowOperationUi.h"
 
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/UiThread.h"

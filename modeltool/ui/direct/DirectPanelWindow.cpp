@@ -1,6 +1,6 @@
 #include "DirectPanelWindow.h"
 
-#include "DirectIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
 #include "DirectTemplate.h"
 #include "modeltool/ui/pictures/PagePictures.h"
 

@@ -3,7 +3,7 @@
 // package picture drawn beside its settings.
 #include <memory>
 
-#include "CModeDirect.h"
+#include "modeltool/logic/direct/CModeDirect.h"
 #include "modeltool/ui/pages/DialogControls.h"
 #include "platform/Dialog.h"
 

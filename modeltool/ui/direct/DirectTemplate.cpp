@@ -1,6 +1,6 @@
 #include "DirectTemplate.h"
 
-#include "DirectIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/core/SettingLists.h"
 
 namespace kv::ui::direct {

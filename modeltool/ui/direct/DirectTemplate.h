@@ -1,6 +1,6 @@
 #pragma once
 // Dialog template of the Direct-mode panel (152), as data.
-#include "modeltool/ui/pages/PageLook.h"
+#include "modeltool/logic/pages/PageLook.h"
 #include "platform/DialogTemplate.h"
 
 namespace kv::ui::direct {

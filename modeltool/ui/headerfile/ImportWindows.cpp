@@ -2,11 +2,11 @@
 
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/ModelMainDialog.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "modeltool/ui/pages/PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::ui::headerfile {
 namespace {

@@ -1,7 +1,7 @@
 #include "CDIALOGTAB.h"
 
-#include "PageIds.h"
-#include "PageRules.h"
+#include "modeltool/logic/pages/PageIds.h"
+#include "modeltool/logic/pages/PageRules.h"
 #include "PageTemplates.h"
 #include "modeltool/ui/pictures/PagePictures.h"
 #include "platform/TabControl.h"

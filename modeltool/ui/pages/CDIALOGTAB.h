@@ -4,13 +4,13 @@
 #include <array>
 #include <memory>
 
-#include "Cdialogaddr.h"
-#include "Cdialogbasic.h"
-#include "Cdialogkeyvalue.h"
-#include "Cdialoglbd.h"
-#include "Cdialogpreamble.h"
-#include "Cdialogstopbit.h"
-#include "Cdialogsync.h"
+#include "modeltool/logic/pages/Cdialogaddr.h"
+#include "modeltool/logic/pages/Cdialogbasic.h"
+#include "modeltool/logic/pages/Cdialogkeyvalue.h"
+#include "modeltool/logic/pages/Cdialoglbd.h"
+#include "modeltool/logic/pages/Cdialogpreamble.h"
+#include "modeltool/logic/pages/Cdialogstopbit.h"
+#include "modeltool/logic/pages/Cdialogsync.h"
 #include "DialogControls.h"
 #include "PageWindow.h"
 #include "modeltool/core/ModelProfile.h"

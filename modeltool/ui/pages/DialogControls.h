@@ -1,6 +1,6 @@
 #pragma once
 // The page logic's window surface over a platform dialog.
-#include "WindowControls.h"
+#include "modeltool/logic/pages/WindowControls.h"
 #include "platform/Types.h"
 
 namespace kv::platform {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PageIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 #include "modeltool/core/SettingLists.h"
 
 namespace kv::ui::pages {

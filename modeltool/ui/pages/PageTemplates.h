@@ -1,6 +1,6 @@
 #pragma once
 // Dialog templates of the tab host and its seven packet pages, as data.
-#include "PageLook.h"
+#include "modeltool/logic/pages/PageLook.h"
 #include "modeltool/core/ModelProfile.h"
 #include "platform/DialogTemplate.h"
 

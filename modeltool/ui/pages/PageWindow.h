@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "DialogControls.h"
-#include "PacketPage.h"
+#include "modeltool/logic/pages/PacketPage.h"
 #include "platform/Dialog.h"
 
 namespace kv::ui::pages {

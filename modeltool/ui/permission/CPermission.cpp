@@ -9,7 +9,7 @@
 #include "modeltool/core/Crc16.h"
 #include "modeltool/protocol/FrameBuilders.h"
 #include "modeltool/protocol/Operations.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMessages.h"
 #include "modeltool/ui/ToolIcon.h"
 #include "modeltool/ui/connect/ConnectTexts.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "modeltool/ui/pages/PageLook.h"
+#include "modeltool/logic/pages/PageLook.h"
 
 class QPainter;
 

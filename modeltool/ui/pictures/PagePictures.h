@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PackagePicture.h"
-#include "modeltool/ui/direct/CModeDirect.h"
-#include "modeltool/ui/pages/Cdialogkeyvalue.h"
+#include "modeltool/logic/direct/CModeDirect.h"
+#include "modeltool/logic/pages/Cdialogkeyvalue.h"
 
 class QPainter;
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "modeltool/core/HexText.h"
-#include "modeltool/core/TextNumbers.h"
+#include "shared/text/HexText.h"
+#include "shared/text/TextNumbers.h"
 
 namespace kv::ui::pages {
 

@@ -4,7 +4,7 @@
 
 #include "PageIds.h"
 #include "PageRules.h"
-#include "modeltool/core/HexText.h"
+#include "shared/text/HexText.h"
 
 namespace kv::ui::pages {
 

@@ -5,8 +5,8 @@
 
 #include "DirectIds.h"
 #include "modeltool/core/SettingLists.h"
-#include "modeltool/core/TextNumbers.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "shared/text/TextNumbers.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::ui::direct {
 

@@ -16,7 +16,7 @@
 
 #include "PortHandle.h"
 #include "ReceiveRing.h"
-#include "modeltool/protocol/FrameLink.h"
+#include "shared/frames/FrameLink.h"
 
 namespace kv::serial {
 

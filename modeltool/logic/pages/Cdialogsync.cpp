@@ -2,7 +2,7 @@
 
 #include "PageIds.h"
 #include "PageRules.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::ui::pages {
 

@@ -1,7 +1,7 @@
 #include "Cdialogstopbit.h"
 
 #include "PageIds.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::ui::pages {
 

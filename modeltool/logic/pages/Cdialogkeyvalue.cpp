@@ -4,7 +4,7 @@
 
 #include "PageIds.h"
 #include "modeltool/core/SettingLists.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::ui::pages {
 

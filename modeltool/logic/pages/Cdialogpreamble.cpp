@@ -3,7 +3,7 @@
 #include "PageIds.h"
 #include "PageRules.h"
 #include "modeltool/core/SettingLists.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::ui::pages {
 

@@ -6,7 +6,7 @@
 #include "PageRules.h"
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/core/SettingChecks.h"
-#include "modeltool/ui/MainDialogIds.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::ui::pages {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "modeltool/ui/pages/PacketPage.h"
+#include "modeltool/logic/pages/PacketPage.h"
 
 namespace kv::ui::direct {
 

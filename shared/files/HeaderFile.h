@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "modeltool/core/BoundedFile.h"
+#include "shared/files/BoundedFile.h"
 
 namespace kv::header {
 
