@@ -42,7 +42,11 @@ class KeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) return AltReleased(watched, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress) altAlone_ = false;
     if (event->type() != QEvent::KeyPress) return false;
+    auto* pressed = static_cast<QKeyEvent*>(event);
+    if (!pressed->isAutoRepeat()) altAlone_ = pressed->key() == Qt::Key_Alt;
     auto* target = qobject_cast<QWidget*>(watched);
     if (target == nullptr || QApplication::activePopupWidget() != nullptr) return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -64,6 +68,19 @@ class KeyFilter : public QObject {
   }
 
  private:
+  // Alt pressed and released with nothing between opens the menu bar, as
+  // with the original platform's menus.
+  bool AltReleased(QObject* watched, QKeyEvent* key) {
+    if (key->key() != Qt::Key_Alt || key->isAutoRepeat() || !altAlone_) return false;
+    // The release passes the window's QWindow first: wait for the widget.
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target == nullptr) return false;
+    altAlone_ = false;
+    if (QApplication::activePopupWidget() != nullptr || DialogOf(target) == nullptr) return false;
+    return OpenMenuBar(target);
+  }
+
+  bool altAlone_ = false;
   struct Seen {
     const QEvent* event = nullptr;
     quint64 timestamp = 0;

@@ -213,8 +213,8 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   delete ShownKv610Tool();
 }
 
-// F10 opens the first menu of the menu bar.
-TEST_F(SmallScreen, F10OpensTheMenuBar) {
+// F10, and Alt pressed and released alone, open the first menu of the menu bar.
+TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
   ui::ModelMainDialog model(context, models::Kv431Look(), link);
@@ -223,7 +223,7 @@ TEST_F(SmallScreen, F10OpensTheMenuBar) {
   tool.Create();
   for (platform::Dialog* window : {static_cast<platform::Dialog*>(&model), static_cast<platform::Dialog*>(&tool)}) {
     Up(*window);
-    for (const char* key : {"F10"}) {
+    for (const char* key : {"F10", "alt"}) {
       Keys(key);
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(menu, nullptr) << key << " opened no menu in " << window->windowTitle().toStdString();
