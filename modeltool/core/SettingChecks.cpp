@@ -92,17 +92,22 @@ std::optional<double> ReadWholeDecimal(std::string_view text) {
   return value;
 }
 
-std::optional<std::uint32_t> ReadWholeUnsigned32(std::string_view text) {
+std::optional<std::uint32_t> ReadWhole32Bits(std::string_view text) {
   std::size_t i = SkipBlanks(text, 0);
-  if (i < text.size() && text[i] == '+') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  // The magnitude of -2147483648, and 4294967295.
+  const std::uint64_t limit = negative ? 0x80000000ull : 0xFFFFFFFFull;
   const std::size_t first = i;
-  std::uint64_t value = 0;
+  std::uint64_t magnitude = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
-    value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    if (value > 0xFFFFFFFFull) return std::nullopt;
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    if (magnitude > limit) return std::nullopt;
   }
   if (i == first || SkipBlanks(text, i) != text.size()) return std::nullopt;
-  return static_cast<std::uint32_t>(value);
+  // Unsigned arithmetic wraps: -n is 2^32 - n, the two's complement.
+  const auto bits = static_cast<std::uint32_t>(magnitude);
+  return negative ? static_cast<std::uint32_t>(0u - bits) : bits;
 }
 
 double DataRateMaxKbps(const ModelProfile& profile, const S_RadioSettings& settings) {

@@ -20,9 +20,11 @@ namespace kv::core {
 // the register computation reads from the same text.
 std::optional<double> ReadWholeDecimal(std::string_view text);
 
-// A whole number 0..4294967295, blanks around it allowed; anything else
-// (sign, fraction, more than 32 bits) is none.
-std::optional<std::uint32_t> ReadWholeUnsigned32(std::string_view text);
+// A whole number -2147483648..4294967295 (blanks around it and a sign
+// allowed) as the 32 bits it is stored in: a negative one in two's
+// complement, so -1 is 0xFFFFFFFF. Anything else (fraction, trailing
+// characters, outside the range) is none.
+std::optional<std::uint32_t> ReadWhole32Bits(std::string_view text);
 
 // The main dialog's decimal fields, in the order the checks look at them.
 enum class MainField { kFrequency, kXtal, kDataRate, kDeviation, kChannelStep };

@@ -63,7 +63,7 @@ int FieldControl(core::MainField field) {
   return id::kFrequency;
 }
 
-constexpr std::string_view kStepValueText = "ID Step Value must be a whole number from 0 to 4294967295!";
+constexpr std::string_view kStepValueText = "ID Step Value must be a whole number from -2147483648 to 4294967295!";
 
 constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
                                      id::kBurnOtp, id::kReadOtp, id::kDownload};

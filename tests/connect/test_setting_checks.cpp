@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ConnectFixture.h"
 #include "modeltool/core/Crc16.h"
@@ -144,30 +145,63 @@ TEST_P(SettingChecks, SettingsAreHeldWhileAnOperationRuns) {
   EXPECT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
 }
 
-// A stepped download takes its step from the ID page: a text that is no
-// whole 32-bit number stops it before its first frame.
-class SteppedDownload : public SettingChecks {};
+// A stepped download takes its step from the ID page: a whole number from
+// -2147483648 to 4294967295 goes out in its 32 bits, least significant byte
+// first (a negative one in two's complement: a step that counts down); any
+// other text stops it before its first frame.
+class SteppedDownload : public SettingChecks {
+ protected:
+  void SetUp() override {
+    SettingChecks::SetUp();
+    ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+    pages::CDIALOGTAB& host = *dlg->packetPages();
+    ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
+    addr = host.pages[3];
+    ASSERT_TRUE(driver.Click(*addr, pages::id::kIdStep));
+  }
+  platform::Dialog* addr = nullptr;
+};
 
-TEST_P(SteppedDownload, RefusesAStepThatIsNoWholeNumber) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
-  pages::CDIALOGTAB& host = *dlg->packetPages();
-  ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
-  platform::Dialog& addr = *host.pages[3];
-  ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
-  for (const char* text : {"xyz", "-1", "99999999999", "12abc"}) {
-    ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, text));
+TEST_P(SteppedDownload, RefusesAStepThatIsNoWholeNumberInRange) {
+  for (const char* text : {"xyz", "", "12abc", "1.5", "--1", "- 1", "99999999999", "4294967296", "-2147483649"}) {
+    ASSERT_TRUE(driver.Retype(*addr, pages::id::kIdStepValue, text));
     driver.ClearBoxes();
     ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
     WaitIdle();
-    EXPECT_EQ(BoxTexts(), Strings{"ID Step Value must be a whole number from 0 to 4294967295!"}) << text;
+    EXPECT_EQ(BoxTexts(), Strings{"ID Step Value must be a whole number from -2147483648 to 4294967295!"}) << text;
     EXPECT_TRUE(sim.Requests().empty()) << text;
   }
-  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "4294967295"));
-  driver.ClearBoxes();
-  ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
-  WaitIdle();
-  EXPECT_EQ(Seen().at(1), "02 002F=FFFFFFFF");
-  EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+}
+
+// The step as sent (002F's four bytes) and as the export's step line writes it.
+TEST_P(SteppedDownload, SendsAndExportsEveryWholeStepInRange) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-1", "FFFFFFFF"},          {"-2", "FEFFFFFF"},         {"-2147483648", "00000080"},
+      {"4294967295", "FFFFFFFF"},  {"2147483648", "00000080"}, {"258", "02010000"},
+      {"+7", "07000000"},          {"-0", "00000000"},
+  };
+  for (const auto& [text, bytes] : cases) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(driver.Retype(*addr, pages::id::kIdStepValue, text));
+    sim.ClearLog();
+    driver.ClearBoxes();
+    ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
+    WaitIdle();
+    EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+    ASSERT_GE(Seen().size(), 2u);
+    EXPECT_EQ(Seen().at(1), std::string("02 002F=") + bytes);
+
+    driver.ClearBoxes();
+    driver.AnswerFile(exportPath.string());
+    ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuExport));
+    EXPECT_TRUE(driver.Boxes().empty());
+    std::ifstream in(exportPath);
+    std::string line, stepLine;
+    while (std::getline(in, line)) {
+      if (line.rfind(" * ID/ADDR Step Value", 0) == 0) stepLine = line;
+    }
+    EXPECT_EQ(stepLine.substr(stepLine.find("= ") + 2), std::string(text) + "\r");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SettingChecks, ::testing::ValuesIn(BuiltModels()), BuiltModelName);

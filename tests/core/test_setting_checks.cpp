@@ -27,13 +27,16 @@ TEST(ReadWholeDecimal, OnlyATextThatIsWhollyANumber) {
   EXPECT_FALSE(ReadWholeDecimal(std::string(10000, '9')).has_value());  // beyond a double
 }
 
-TEST(ReadWholeUnsigned32, WholeNumbersOf32Bits) {
-  EXPECT_EQ(ReadWholeUnsigned32("0"), 0u);
-  EXPECT_EQ(ReadWholeUnsigned32(" 258 "), 258u);
-  EXPECT_EQ(ReadWholeUnsigned32("4294967295"), 4294967295u);
-  EXPECT_EQ(ReadWholeUnsigned32("000000000000001"), 1u);
-  for (const char* text : {"", "xyz", "-1", "-0", "12abc", "1.5", "4294967296", "99999999999", "1 2"}) {
-    EXPECT_FALSE(ReadWholeUnsigned32(text).has_value()) << text;
+TEST(ReadWhole32Bits, WholeNumbersFromMinus2147483648To4294967295) {
+  const std::pair<const char*, std::uint32_t> numbers[] = {
+      {"0", 0u},           {" 258 ", 258u},       {"4294967295", 0xFFFFFFFFu}, {"000000000000001", 1u},
+      {"+5", 5u},          {"-0", 0u},            {"-1", 0xFFFFFFFFu},         {" -2 ", 0xFFFFFFFEu},
+      {"-2147483648", 0x80000000u}, {"2147483648", 0x80000000u},
+  };
+  for (const auto& [text, bits] : numbers) EXPECT_EQ(ReadWhole32Bits(text), bits) << text;
+  for (const char* text : {"", "xyz", "-", "+", "--1", "+-1", "- 1", "12abc", "1.5", "4294967296", "-2147483649",
+                           "99999999999", "-99999999999", "1 2"}) {
+    EXPECT_FALSE(ReadWhole32Bits(text).has_value()) << text;
   }
 }
 

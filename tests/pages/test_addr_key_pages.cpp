@@ -84,26 +84,30 @@ TEST(AddrPage, LengthAndValueChecks) {
 
 TEST(AddrPage, StepValueIsStoredLeastSignificantFirst) {
   const std::pair<const char*, std::array<std::uint8_t, 4>> cases[] = {
-      {"66051", {0x03, 0x02, 0x01, 0x00}}, {" 0 ", {0, 0, 0, 0}}, {"4294967295", {0xFF, 0xFF, 0xFF, 0xFF}}};
+      {"66051", {0x03, 0x02, 0x01, 0x00}}, {" 0 ", {0, 0, 0, 0}}, {"4294967295", {0xFF, 0xFF, 0xFF, 0xFF}},
+      // A step that counts down, in two's complement.
+      {"-1", {0xFF, 0xFF, 0xFF, 0xFF}}, {"-2147483648", {0x00, 0x00, 0x00, 0x80}}};
   for (const auto& [text, bytes] : cases) {
     PagesHarness h;
     h.addrW.TypeAndLeave(id::kIdStepValue, text);
     EXPECT_EQ(h.store.idStepValue, bytes) << text;
+    EXPECT_EQ(h.addrW.Text(id::kIdStepValue), text);
     EXPECT_TRUE(h.addrW.messages.empty());
   }
 }
 
-// A step that is no whole 32-bit number never reaches the store as some
-// other number: the integer prompt, and the previous value back.
+// A step that is no whole number from -2147483648 to 4294967295 never
+// reaches the store as some other number: the integer prompt, and the
+// previous value back, as it was typed.
 TEST(AddrPage, StepValueThatIsNoWhole32BitNumberIsRefused) {
-  for (const char* text : {"-1", "12abc", "xyz", "", "1.5", "99999999999", "4294967296"}) {
+  for (const char* text : {"12abc", "xyz", "", "1.5", "--1", "99999999999", "4294967296", "-2147483649"}) {
     PagesHarness h;
-    h.addrW.TypeAndLeave(id::kIdStepValue, "7");
+    h.addrW.TypeAndLeave(id::kIdStepValue, "-9");
     h.addrW.TypeAndLeave(id::kIdStepValue, text);
     ASSERT_EQ(h.addrW.messages.size(), 1u) << text;
     EXPECT_EQ(h.addrW.messages[0].text, "请输入一个整数。");
-    EXPECT_EQ(h.addrW.Text(id::kIdStepValue), "7") << text;
-    EXPECT_EQ(h.store.idStepValue, (std::array<std::uint8_t, 4>{7, 0, 0, 0})) << text;
+    EXPECT_EQ(h.addrW.Text(id::kIdStepValue), "-9") << text;
+    EXPECT_EQ(h.store.idStepValue, (std::array<std::uint8_t, 4>{0xF7, 0xFF, 0xFF, 0xFF})) << text;
   }
 }
 

@@ -26,7 +26,8 @@ void Cdialogaddr::OnInitDialog() {
   page_.SetCheck(id::kIdStep, false);
   page_.SetCheck(id::kIdCustom, false);
   stepValue = 1;
-  page_.SetText(id::kIdStepValue, "1");
+  stepText = "1";
+  page_.SetText(id::kIdStepValue, stepText);
   page_.SetText(id::kIdListPath, store_.idListPath);
 
   const bool offline =
@@ -124,13 +125,15 @@ void Cdialogaddr::OnBnClickedNoChange() {
 void Cdialogaddr::OnBnClickedImportIdList() { ChooseIdListFile(store_, page_); }
 
 void Cdialogaddr::OnEnKillfocusStepValue() {
-  // Only a whole number that fits the board's 32-bit step is taken; anything
-  // else ("-1", "12abc") is refused like the page's integer fields, and the
-  // previous value comes back (and is the one stored).
-  if (const std::optional<std::uint32_t> typed = core::ReadWholeUnsigned32(page_.Text(id::kIdStepValue))) {
+  // Only a whole number that fits the board's 32-bit step is taken (a
+  // negative one counts down: -1 is FF FF FF FF); anything else ("12abc",
+  // "1.5") is refused like the page's integer fields, and the previous value
+  // comes back (and is the one stored).
+  if (const std::optional<std::uint32_t> typed = core::ReadWhole32Bits(page_.Text(id::kIdStepValue))) {
     stepValue = *typed;
+    stepText = page_.Text(id::kIdStepValue);
   } else {
-    page_.SetText(id::kIdStepValue, std::to_string(stepValue));
+    page_.SetText(id::kIdStepValue, stepText);
     page_.ShowMessage({std::string(kIntegerPrompt), std::nullopt, BoxIcon::Warning, BoxOwner::UnderCursor});
   }
   for (unsigned k = 0; k < 4; ++k) {
@@ -139,7 +142,7 @@ void Cdialogaddr::OnEnKillfocusStepValue() {
 }
 
 bool Cdialogaddr::StepValueIsWhole() const {
-  return core::ReadWholeUnsigned32(page_.Text(id::kIdStepValue)).has_value();
+  return core::ReadWhole32Bits(page_.Text(id::kIdStepValue)).has_value();
 }
 
 void Cdialogaddr::ApplyWorkingMode(int workingMode) {

@@ -3,6 +3,7 @@
 // offline download changes the ID from chip to chip (unchanged, stepped, or
 // from a list file). The step mode, step value and list path live in the
 // register store, so they outlive the page.
+#include <string>
 #include <string_view>
 
 #include "PacketPage.h"
@@ -32,7 +33,7 @@ class Cdialogaddr : public PacketPage {
   void OnEnChangeAddrValue();
   void OnEnKillfocusAddrValue();
   void OnEnKillfocusStepValue();
-  // Whether the Step Value field holds a whole number 0..4294967295.
+  // Whether the Step Value field holds a whole number -2147483648..4294967295.
   bool StepValueIsWhole() const;
 
   // The ID twin of the Head/Sync value check ("ADDR Value out of range!").
@@ -50,8 +51,11 @@ class Cdialogaddr : public PacketPage {
   void SetIdProgress(int percent);
 
   int idLength = 32;
-  // The last step value taken from the Step Value field (0..4294967295).
+  // The last step value taken from the Step Value field, as its 32 bits (a
+  // negative one in two's complement), and the text it was taken from (what
+  // a refused text gives way to).
   std::uint32_t stepValue = 1;
+  std::string stepText = "1";
 
  private:
   core::S_RegisterStore& store_;
