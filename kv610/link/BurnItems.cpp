@@ -76,19 +76,20 @@ bool AnswersRequest(const protocol::S_ProtocolFrame& request, const protocol::S_
   const bool isProbe =
       isRead && request.items.size() == 1 && (request.items[0].id & 0xFFFF) == protocol::ITEM_PROBE;
   if (isProbe) {
-    // Several probe items may come; the last one decides.
-    if (reply.items.empty()) return false;
-    return std::all_of(reply.items.begin(), reply.items.end(), [](const protocol::S_ProtocolDataDef& item) {
-      return item.id == protocol::ITEM_PROBE && (item.flag != protocol::STATUS_OK || item.HasData());
+    // Its first probe item decides; whatever else the device adds is not
+    // looked at (the result is taken from the probe items alone).
+    const auto first = std::find_if(reply.items.begin(), reply.items.end(), [](const protocol::S_ProtocolDataDef& item) {
+      return item.id == protocol::ITEM_PROBE;
     });
+    return first != reply.items.end() && (first->flag != protocol::STATUS_OK || first->HasData());
   }
   if (reply.items.size() != request.items.size()) return false;
   for (std::size_t i = 0; i < reply.items.size(); ++i) {
     const protocol::S_ProtocolDataDef& item = reply.items[i];
     if ((item.id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
     if (item.flag != protocol::STATUS_OK) continue;  // a refusal carries no value
-    const bool dataCame = item.length > protocol::kItemHeadSize;
-    if (!isRead && dataCame) return false;
+    // A read's frequency and crystal words are what it is for; any other
+    // data (a write's reply echoing what was written) is not looked at.
     if (isRead && (item.id == ITEM_FREQUENCY || item.id == ITEM_XTAL) && !HasWord(item)) return false;
   }
   return true;

@@ -45,12 +45,14 @@ struct BurnTexts {
 // low 8 bits of their text read as a decimal integer; 0x0054 a 0.
 protocol::S_ProtocolFrame WriteRequest(const BurnTexts& texts);
 
-// Whether reply has the shape of the answer to request: a probe is answered
-// by items 0x0001 only (a status-0 one with its data byte); a read or write
-// by the request's items in its order, no more and no fewer, where a
-// status-0 item of a read carries its value (four bytes for 0x0007 and
-// 0x0052) and a status-0 item of a write carries no data. A frame of any
-// other shape answers another request and is not judged as this one's.
+// Whether reply has the shape of the answer to request, judged by its items'
+// ids and statuses: a probe is answered by a reply whose first item 0x0001
+// is a refusal or carries its data byte (other items may follow); a read or
+// write by the request's items in its order, no more and no fewer, where a
+// status-0 frequency or crystal item of a read carries its four bytes. Data
+// of any other item (a write's reply may echo the values written) does not
+// matter. A frame of any other shape answers another request and is not
+// judged as this one's.
 bool AnswersRequest(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply);
 
 struct ReplyJudgement {

@@ -54,14 +54,12 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
   if (!port) return protocol::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 
-  // A reply that came too late for an earlier exchange waits in the driver,
-  // or is still on its way; it must not pass for this request's reply. Not
-  // repeated between the attempts: a late reply to the first attempt answers
-  // this same request.
-  if (unsettled_ && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
+  // A reply that came too late for an earlier exchange on this line may
+  // still be on its way; it must not pass for this request's reply. A line
+  // connected since (another board, or the same one again) starts fresh.
+  if (unsettled_ && unsettledLine_.lock() == port && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
     return protocol::ExchangeResult::kPortLost;
   }
-  (void)tcflush(port->Fd(), TCIFLUSH);
 
   std::array<std::uint8_t, kRequestBufferSize> encoded{};
   const std::size_t size = protocol::EncodeFrame(request, encoded);
@@ -76,6 +74,9 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
   protocol::ExchangeResult result = protocol::ExchangeResult::kNoReply;
   int sent = 0;
   for (int attempt = 0; attempt < timings.attempts; ++attempt) {
+    // Whatever waits in the driver came before this request went out, so it
+    // answers something else (or an earlier attempt, which failed).
+    (void)tcflush(port->Fd(), TCIFLUSH);
     const serial::WriteResult written =
         serial::CSerialLink::WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
     if (written == serial::WriteResult::kPortLost || written == serial::WriteResult::kCancelled) {
@@ -99,6 +100,7 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
   // Each request sent but the one answered may still be answered.
   unsettled_ = sent > (result == protocol::ExchangeResult::kReply ? 1 : 0);
   unsettledSince_ = Clock::now();
+  unsettledLine_ = port;
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -31,8 +32,8 @@ struct LinkTimings {
   int attempts = 3;
   // After an exchange whose request may still be answered (it ended without
   // its reply, or was sent more than once), the line must stay silent this
-  // long before the next request goes out: a late reply is discarded, not
-  // taken for the next one's.
+  // long before the next request on the same connection goes out: a late
+  // reply is discarded, not taken for the next one's.
   std::chrono::milliseconds quietBeforeSend{1000};
 };
 
@@ -57,10 +58,10 @@ class Kv610Link final : public protocol::FrameLink {
   void SetTimings(const LinkTimings& timings);
   LinkTimings Timings() const;
 
-  // One exchange at a time (a second one waits for the first). The driver's
-  // input is discarded once at the start (after the quiet wait, when an
-  // earlier request may still be answered), so nothing that came before this
-  // request is taken for its reply; then up to `attempts` times: write the
+  // One exchange at a time (a second one waits for the first). When an
+  // earlier request on this same line may still be answered, the line must
+  // first fall quiet; then up to `attempts` times: discard the driver's
+  // input (nothing that came before the request is its reply), write the
   // request, read once, scan. The last complete frame of a read that has the
   // shape of this request's answer (AnswersRequest) is decoded into response
   // (items appended); frames of other shapes are passed over.
@@ -83,9 +84,12 @@ class Kv610Link final : public protocol::FrameLink {
   LinkTimings timings_;
   std::mutex exchangeMutex_;
   // Guarded by exchangeMutex_: a request of the last exchange may still be
-  // answered, since unsettledSince_.
+  // answered, since unsettledSince_, on the line unsettledLine_ (the port
+  // as it was opened then: a connect opens a new one, so nothing of an
+  // earlier line carries over to it).
   bool unsettled_ = false;
   std::chrono::steady_clock::time_point unsettledSince_{};
+  std::weak_ptr<serial::PortHandle> unsettledLine_;
 };
 
 // The ports the burn dialog offers (as the model tools list them); at most

@@ -185,6 +185,12 @@ TEST(BurnItems, AReplyAnswersOnlyARequestOfItsShape) {
       {"probe: its item with the kind", probe, {ReplyItem(1, 0, {3})}, true},
       {"probe: a refusal", probe, {ReplyItem(1, 1)}, true},
       {"probe: several probe items", probe, {ReplyItem(1, 0, {6}), ReplyItem(1, 0, {4})}, true},
+      // Its first probe item decides; what follows is not looked at.
+      {"probe: more items behind its own, taken now", probe, {ReplyItem(1, 0, {3}), ReplyItem(0x7FFF, 0, {9, 9})},
+       true},
+      {"probe: another item ahead of its own, taken now", probe, {ReplyItem(0x0007, 0), ReplyItem(1, 0, {4})}, true},
+      {"probe: a bad probe item behind a good one, taken now", probe, {ReplyItem(1, 0, {3}), ReplyItem(1, 0)}, true},
+      {"probe: its first probe item without its byte", probe, {ReplyItem(1, 0), ReplyItem(1, 0, {3})}, false},
       {"probe: no items", probe, {}, false},
       {"probe: status 0 without its byte", probe, {ReplyItem(1, 0)}, false},
       {"probe: a read's reply", probe, GoodReadItems(), false},
@@ -201,7 +207,13 @@ TEST(BurnItems, AReplyAnswersOnlyARequestOfItsShape) {
       {"read: the probe's reply", read, {ReplyItem(1, 0, {3})}, false},
       {"write: its statuses", write, WriteReplyItems(), true},
       {"write: a refusal", write, items(WriteReplyItems(), 3, ReplyItem(ITEM_LIST_B, 1)), true},
-      {"write: a read's reply", write, GoodReadItems(), false},
+      // A write's reply is judged by its items' ids and statuses, whatever
+      // data they carry.
+      {"write: the values written echoed, taken now", write,
+       items(items(WriteReplyItems(), 0, ReplyItem(ITEM_FREQUENCY, 0, {0xA3, 0x00})), 1,
+             ReplyItem(ITEM_XTAL, 0, {26})),
+       true},
+      {"write: a read's reply has its ids, taken now (and gives no values)", write, GoodReadItems(), true},
       {"write: one more item", write,
        [] { auto i = WriteReplyItems(); i.push_back(ReplyItem(ITEM_LIST_C, 0)); return i; }(), false},
       {"write: no items", write, {}, false},

@@ -175,6 +175,42 @@ TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
   EXPECT_EQ(j.frequencyMhz, 433);
 }
 
+// After an exchange that ended without its reply, the next one on the same
+// line waits for the line to fall quiet; a line connected since (another
+// board, the same one again, or after a disconnect) has nothing to wait for.
+TEST_F(LinkTest, ANewConnectionStartsFresh) {
+  LinkTimings timings = FastLink();
+  timings.quietBeforeSend = 5000ms;
+  link.SetTimings(timings);
+  boardsim::Kv610Sim other;
+  ASSERT_TRUE(other.Start());
+  struct Case {
+    const char* name;
+    boardsim::Kv610Sim& board;
+    bool disconnectFirst;
+  };
+  const Case cases[] = {
+      {"another board", other, false},
+      {"the same board again", sim, false},
+      {"the same board after a disconnect", sim, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(link.ConnectPort(sim.PortPath()));
+    sim.AddFault(Fault(Kv610Fault::Kind::kSilence, 3));
+    protocol::S_ProtocolFrame unanswered;
+    ASSERT_EQ(Exchange(ProbeRequest(), unanswered), Result::kNoReply) << c.name;
+
+    if (c.disconnectFirst) link.DisconnectPort();
+    ASSERT_TRUE(link.ConnectPort(c.board.PortPath())) << c.name;
+    c.board.ClearLog();
+    const auto start = std::chrono::steady_clock::now();
+    protocol::S_ProtocolFrame reply;
+    EXPECT_EQ(ProbeResult(Exchange(ProbeRequest(), reply), reply), kProbeTransmitter) << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms) << c.name;
+    EXPECT_EQ(c.board.Requests().size(), 1u) << c.name;
+  }
+}
+
 TEST_F(LinkTest, DisconnectCancelsARunningExchange) {
   LinkTimings slow = FastLink();
   slow.firstByteLimit = 3000ms;

@@ -60,11 +60,13 @@ Bytes Encode(std::uint8_t cmd, std::vector<protocol::S_ProtocolDataDef> items) {
   return {out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
-// A clean frame of another request's shape, that the case's op must pass
-// over: a receiver's probe answer behind a READ reply would be no harm, so a
-// probe gets a read reply behind it; a read gets a write's statuses; a write
-// gets a read reply of 315 MHz, which must not reach the Frequency edit.
-Bytes OtherShape(Op op) {
+// A clean frame of another request, behind the case's own reply: a
+// receiver's probe answer behind a READ reply would be no harm, so a probe
+// gets a read reply behind it, and a read a write's statuses: both pass it
+// over. A write gets a read reply of 315 MHz: with the write's item ids it
+// is taken, judged by its statuses alone, and its values never reach the
+// Frequency edit.
+Bytes OtherRequestsReply(Op op) {
   const auto read = [] {
     return Encode(protocol::CMD_READ, {protocol::MakeItem(ITEM_FREQUENCY, Bytes{0x13, 0xB0, 0x00, 0x00}),
                                        protocol::MakeItem(ITEM_XTAL, Bytes{0x1A, 0x00, 0x00, 0x00}),
@@ -78,6 +80,23 @@ Bytes OtherShape(Op op) {
       return Encode(protocol::CMD_WRITE, {protocol::MakeItem(ITEM_FREQUENCY), protocol::MakeItem(ITEM_XTAL),
                                           protocol::MakeItem(ITEM_LIST_A), protocol::MakeItem(ITEM_LIST_B),
                                           protocol::MakeItem(ITEM_LIST_C)});
+  }
+  return {};
+}
+
+// A clean answer to the case's own request with other contents than the
+// device's: a receiver's kind, a frequency of 315 MHz, a refused write.
+Bytes StaleAnswer(Op op) {
+  switch (op) {
+    case Op::kProbe: return Encode(protocol::CMD_READ, {protocol::MakeItem(protocol::ITEM_PROBE, Bytes{4})});
+    case Op::kRead: return OtherRequestsReply(Op::kBurn);
+    case Op::kBurn: {
+      Bytes frame = Encode(protocol::CMD_WRITE, {protocol::MakeItem(ITEM_FREQUENCY), protocol::MakeItem(ITEM_XTAL),
+                                                 protocol::MakeItem(ITEM_LIST_A), protocol::MakeItem(ITEM_LIST_B),
+                                                 protocol::MakeItem(ITEM_LIST_C)});
+      frame[8] = 1;  // the first item's status
+      return frame;
+    }
   }
   return {};
 }
@@ -96,7 +115,7 @@ enum class FaultKind {
   kSilenceAlways,
   kStatus,
   kGarbage,
-  kTrailingOtherShape,
+  kTrailingOtherReply,
   kSplit,
   kShortItem,
   kOversize,
@@ -105,12 +124,19 @@ enum class FaultKind {
   kDuplicate,
   kVanish,
   kLate,  // an earlier exchange's reply arrives while this one starts
+  // A full read of filler leaves a stale answer of the same shape waiting;
+  // the device's own reply to the next send comes after a pause.
+  kStaleBehindAFullRead,
+  kEchoingDevice,  // a write's reply carries the values written
+  kExtraItemAlways,
 };
 
 struct FaultCase {
   const char* name;
   FaultKind kind;
   Expect expect;
+  // Where the probe fares otherwise than a read and a write.
+  std::optional<Expect> probeExpect = std::nullopt;
   // kLate: the kind of the earlier exchange, and whether the device stays
   // silent to this one.
   Op earlier = Op::kProbe;
@@ -123,7 +149,7 @@ std::vector<FaultCase> Faults() {
       {"SilenceAlways", FaultKind::kSilenceAlways, Expect::kNoReply},
       {"Status1", FaultKind::kStatus, Expect::kRefused},
       {"GarbageAhead", FaultKind::kGarbage, Expect::kDone},
-      {"TrailingFrameOfOtherShape", FaultKind::kTrailingOtherShape, Expect::kDone},
+      {"TrailingReplyOfAnotherRequest", FaultKind::kTrailingOtherReply, Expect::kDone},
       {"SplitByAPause", FaultKind::kSplit, Expect::kDone},
       {"ShortItem", FaultKind::kShortItem, Expect::kDone},
       {"Oversize", FaultKind::kOversize, Expect::kDone},
@@ -131,6 +157,11 @@ std::vector<FaultCase> Faults() {
       {"PartialAlways", FaultKind::kPartialAlways, Expect::kNoReply},
       {"Duplicate", FaultKind::kDuplicate, Expect::kDone},
       {"Vanish", FaultKind::kVanish, Expect::kPortLost},
+      {"StaleAnswerBehindAFullRead", FaultKind::kStaleBehindAFullRead, Expect::kDone},
+      {"WriteReplyEchoesTheValues", FaultKind::kEchoingDevice, Expect::kDone},
+      // A read or write is answered by its items and no more; a probe by its
+      // first probe item, whatever follows it.
+      {"ExtraItemAlways", FaultKind::kExtraItemAlways, Expect::kNoReply, Expect::kDone},
   };
   static const std::string names[] = {
       "LateProbeReply", "LateReadReply", "LateBurnReply",
@@ -138,8 +169,8 @@ std::vector<FaultCase> Faults() {
   for (const bool silent : {false, true}) {
     for (const Op earlier : kOps) {
       const std::size_t index = static_cast<std::size_t>(earlier) + (silent ? 3 : 0);
-      faults.push_back({names[index].c_str(), FaultKind::kLate, silent ? Expect::kNoReply : Expect::kDone, earlier,
-                        silent});
+      faults.push_back({names[index].c_str(), FaultKind::kLate, silent ? Expect::kNoReply : Expect::kDone,
+                        std::nullopt, earlier, silent});
     }
   }
   return faults;
@@ -185,9 +216,9 @@ Kv610Fault DeviceFault(Op op, FaultKind kind) {
       f.bytes = test::Hex("00 7F BB 13 00 01 55");
       return f;
     }
-    case FaultKind::kTrailingOtherShape: {
+    case FaultKind::kTrailingOtherReply: {
       Kv610Fault f = Make(K::kTrailing);
-      f.bytes = OtherShape(op);
+      f.bytes = OtherRequestsReply(op);
       return f;
     }
     case FaultKind::kSplit: {
@@ -217,7 +248,14 @@ Kv610Fault DeviceFault(Op op, FaultKind kind) {
     }
     case FaultKind::kDuplicate: return Make(K::kDuplicate);
     case FaultKind::kVanish: return Make(K::kVanish);
-    case FaultKind::kLate: break;
+    case FaultKind::kExtraItemAlways: {
+      Kv610Fault f = Make(K::kExtraItem, 3);
+      f.bytes = {0x01, 0x02};
+      return f;
+    }
+    case FaultKind::kLate:
+    case FaultKind::kStaleBehindAFullRead:
+    case FaultKind::kEchoingDevice: break;
   }
   return Make(K::kSilence);
 }
@@ -257,6 +295,32 @@ class Kv610FaultTable : public ::testing::TestWithParam<Case> {
     sim.SetBoard(board);
   }
 
+  // The first send is answered by a read's worth of filler and a stale
+  // answer behind it, which waits in the driver when the read ends; the
+  // second send's own reply comes after a pause longer than the byte gap,
+  // so a read that began with the stale answer would end with it. The
+  // filler goes out in two writes, so that the read's last byte and the
+  // stale answer reach the driver together (the terminal passes a write on
+  // in pieces of 2048 bytes), and the byte gap is long, so that a loaded
+  // machine's pause between them does not end the first read early.
+  Outcome RunWithStaleAnswer(Op op) {
+    LinkTimings patient = link.Timings();
+    patient.firstByteLimit = 3000ms;
+    patient.byteGap = 400ms;
+    link.SetTimings(patient);
+    Kv610Fault full = Make(Kv610Fault::Kind::kReplace);
+    full.bytes.assign(kReadBufferSize, 0x00);
+    const Bytes stale = StaleAnswer(op);
+    full.bytes.insert(full.bytes.end(), stale.begin(), stale.end());
+    full.count = kReadBufferSize / 2;
+    full.delay = 20ms;
+    sim.AddFault(full);
+    Kv610Fault slow = Make(Kv610Fault::Kind::kLate);
+    slow.delay = 800ms;
+    sim.AddFault(slow);
+    return Exchange(op);
+  }
+
   // An earlier exchange whose reply the device holds back until this op has
   // started; the device then answers this op, or stays silent to it.
   Outcome RunAfterLateReply(Op op, Op earlier, bool silentAfter) {
@@ -286,6 +350,13 @@ TEST_P(Kv610FaultTable, OnlyThisRequestsOwnReplyCounts) {
   Outcome outcome;
   if (c.fault.kind == FaultKind::kLate) {
     outcome = RunAfterLateReply(c.op, c.fault.earlier, c.fault.silentAfter);
+  } else if (c.fault.kind == FaultKind::kStaleBehindAFullRead) {
+    outcome = RunWithStaleAnswer(c.op);
+  } else if (c.fault.kind == FaultKind::kEchoingDevice) {
+    boardsim::Kv610Board board = sim.Board();
+    board.config.echoWrites = true;
+    sim.SetBoard(board);
+    outcome = Exchange(c.op);
   } else {
     sim.AddFault(DeviceFault(c.op, c.fault.kind));
     outcome = Exchange(c.op);
@@ -297,7 +368,7 @@ TEST_P(Kv610FaultTable, OnlyThisRequestsOwnReplyCounts) {
     EXPECT_FALSE(outcome.judgement.frequencyMhz.has_value());
     EXPECT_FALSE(outcome.judgement.xtalMhz.has_value());
   }
-  switch (c.fault.expect) {
+  switch (c.op == Op::kProbe ? c.fault.probeExpect.value_or(c.fault.expect) : c.fault.expect) {
     case Expect::kDone:
       ASSERT_EQ(outcome.result, Result::kReply);
       switch (c.op) {

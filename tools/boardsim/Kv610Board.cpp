@@ -30,7 +30,11 @@ SimFrame Kv610Board::Answer(const SimFrame& request) {
   return AnswerEachItem(request, [&](const SimItem& item, std::vector<std::uint8_t>& data) {
     switch (request.cmd) {
       case kCmdRead: return Read(item, data);
-      case kCmdWrite: return Write(item);
+      case kCmdWrite: {
+        const std::uint8_t status = Write(item);
+        if (status == kOk && config.echoWrites) data = item.data;
+        return status;
+      }
       default: return kUnsupported;
     }
   });

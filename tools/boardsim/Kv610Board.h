@@ -1,7 +1,8 @@
 #pragma once
 // What a KV610 transmitter or receiver on the programming board does with a
 // request: the probe answers its kind, reads give the frequency and crystal
-// words and a bare status for the rate items, writes store what came.
+// words and a bare status for the rate items, writes store what came (and
+// echo it when the device is one that does).
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +22,9 @@ struct Kv610Config {
   // What reads of 0x0007 and 0x0052 give, most significant byte first.
   std::uint32_t frequencyWord = FrequencyWord(433.92);
   std::uint32_t xtalWord = XtalWord(26.0);
+  // A write's reply items carry the bytes written (status 0 only), as some
+  // devices answer.
+  bool echoWrites = false;
 };
 
 class Kv610Board {

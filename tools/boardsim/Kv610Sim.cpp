@@ -9,7 +9,8 @@ namespace {
 
 using Kind = Kv610Fault::Kind;
 
-// An item id no KV610 request uses, for the padding of an oversized reply.
+// An item id no KV610 request uses, for the padding of an oversized reply
+// and an extra item.
 constexpr std::uint16_t kPaddingItem = 0x7FFF;
 constexpr std::size_t kOversizePadding = 1024;
 
@@ -56,6 +57,7 @@ SimDelivery Kv610Sim::Respond(SimExchange& exchange) {
     if (kind == Kind::kOversize && fault) {
       answer.items.push_back(SimItem{kPaddingItem, 0, std::vector<std::uint8_t>(kOversizePadding, 0)});
     }
+    if (kind == Kind::kExtraItem && fault) answer.items.push_back(SimItem{kPaddingItem, 0, fault->bytes});
     reply = EncodeSimFrame(answer);
     if (fault) {
       switch (kind) {
@@ -78,7 +80,7 @@ SimDelivery Kv610Sim::Respond(SimExchange& exchange) {
   delivery.vanish = kind == Kind::kVanish;
   delivery.held = kind == Kind::kHeld;
   if (kind == Kind::kLate) delivery.delay = fault->delay;
-  if (kind == Kind::kSplit) {
+  if (kind == Kind::kSplit || (kind == Kind::kReplace && fault->count > 0)) {
     delivery.splitAt = fault->count;
     delivery.splitPause = fault->delay;
   }

@@ -22,8 +22,9 @@ struct Kv610Fault {
     kShortItem,  // reply item itemId carries only its first count data bytes
     kLate,       // the reply after delay (long enough, it meets the next request)
     kOversize,   // the reply with one more item that takes it past 1024 bytes
+    kExtraItem,  // the reply with one more item (id 0x7FFF, status 0, data bytes)
     kPartial,    // only the first count bytes of the reply
-    kReplace,    // bytes instead of the reply
+    kReplace,    // bytes instead of the reply (split as kSplit when count is set)
     kVanish,     // the port disappears (the pseudo-terminal is closed), no reply
     kDuplicate,  // the reply twice in one write
     kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
