@@ -181,6 +181,16 @@ TEST_F(BurnTest, BurnSendsTheItemsTheBoardStores) {
   EXPECT_EQ(board.listBWritten, 44);
   EXPECT_EQ(board.listCWritten, 0);
 
+  // A device that echoes the values written has answered all the same: one
+  // send, no message.
+  boardsim::Kv610Board echoing = sim.Board();
+  echoing.config.echoWrites = true;
+  sim.SetBoard(echoing);
+  sim.ClearLog();
+  Press(id::kBurn);
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(sim.Requests().size(), 1u);
+
   // A refused item is a failure; a reply that lacks items answers nothing,
   // so a board that only ever sends that has not replied.
   boardsim::Kv610Fault refused;
