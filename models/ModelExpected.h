@@ -16,6 +16,13 @@ namespace kv::models {
 // A group box of the main dialog's template on this model.
 enum class FrameState { Shown, Hidden, Absent };
 
+// A setting of the "Basic Settings" group: its control (MainDialogIds.h) and
+// the control's place in dialog units; its label stands above it.
+struct SettingPlace {
+  int control;
+  int x, y;
+};
+
 struct ModelExpected {
   using Registers = std::vector<std::pair<int, int>>;  // address, value
   std::uint8_t chipCode;
@@ -28,6 +35,7 @@ struct ModelExpected {
   struct Frames {
     FrameState lbdAndLed, gpio, lower;  // the LBD and LED groups, GPIO Settings, the lower area
   } frames;
+  std::vector<SettingPlace> basicSettings;
 };
 
 #define KV_DECLARE_EXPECTED(name, stem, entry, testOnly) const ModelExpected& stem##Expected();

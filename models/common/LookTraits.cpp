@@ -27,28 +27,32 @@ void PlainPageMessages(ui::ModelLook& look) {
   look.pages.addrBoxOwnedByPage = false;
 }
 
-void OokOnlyMainDialog(ui::ModelLook& look) {
+void OokOnlyMainDialog(ui::ModelLook& look, int firstRow, int secondRow) {
   auto& e = look.mainTemplateEdits;
   for (int control : {mid::kModulation, mid::kModulationLabel, mid::kDeviation, mid::kDeviationLabel,
                       mid::kDeviationUnit}) {
     e.push_back(RemoveControl(control));
   }
   e.push_back(RelabelControl(mid::kDataRateLabel, "Data Rate (0.5-40Kbps)"));
-  Append(e, ui::MoveBasicField(mid::kDataRateLabel, mid::kDataRate, mid::kDataRateUnit, 0, 2));
-  Append(e, ui::MoveBasicField(mid::kPaRampLabel, mid::kPaRamp, 0, 0, 3));
-  Append(e, ui::MoveBasicField(mid::kPaCompensationLabel, mid::kPaCompensation, 0, 0, 4));
-  Append(e, ui::MoveBasicField(mid::kNetworkLabel, mid::kNetwork, mid::kNetworkUnit, 1, 0));
-  Append(e, ui::MoveBasicField(mid::kTxPowerLabel, mid::kTxPower, mid::kTxPowerUnit, 1, 1));
-  Append(e, ui::MoveBasicField(mid::kChannelStepLabel, mid::kChannelStep, mid::kChannelStepUnit, 1, 2));
+  Append(e, ui::MoveBasicField(mid::kFrequencyLabel, mid::kFrequency, mid::kFrequencyUnit, 21, firstRow));
+  Append(e, ui::MoveBasicField(mid::kXtalLabel, mid::kXtal, mid::kXtalUnit, 135, firstRow));
+  Append(e, ui::MoveBasicField(mid::kDataRateLabel, mid::kDataRate, mid::kDataRateUnit, 256, firstRow));
+  Append(e, ui::MoveBasicField(mid::kPaRampLabel, mid::kPaRamp, 0, 381, firstRow));
+  Append(e, ui::MoveBasicField(mid::kPaCompensationLabel, mid::kPaCompensation, 0, 501, firstRow));
+  Append(e, ui::MoveBasicField(mid::kNetworkLabel, mid::kNetwork, mid::kNetworkUnit, 21, secondRow));
+  Append(e, ui::MoveBasicField(mid::kTxPowerLabel, mid::kTxPower, mid::kTxPowerUnit, 135, secondRow));
 }
 
-void MainDialogWithoutGpio(ui::ModelLook& look) {
+void MainDialogWithoutGpio(ui::ModelLook& look, int channelStepX, int channelStepY) {
+  auto& e = look.mainTemplateEdits;
   for (int control : {mid::kGpioGroup, mid::kGpio0, mid::kGpio0Label, mid::kGpio1, mid::kGpio1Label,
                       mid::kPower1, mid::kPower1Label, mid::kPower1Unit, mid::kPower2,
                       mid::kPower2Label, mid::kPower2Unit, mid::kPower3, mid::kPower3Label,
                       mid::kPower3Unit}) {
-    look.mainTemplateEdits.push_back(RemoveControl(control));
+    e.push_back(RemoveControl(control));
   }
+  Append(e, ui::MoveBasicField(mid::kChannelStepLabel, mid::kChannelStep, mid::kChannelStepUnit,
+                               channelStepX, channelStepY));
 }
 
 void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId) {

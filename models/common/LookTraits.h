@@ -14,11 +14,13 @@ void PlainPageMessages(ui::ModelLook& look);
 
 // No modulation list or deviation edit; the data rate fixed at 0.5-40 kbps;
 // the basic settings close up: frequency, crystal, data rate, PA ramp and PA
-// compensation in the first column, network, TX power and channel step in the second.
-void OokOnlyMainDialog(ui::ModelLook& look);
+// compensation in the first row (controls at y `firstRow`, dialog units),
+// network and TX power in the second (`secondRow`).
+void OokOnlyMainDialog(ui::ModelLook& look, int firstRow, int secondRow);
 
-// No "GPIO Settings" group: no GPIO lists, no power levels.
-void MainDialogWithoutGpio(ui::ModelLook& look);
+// No "GPIO Settings" group: no GPIO lists, no power levels; the channel step
+// moves into the basic settings, its control at x, y.
+void MainDialogWithoutGpio(ui::ModelLook& look, int channelStepX, int channelStepY);
 
 // The two-mode key page (template 153, "General "/"Scan ", S1..S3) with its
 // pictures on the 8-pin package, the strip's key summary at "General"/"8  bit",

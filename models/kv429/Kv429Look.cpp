@@ -1,15 +1,30 @@
 #include "models/Looks.h"
 #include "models/common/DirectOnlyLook.h"
 #include "models/common/LookTraits.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::models {
 
 // The OOK-only settings of the KV433 dialog (no modulation list, no
-// deviation edit) in the Direct-only window.
+// deviation edit) in the Direct-only window, a few units off its rows.
 const ui::ModelLook& Kv429Look() {
   static const ui::ModelLook look = [] {
+    namespace id = ui::id;
+    using ui::pages::MoveControl;
     ui::ModelLook l = DirectOnlyLook("KV429", 400);
-    OokOnlyMainDialog(l);
+    OokOnlyMainDialog(l, 25, 60);
+    const std::vector<ui::pages::TemplateEdit> edits = {
+        MoveControl(id::kDataRateLabel, 256, 13),
+        MoveControl(id::kPaRampLabel, 381, 11),
+        MoveControl(id::kPaCompensationLabel, 495, 13),
+        MoveControl(id::kPaCompensation, 495, 25),
+        MoveControl(id::kNetworkLabel, 21, 49),
+        MoveControl(id::kNetworkUnit, 77, 62),
+        MoveControl(id::kTxPowerLabel, 135, 49),
+        MoveControl(id::kTxPowerUnit, 190, 62),
+        MoveControl(id::kTabHostPlace, 8, 245, 479, 190),
+    };
+    l.mainTemplateEdits.insert(l.mainTemplateEdits.end(), edits.begin(), edits.end());
     for (ui::pages::DirectPictureLook& picture : l.pages.direct.pictures) {
       picture.width = 473;
       picture.height = 359;

@@ -1,14 +1,19 @@
 // What the KV431 tool shows, compared by the per-model tests.
 #include "models/ModelExpected.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::models {
 
 const ModelExpected& Kv431Expected() {
   using enum FrameState;
+  using namespace ui::id;
   static const ModelExpected expected{
       0x23, 0xB977, 0xACCC, {{0x01, 0x05}, {0x10, 0x04}, {0x30, 0x01}, {0x3E, 0x0F}},
       0x3E4E, {{0x11, 0x14}, {0x1A, 0x20}}, 63,
-      {Shown, Shown, Shown}};
+      {Shown, Shown, Shown},
+      {{kFrequency, 21, 26}, {kXtal, 135, 26}, {kModulation, 256, 26}, {kDataRate, 381, 26},
+       {kDeviation, 501, 26}, {kPaRamp, 21, 62}, {kPaCompensation, 135, 62}, {kNetwork, 256, 62},
+       {kTxPower, 381, 62}}};
   return expected;
 }
 

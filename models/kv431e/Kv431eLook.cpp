@@ -8,7 +8,7 @@ const ui::ModelLook& Kv431eLook() {
   static const ui::ModelLook look = [] {
     ui::ModelLook l;
     l.pages.chipLabel = "KV431E";
-    MainDialogWithoutGpio(l);
+    MainDialogWithoutGpio(l, 501, 62);  // right of TX power
     PlainPageMessages(l);
     ThreeKeyPages(l, 1246);
     return l;

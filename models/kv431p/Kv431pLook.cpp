@@ -6,9 +6,9 @@
 namespace kv::models {
 
 // The LBD, LED, GPIO, power-level and channel-step controls are hidden (they
-// keep their start values); the COM group and the operation buttons take
-// their place beside the basic settings. The Direct panel hides its Direct
-// Mode list, so the tool runs asynchronous Direct mode.
+// keep their start values); the Direct panel follows the basic settings,
+// with the COM group and the operation buttons on its right. The panel hides
+// its Direct Mode list, so the tool runs asynchronous Direct mode.
 const ui::ModelLook& Kv431pLook() {
   static const ui::ModelLook look = [] {
     namespace id = ui::id;
@@ -26,21 +26,26 @@ const ui::ModelLook& Kv431pLook() {
         id::kPower2Unit,      id::kPower3,           id::kPower3Label,     id::kPower3Unit,
         id::kChannelStep,     id::kChannelStepLabel, id::kChannelStepUnit,
     };
-    const int slot[] = {358, 424, 490};
+    // The COM group, the working mode with the CRC and the operation buttons
+    // one above the other on the right, beside the Direct panel. Buttons of
+    // different working modes share places.
     const std::vector<TemplateEdit> edits = {
-        MoveControl(id::kComGroup, 352, 4, 227, 34),
-        MoveControl(id::kPort, 358, 18),
-        MoveControl(id::kConnect, 436, 17),
-        MoveControl(id::kOperationGroup, 352, 42, 227, 50),
-        MoveControl(id::kWorkingMode, 358, 54),
-        MoveControl(id::kCrc, 416, 56),
-        MoveControl(id::kSet, slot[0], 72),
-        MoveControl(id::kBurnOtp, slot[0], 72),
-        MoveControl(id::kDownload, slot[0], 72),
-        MoveControl(id::kSendOnce, slot[1], 72),
-        MoveControl(id::kReadOtp, slot[1], 72),
-        MoveControl(id::kRead, slot[2], 72),
-        MoveControl(id::kDirectPlace, 7, 150),
+        MoveControl(id::kDirect, 21, 121),
+        MoveControl(id::kPacket, 21, 133),
+        MoveControl(id::kComGroup, 492, 95, 82, 88),
+        MoveControl(id::kPort, 506, 116, 62, 12),
+        MoveControl(id::kConnect, 506, 141),
+        MoveControl(id::kOperationGroup, 492, 182, 82, 239),
+        MoveControl(id::kWorkingMode, 506, 193, 62, 12),
+        MoveControl(id::kCrc, 508, 217, 60, 8),
+        MoveControl(id::kSet, 507, 246),
+        MoveControl(id::kDownload, 506, 246),
+        MoveControl(id::kBurnOtp, 507, 246),
+        MoveControl(id::kSendOnce, 506, 289),
+        MoveControl(id::kRead, 509, 332),
+        MoveControl(id::kReadOtp, 508, 334),
+        MoveControl(id::kDirectPlace, 6, 153, 482, 224),
+        MoveControl(id::kTabHostPlace, 8, 190),
     };
     l.mainTemplateEdits.insert(l.mainTemplateEdits.end(), edits.begin(), edits.end());
     l.pages.direct.templateEdits = {

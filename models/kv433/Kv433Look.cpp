@@ -12,7 +12,7 @@ const ui::ModelLook& Kv433Look() {
     using ui::pages::MoveControl;
     ui::ModelLook l;
     l.pages.chipLabel = "KV433";
-    OokOnlyMainDialog(l);
+    OokOnlyMainDialog(l, 26, 58);
     PlainPageMessages(l);
     l.pages.keyTemplateId = 153;
     l.pages.keyTemplateEdits = {MoveControl(pid::kScanWaitTimeLabel, 97, 39),

@@ -8,8 +8,8 @@ const ui::ModelLook& Kv433eLook() {
   static const ui::ModelLook look = [] {
     ui::ModelLook l;
     l.pages.chipLabel = "KV433E";
-    OokOnlyMainDialog(l);
-    MainDialogWithoutGpio(l);
+    OokOnlyMainDialog(l, 30, 63);
+    MainDialogWithoutGpio(l, 256, 62);  // right of TX power
     PlainPageMessages(l);
     ThreeKeyPages(l, 1244);
     DirectPictureInFrame(l, 256, 3, 207, 165, 400);

@@ -1,5 +1,7 @@
 #include "MainDialogTemplate.h"
 
+#include <algorithm>
+
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/core/SettingLists.h"
 
@@ -13,27 +15,52 @@ using platform::DialogTemplate;
 using platform::MenuItemTemplate;
 using K = platform::ControlKind;
 
-// Label, control and optional unit on one row of a settings group.
-void AddField(std::vector<ControlTemplate>& rows, int labelId, const char* label, int controlId,
-              K kind, int unitId, const char* unit, int y, int labelX, int labelW, int controlX,
-              int controlW) {
-  rows.push_back(MakeControl(labelId, K::Label, label, labelX, y + 2, labelW, 8));
-  rows.push_back(MakeControl(controlId, kind, "", controlX, y, controlW, 12));
-  if (unitId != 0) rows.push_back(MakeControl(unitId, K::Label, unit, controlX + controlW + 3, y + 2, 16, 8));
+// A setting: its label above its control, the unit (if any) right of the
+// control. x, y is the control's place; every part of it lies within
+// `width` units from x, so a field never reaches the next column.
+struct FieldPlace {
+  int x, y, controlWidth;
+};
+constexpr int kLabelAbove = 11;  // the label's top above the control's
+constexpr int kLabelHeight = 8;
+constexpr int kControlHeight = 12;
+constexpr int kUnitGap = 5;
+constexpr int kUnitWidth = 16;
+
+std::vector<ControlTemplate> Field(int labelId, const char* label, int controlId, K kind, int unitId,
+                                   const char* unit, FieldPlace at, int width) {
+  std::vector<ControlTemplate> parts;
+  parts.push_back(MakeControl(labelId, K::Label, label, at.x, at.y - kLabelAbove, width, kLabelHeight));
+  parts.push_back(MakeControl(controlId, kind, "", at.x, at.y, at.controlWidth, kControlHeight));
+  if (unitId != 0) {
+    parts.push_back(MakeControl(unitId, K::Label, unit, at.x + at.controlWidth + kUnitGap, at.y + 2,
+                                kUnitWidth, kLabelHeight));
+  }
+  return parts;
 }
 
-// The two columns of the "Basic Settings" group and its five rows.
-struct FieldColumn {
-  int labelX, labelWidth, controlX, controlWidth;
-};
-constexpr FieldColumn kBasicColumns[2] = {{14, 92, 108, 52}, {188, 86, 278, 46}};
-constexpr int kBasicRows[5] = {18, 44, 70, 96, 122};
+void AddField(std::vector<ControlTemplate>& rows, int labelId, const char* label, int controlId, K kind,
+              int unitId, const char* unit, FieldPlace at, int width) {
+  for (ControlTemplate& c : Field(labelId, label, controlId, kind, unitId, unit, at, width)) {
+    rows.push_back(std::move(c));
+  }
+}
+
+// The "Basic Settings" group spans the dialog; its settings stand in two rows
+// at five columns.
+constexpr int kBasicGroupRight = 574;
+constexpr int kBasicColumns[5] = {21, 135, 256, 381, 501};
+constexpr int kBasicRows[2] = {26, 62};
+constexpr int kBasicControlWidth = 50;
+
+// A field's room: up to the next column, or up to the group's border.
+int BasicFieldWidth(int x) { return std::min(110, kBasicGroupRight - 3 - x); }
 
 void AddBasicField(std::vector<ControlTemplate>& rows, int labelId, const char* label, int controlId,
                    K kind, int unitId, const char* unit, int column, int row) {
-  const FieldColumn& c = kBasicColumns[column];
-  AddField(rows, labelId, label, controlId, kind, unitId, unit, kBasicRows[row], c.labelX, c.labelWidth,
-           c.controlX, c.controlWidth);
+  const int x = kBasicColumns[column];
+  AddField(rows, labelId, label, controlId, kind, unitId, unit, {x, kBasicRows[row], kBasicControlWidth},
+           BasicFieldWidth(x));
 }
 
 struct StripBlock {
@@ -91,52 +118,52 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   t.minimizeBox = true;
   auto& r = t.controls;
 
-  // Basic settings: two columns of five rows.
-  r.push_back(MakeControl(id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 4, 340, 142));
+  // Basic settings across the dialog, two rows at five columns.
+  r.push_back(MakeControl(id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 2, 567, 80));
   AddBasicField(r, id::kFrequencyLabel, "Frequency (200-960MHz)", id::kFrequency, K::Edit,
                 id::kFrequencyUnit, "MHz", 0, 0);
-  AddBasicField(r, id::kXtalLabel, "XTAL Frequency", id::kXtal, K::Edit, id::kXtalUnit, "MHz", 0, 1);
-  AddBasicField(r, id::kModulationLabel, "Modulation", id::kModulation, K::ComboList, 0, "", 0, 2);
+  AddBasicField(r, id::kXtalLabel, "XTAL Frequency", id::kXtal, K::Edit, id::kXtalUnit, "MHz", 1, 0);
+  AddBasicField(r, id::kModulationLabel, "Modulation", id::kModulation, K::ComboList, 0, "", 2, 0);
   AddBasicField(r, id::kDataRateLabel, "Data Rate (0.5-300Kbps)", id::kDataRate, K::Edit,
-                id::kDataRateUnit, "Kbps", 0, 3);
+                id::kDataRateUnit, "Kbps", 3, 0);
   AddBasicField(r, id::kDeviationLabel, "Deviation", id::kDeviation, K::Edit, id::kDeviationUnit,
-                "KHz", 0, 4);
-  AddBasicField(r, id::kPaRampLabel, "PA RAMP", id::kPaRamp, K::ComboList, 0, "", 1, 0);
+                "KHz", 4, 0);
+  AddBasicField(r, id::kPaRampLabel, "PA RAMP", id::kPaRamp, K::ComboList, 0, "", 0, 1);
   AddBasicField(r, id::kPaCompensationLabel, "PA Compensation", id::kPaCompensation, K::ComboList, 0,
                 "", 1, 1);
   AddBasicField(r, id::kNetworkLabel, "TRx Matching Network ", id::kNetwork, K::ComboList,
-                id::kNetworkUnit, "dBm", 1, 2);
+                id::kNetworkUnit, "dBm", 2, 1);
   AddBasicField(r, id::kTxPowerLabel, "TX Power", id::kTxPower, K::ComboList, id::kTxPowerUnit, "dBm",
-                1, 3);
-  AddBasicField(r, id::kChannelStepLabel, "Channel Step", id::kChannelStep, K::Edit,
-                id::kChannelStepUnit, "MHz", 1, 4);
+                3, 1);
 
-  // LBD, LED and GPIO groups on the right.
-  r.push_back(MakeControl(id::kLbdGroup, K::GroupBox, "LBD Setting", 352, 4, 227, 32));
-  AddField(r, id::kLbdVoltLabel, "Volt", id::kLbdVolt, K::ComboList, id::kLbdVoltUnit, "V", 17, 357, 62,
-           420, 40);
+  // LBD, LED and GPIO groups side by side below it, each with two rows.
+  constexpr int kBandTop = 85, kBandHeight = 60, kUpper = 106, kLower = 131;
+  r.push_back(MakeControl(id::kLbdGroup, K::GroupBox, "LBD Setting", 7, kBandTop, 64, kBandHeight));
+  AddField(r, id::kLbdVoltLabel, "Volt", id::kLbdVolt, K::ComboList, id::kLbdVoltUnit, "V",
+           {14, kUpper, 34}, 50);
 
-  r.push_back(MakeControl(id::kLedGroup, K::GroupBox, "LED Settings", 352, 38, 227, 50));
-  AddField(r, id::kLedEnableLabel, "LED Enable", id::kLedEnable, K::ComboList, 0, "", 51, 357, 62, 420,
-           40);
-  AddField(r, id::kLedOutputLevelLabel, "Output Level", id::kLedOutputLevel, K::ComboList, 0, "", 51,
-           464, 60, 526, 34);
-  AddField(r, id::kLedFlickerLabel, "Flicker Frequency", id::kLedFlicker, K::ComboList, 0, "", 69, 357,
-           62, 420, 40);
+  r.push_back(MakeControl(id::kLedGroup, K::GroupBox, "LED Settings", 74, kBandTop, 170, kBandHeight));
+  AddField(r, id::kLedEnableLabel, "LED Enable", id::kLedEnable, K::ComboList, 0, "", {81, kUpper, 52}, 76);
+  AddField(r, id::kLedOutputLevelLabel, "Output Level", id::kLedOutputLevel, K::ComboList, 0, "",
+           {162, kUpper, 52}, 76);
+  AddField(r, id::kLedFlickerLabel, "Flicker Frequency", id::kLedFlicker, K::ComboList, 0, "",
+           {81, kLower, 52}, 76);
   AddField(r, id::kLedCurrentLabel, "Current Selection", id::kLedCurrent, K::ComboList,
-           id::kLedCurrentUnit, "mA", 69, 464, 60, 526, 34);
+           id::kLedCurrentUnit, "mA", {162, kLower, 40}, 76);
 
-  r.push_back(MakeControl(id::kGpioGroup, K::GroupBox, "GPIO Settings", 352, 90, 227, 56));
-  AddField(r, id::kGpio0Label, "GPIO 0", id::kGpio0, K::ComboList, 0, "", 103, 357, 28, 387, 60);
-  AddField(r, id::kGpio1Label, "GPIO 1", id::kGpio1, K::ComboList, 0, "", 103, 464, 28, 494, 60);
-  // Three blocks of 74 units: the label's whole text, a list wide enough for
-  // "10", "dBm", and room before the next block and the group's border.
-  AddField(r, id::kPower1Label, "Power1", id::kPower1, K::ComboList, id::kPower1Unit, "dBm", 124, 356,
-           26, 384, 24);
-  AddField(r, id::kPower2Label, "Power2", id::kPower2, K::ComboList, id::kPower2Unit, "dBm", 124, 430,
-           26, 458, 24);
-  AddField(r, id::kPower3Label, "Power3", id::kPower3, K::ComboList, id::kPower3Unit, "dBm", 124, 504,
-           26, 532, 24);
+  // The channel step sits with the GPIO pins; without them it moves into the
+  // basic settings (MoveBasicField).
+  r.push_back(MakeControl(id::kGpioGroup, K::GroupBox, "GPIO Settings", 247, kBandTop, 327, kBandHeight));
+  AddField(r, id::kGpio0Label, "GPIO 0", id::kGpio0, K::ComboList, 0, "", {255, kUpper, 60}, 100);
+  AddField(r, id::kGpio1Label, "GPIO 1", id::kGpio1, K::ComboList, 0, "", {362, kUpper, 60}, 100);
+  AddField(r, id::kChannelStepLabel, "Channel Step", id::kChannelStep, K::Edit, id::kChannelStepUnit,
+           "MHz", {469, kUpper, 48}, 100);
+  AddField(r, id::kPower1Label, "Power1", id::kPower1, K::ComboList, id::kPower1Unit, "dBm",
+           {255, kLower, 30}, 100);
+  AddField(r, id::kPower2Label, "Power2", id::kPower2, K::ComboList, id::kPower2Unit, "dBm",
+           {362, kLower, 30}, 100);
+  AddField(r, id::kPower3Label, "Power3", id::kPower3, K::ComboList, id::kPower3Unit, "dBm",
+           {469, kLower, 30}, 100);
 
   // Mode radios and the packet strip.
   r.push_back(MakeControl(id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));
@@ -202,12 +229,12 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
 
 }  // namespace
 
-std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int column,
-                                                int row) {
-  std::vector<ControlTemplate> placed;
-  AddBasicField(placed, labelId, "", controlId, K::Edit, unitId, "", column, row);
+std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int x, int y) {
   std::vector<pages::TemplateEdit> edits;
-  for (const ControlTemplate& c : placed) edits.push_back(pages::MoveControl(c.id, c.x, c.y, c.cx, c.cy));
+  for (const ControlTemplate& c :
+       Field(labelId, "", controlId, K::Edit, unitId, "", {x, y, kBasicControlWidth}, BasicFieldWidth(x))) {
+    edits.push_back(pages::MoveControl(c.id, c.x, c.y, c.cx, c.cy));
+  }
   return edits;
 }
 

@@ -10,10 +10,10 @@ namespace kv::ui {
 // the model's levels of network "+13 " at TX power "+13 ".
 // Template 102 with menu 173, captioned with the model's name, with the look's edits.
 platform::DialogTemplate MainDialogTemplate(const core::ModelProfile& profile, const ModelLook& look);
-// Edits that move a field of the "Basic Settings" group (label, control and
-// unit, 0 for none) to a column (0, 1) and row (0..4).
-std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int column,
-                                                int row);
+// Edits that move a setting (label, control and unit, 0 for none) into the
+// "Basic Settings" group with its control at x, y (dialog units), the label
+// above it and the unit on its right.
+std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int x, int y);
 // The About box, template 177.
 platform::DialogTemplate AboutTemplate();
 

@@ -174,7 +174,7 @@ void ModelMainDialog::OnInitDialog() {
   if (!rules.packetMode) {
     Show(id::kPacket, false);
     Show(id::kDirect, false);
-    ShowPacketSummary(false);
+    HideStripWithoutPacketMode();
   }
   SetCurSel(id::kWorkingMode, core::kWorkingModeOnline);
   OnCbnSelchangeOpMode();
@@ -491,6 +491,11 @@ void ModelMainDialog::ShowPacketSummary(bool show) {
   }
 }
 
+void ModelMainDialog::HideStripWithoutPacketMode() {
+  ShowPacketSummary(false);
+  Show(id::kSumLbdStatus, false);
+}
+
 bool ModelMainDialog::PreTranslateKey(int key, Qt::KeyboardModifiers mods) {
   switch (key) {
     case Qt::Key_Escape:
@@ -548,7 +553,7 @@ void ModelMainDialog::OnPaint(QPainter& painter) {
   platform::Dialog::OnPaint(painter);
   Show(id::kPaintHiddenFrame, false);
   // Without packet mode no size change or scroll may bring the strip back.
-  if (!profile().rules.packetMode) ShowPacketSummary(false);
+  if (!profile().rules.packetMode) HideStripWithoutPacketMode();
 }
 
 void ModelMainDialog::OnSize(int width, int height) {

@@ -98,6 +98,10 @@ class ModelMainDialog : public platform::Dialog {
   void OnBnClickedPacket();
   void OnBnClickedDirect();
   void ShowPacketSummary(bool show);
+  // A tool without packet mode hides the whole strip, the LBD status text
+  // too (which the Packet/Direct switch leaves alone), so that nothing of it
+  // lies under the Direct panel.
+  void HideStripWithoutPacketMode();
   std::unique_ptr<pages::CDIALOGTAB> CreateTabHost();
   std::unique_ptr<direct::DirectPanelWindow> CreateDirectPanel();
 

@@ -267,5 +267,116 @@ std::vector<std::string> AllModels() {
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ModelFrames, ::testing::ValuesIn(AllModels()), Name);
 
+// Every model's main dialog lays its settings out in the rows and columns
+// of its template, and no two of its controls (nor the tab host or the
+// Direct panel) cover each other in any working mode or with every power
+// level shown.
+class MainDialogLayout : public ModelWindows {
+ protected:
+  struct Shown {
+    int id;  // 0: the tab host, -1: the Direct panel
+    QRect rect;
+  };
+  std::vector<Shown> ShownParts() const {
+    using K = platform::ControlKind;
+    std::vector<Shown> shown;
+    for (const platform::ControlTemplate& c : dlg->Template().controls) {
+      // Group boxes and frames surround other controls by design.
+      if (c.id <= 0 || c.kind == K::GroupBox || c.kind == K::Frame || !dlg->IsShown(c.id)) continue;
+      shown.push_back({c.id, dlg->ControlRect(c.id)});
+    }
+    if (dlg->packetPages() != nullptr && dlg->packetPages()->isVisible()) {
+      shown.push_back({0, dlg->packetPages()->geometry()});
+    }
+    if (dlg->directWindow() != nullptr && dlg->directWindow()->isVisible()) {
+      shown.push_back({-1, dlg->directWindow()->geometry()});
+    }
+    return shown;
+  }
+  void ExpectNoOverlap(const std::string& state) const {
+    SCOPED_TRACE(state);
+    const std::vector<Shown> shown = ShownParts();
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+      for (std::size_t b = a + 1; b < shown.size(); ++b) {
+        EXPECT_FALSE(shown[a].rect.intersects(shown[b].rect)) << shown[a].id << " and " << shown[b].id;
+      }
+    }
+  }
+};
+
+TEST_P(MainDialogLayout, SettingsStandInTheirRowsLabelsAboveTheirControls) {
+  struct Field {
+    int control, label, unit;
+  };
+  const Field fields[] = {
+      {id::kFrequency, id::kFrequencyLabel, id::kFrequencyUnit},
+      {id::kXtal, id::kXtalLabel, id::kXtalUnit},
+      {id::kModulation, id::kModulationLabel, 0},
+      {id::kDataRate, id::kDataRateLabel, id::kDataRateUnit},
+      {id::kDeviation, id::kDeviationLabel, id::kDeviationUnit},
+      {id::kPaRamp, id::kPaRampLabel, 0},
+      {id::kPaCompensation, id::kPaCompensationLabel, 0},
+      {id::kNetwork, id::kNetworkLabel, id::kNetworkUnit},
+      {id::kTxPower, id::kTxPowerLabel, id::kTxPowerUnit},
+      {id::kChannelStep, id::kChannelStepLabel, id::kChannelStepUnit},
+  };
+  const models::ModelExpected* expected = models::FindExpected(GetParam());
+  ASSERT_NE(expected, nullptr);
+  ASSERT_FALSE(expected->basicSettings.empty());
+  auto* group = dlg->ControlAs<platform::GroupBoxControl>(id::kBasicGroup);
+  ASSERT_NE(group, nullptr);
+  const QRect frame = group->FrameRect().translated(dlg->ControlRect(id::kBasicGroup).topLeft());
+  std::vector<int> placed;
+  for (const models::SettingPlace& place : expected->basicSettings) {
+    SCOPED_TRACE(place.control);
+    const Field* field = std::find_if(std::begin(fields), std::end(fields),
+                                      [&](const Field& f) { return f.control == place.control; });
+    ASSERT_NE(field, std::end(fields));
+    ASSERT_TRUE(dlg->IsShown(place.control));
+    const QRect control = dlg->ControlRect(place.control);
+    EXPECT_EQ(control.topLeft(), dlg->DluRect(place.x, place.y, 0, 0).topLeft());
+    const QRect label = dlg->ControlRect(field->label);
+    EXPECT_EQ(label.left(), control.left());
+    EXPECT_LT(label.bottom(), control.top());
+    EXPECT_GT(label.bottom(), control.top() - control.height());
+    EXPECT_TRUE(frame.contains(control));
+    EXPECT_TRUE(frame.contains(label));
+    if (field->unit != 0) {
+      const QRect unit = dlg->ControlRect(field->unit);
+      EXPECT_GT(unit.left(), control.right());
+      EXPECT_TRUE(frame.contains(unit));
+      EXPECT_TRUE(unit.top() >= control.top() && unit.bottom() <= control.bottom());
+    }
+    placed.push_back(place.control);
+  }
+  // No other setting of the dialog stands in the group.
+  for (const Field& f : fields) {
+    if (dlg->Control(f.control) == nullptr || !dlg->IsShown(f.control)) continue;
+    if (std::find(placed.begin(), placed.end(), f.control) == placed.end()) {
+      EXPECT_FALSE(frame.intersects(dlg->ControlRect(f.control))) << f.control;
+    }
+  }
+}
+
+TEST_P(MainDialogLayout, NoTwoControlsOverlap) {
+  ExpectNoOverlap("at start");
+  for (int mode = 0; mode < 3; ++mode) {
+    ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, mode));
+    ExpectNoOverlap("working mode " + std::to_string(mode));
+  }
+  if (dlg->Control(id::kGpio0) != nullptr && dlg->IsShown(id::kGpio0)) {
+    ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, 2));
+    ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, 2));
+    ASSERT_TRUE(dlg->IsShown(id::kPower3));
+    ExpectNoOverlap("every power level");
+  }
+  if (dlg->IsShown(id::kDirect)) {
+    ASSERT_TRUE(driver.Click(*dlg, id::kDirect));
+    ExpectNoOverlap("Direct");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, MainDialogLayout, ::testing::ValuesIn(AllModels()), Name);
+
 }  // namespace
 }  // namespace kv::ui::test

@@ -490,8 +490,8 @@ TEST_F(MainDialogTest, EveryControlReachableOnALowScreen) {
 }
 
 // The Power1..Power3 row with both GPIOs on "PA": each label's text fits its
-// rectangle, and texts and lists keep apart from each other and from the
-// group's border.
+// rectangle and stands above its list; lists, units and labels keep apart
+// from each other and from the group's border.
 TEST_F(MainDialogTest, PowerRowKeepsItsTextsApart) {
   ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
   ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, "PA"));
@@ -503,11 +503,19 @@ TEST_F(MainDialogTest, PowerRowKeepsItsTextsApart) {
     EXPECT_LE(width, r.width()) << "text cut: " << label->text().toStdString();
     return QRect(r.left(), r.top(), width, r.height());
   };
-  const int row[] = {id::kPower1Label, id::kPower1, id::kPower1Unit, id::kPower2Label, id::kPower2,
-                     id::kPower2Unit, id::kPower3Label, id::kPower3, id::kPower3Unit};
-  for (std::size_t i = 0; i + 1 < std::size(row); ++i) {
-    ASSERT_TRUE(dlg->IsShown(row[i]));
-    EXPECT_GE(ink(row[i + 1]).left() - ink(row[i]).right(), 4) << row[i] << " crowds " << row[i + 1];
+  auto expectApart = [&](const int (&row)[3]) {
+    for (std::size_t i = 0; i + 1 < std::size(row); ++i) {
+      ASSERT_TRUE(dlg->IsShown(row[i]));
+      EXPECT_GE(ink(row[i + 1]).left() - ink(row[i]).right(), 4) << row[i] << " crowds " << row[i + 1];
+    }
+  };
+  expectApart({id::kPower1Label, id::kPower2Label, id::kPower3Label});
+  expectApart({id::kPower1, id::kPower1Unit, id::kPower2});
+  expectApart({id::kPower2, id::kPower2Unit, id::kPower3});
+  for (int block : {0, 1, 2}) {
+    const int label = id::kPower1Label + block, list = id::kPower1 + block;
+    EXPECT_EQ(ink(label).left(), ink(list).left());
+    EXPECT_LT(ink(label).bottom(), ink(list).top());
   }
   EXPECT_GE(dlg->ControlRect(id::kGpioGroup).right() - ink(id::kPower3Unit).right(), 6)
       << "the last unit touches the group's border";

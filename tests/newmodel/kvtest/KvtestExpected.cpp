@@ -1,5 +1,6 @@
 // What the throwaway model's tool shows, compared by the per-model tests.
 #include "models/ModelExpected.h"
+#include "modeltool/logic/MainDialogIds.h"
 
 namespace kv::models {
 
@@ -7,10 +8,14 @@ namespace kv::models {
 // the computation never writes.
 const ModelExpected& KvtestExpected() {
   using enum FrameState;
+  using namespace ui::id;
   static const ModelExpected expected{
       0x7E, 0x5A3D, 0x4F86, {{0x00, 0x8F}, {0x01, 0x05}, {0x02, 0x7E}, {0x10, 0x04}, {0x30, 0x01}, {0x3E, 0x0F}},
       0xDD04, {{0x00, 0x8F}, {0x02, 0x7E}, {0x11, 0x14}, {0x1A, 0x20}}, 63,
-      {Shown, Shown, Shown}};
+      {Shown, Shown, Shown},
+      {{kFrequency, 21, 26}, {kXtal, 135, 26}, {kModulation, 256, 26}, {kDataRate, 381, 26},
+       {kDeviation, 501, 26}, {kPaRamp, 21, 62}, {kPaCompensation, 135, 62}, {kNetwork, 256, 62},
+       {kTxPower, 381, 62}}};
   return expected;
 }
 
