@@ -216,15 +216,23 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   delete ShownKv610Tool();
 }
 
-// F10, and Alt pressed and released alone, open the first menu of the menu bar.
-TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
+// A KV431 main dialog and a KV610 tool, created, not yet shown.
+struct TwoTools {
+  TwoTools() {
+    model.Create();
+    tool.Create();
+  }
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
-  ui::ModelMainDialog model(context, models::Kv431Look(), link);
-  model.Create();
-  kv610::CPelcorDlg tool(nullptr);
-  tool.Create();
-  for (platform::Dialog* window : {static_cast<platform::Dialog*>(&model), static_cast<platform::Dialog*>(&tool)}) {
+  ui::ModelMainDialog model{context, models::Kv431Look(), link};
+  kv610::CPelcorDlg tool{nullptr};
+};
+
+// F10, and Alt pressed and released alone, open the first menu of the menu bar.
+TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
+  TwoTools tools;
+  for (platform::Dialog* window :
+       {static_cast<platform::Dialog*>(&tools.model), static_cast<platform::Dialog*>(&tools.tool)}) {
     Up(*window);
     for (const char* key : {"F10", "alt"}) {
       Keys(key);
@@ -245,14 +253,10 @@ TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
 // KV610 settings pages scrolls the window, a notch at a time, and never
 // changes the page.
 TEST_F(SmallScreen, TheWheelOverATabRowScrollsTheWindowAndKeepsThePage) {
-  core::ModelContext context{models::Kv431Profile()};
-  serial::CSerialLink link;
-  ui::ModelMainDialog model(context, models::Kv431Look(), link);
-  model.Create();
-  kv610::CPelcorDlg tool(nullptr);
-  tool.Create();
+  TwoTools tools;
   const std::pair<platform::Dialog*, platform::TabControl*> windows[] = {
-      {&model, model.packetPages()->Tab()}, {&tool, tool.ControlAs<platform::TabControl>(kv610::id::kTab)}};
+      {&tools.model, tools.model.packetPages()->Tab()},
+      {&tools.tool, tools.tool.ControlAs<platform::TabControl>(kv610::id::kTab)}};
   for (auto [window, tabs] : windows) {
     const std::string name = window->windowTitle().trimmed().toStdString();
     SCOPED_TRACE(name);
@@ -268,7 +272,7 @@ TEST_F(SmallScreen, TheWheelOverATabRowScrollsTheWindowAndKeepsThePage) {
     const int tab = tabs->CurSel();
     const auto pointAtRow = [&] {
       const QPoint at = bar->mapToGlobal(bar->tabRect(tab).center());
-      Shell("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()));
+      MovePointer(at);
       TestDriver::Pump(100);
       return at;
     };
@@ -305,8 +309,7 @@ TEST_F(SmallScreen, Kv610DiagramLooksTheSameWhereverItWasPlaced) {
   Up(tool);
   ASSERT_TRUE(tool.ScrollBar()->isVisible() && tool.HScrollBar()->isVisible())
       << "run with a screen smaller than the window";
-  const QPoint aside = tool.Client()->mapToGlobal(QPoint(2, 2));
-  Shell("xdotool mousemove " + std::to_string(aside.x()) + " " + std::to_string(aside.y()));
+  MovePointer(tool.Client()->mapToGlobal(QPoint(2, 2)));
   // The diagram's band: below the Packet Mode list, above the tab control.
   const auto band = [&] {
     TestDriver::Pump(400);
