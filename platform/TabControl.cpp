@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace kv::platform {
@@ -11,9 +12,20 @@ namespace {
 // Tabs as high as the tools' page placement expects (pages start about 20
 // pixels below the control's top).
 constexpr int kTabHeight = 20;
+
+// Tabs change by click and keys only. The wheel over the row goes on to the
+// window, which scrolls: rolling past the tabs never changes a page.
+class WheelPassingTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
 }  // namespace
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), tabHeight_(kTabHeight) {
+TabControl::TabControl(QWidget* parent)
+    : QWidget(parent), bar_(new WheelPassingTabBar(this)), tabHeight_(kTabHeight) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   bar_->setFixedHeight(kTabHeight);

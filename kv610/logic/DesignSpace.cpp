@@ -7,8 +7,13 @@ namespace kv::kv610 {
 int ScaleX(int x, ClientPixels client) { return x * client.width / kDesignWidth; }
 int ScaleY(int y, ClientPixels client) { return y * client.height / kDesignHeight; }
 
+PixelPoint ScrolledPixels(ScrollOffset scroll) {
+  return {scroll.horizontal * kHScrollPixels, scroll.vertical * kVScrollPixels};
+}
+
 PixelPoint PlaceInDesign(int x, int y, ClientPixels client, ScrollOffset scroll) {
-  return {ScaleX(x - 2 * scroll.horizontal, client), ScaleY(y - 2 * scroll.vertical, client)};
+  const PixelPoint moved = ScrolledPixels(scroll);
+  return {ScaleX(x, client) - moved.x, ScaleY(y, client) - moved.y};
 }
 
 FittedScroll FittedScrollFor(ClientPixels client, ClientPixels design) {

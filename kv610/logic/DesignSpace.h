@@ -23,8 +23,7 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// Scroll positions of the main window; every placement subtracts twice each
-// from its design coordinates.
+// Scroll positions of the main window.
 struct ScrollOffset {
   int horizontal = 0;
   int vertical = 0;
@@ -33,6 +32,9 @@ struct ScrollOffset {
 // Pixels one scroll position moves the content.
 inline constexpr int kHScrollPixels = 10;
 inline constexpr int kVScrollPixels = 3;
+
+// How far the content has moved left and up at these scroll positions.
+PixelPoint ScrolledPixels(ScrollOffset scroll);
 
 // Scroll ranges of a client smaller than the one the window was laid out in
 // (`design`): the last position shows the design's right and bottom edges,
@@ -51,7 +53,9 @@ int ScaleX(int x, ClientPixels client);
 int ScaleY(int y, ClientPixels client);
 
 // Top-left corner in client pixels of a control placed at design point (x, y)
-// while the window is scrolled by `scroll`.
+// while the window is scrolled by `scroll`: the point's place in the content,
+// less what the content has moved. A placement made while scrolled is thus
+// the one made at the origin, wherever the window is scrolled to later.
 PixelPoint PlaceInDesign(int x, int y, ClientPixels client, ScrollOffset scroll = {});
 
 // A bar of w x h design units in pixels.

@@ -230,7 +230,8 @@ ScrollOffset CPelcorDlg::Scroll() const { return {GetHScrollInfo().pos, GetScrol
 
 void CPelcorDlg::PlaceDesign(int id, int x, int y) {
   const QRect now = ControlRect(id);
-  MoveControl(id, QRect(QPoint(ScaleX(x, measured_), ScaleY(y, measured_)), now.size()));
+  const PixelPoint at = PlaceInDesign(x, y, measured_, Scroll());
+  MoveControl(id, QRect(QPoint(at.x, at.y), now.size()));
 }
 
 void CPelcorDlg::SizeBar(int id, int w, int h) {
@@ -349,10 +350,8 @@ void CPelcorDlg::OnSize(int width, int) {
   // A client smaller than the window it was laid out in (a small screen)
   // scrolls far enough to show that window's edges; one that holds it all
   // has no bars.
-  const ScrollOffset at = Scroll();
-  if (at.horizontal != 0 || at.vertical != 0) {
-    ScrollClient(at.horizontal * kHScrollPixels, at.vertical * kVScrollPixels);
-  }
+  const PixelPoint moved = ScrolledPixels(Scroll());
+  if (moved.x != 0 || moved.y != 0) ScrollClient(moved.x, moved.y);
   // Judged on the room without bars, so that bars shown before do not keep
   // each other up.
   const platform::ClientFit fit = FitClient(QSize(measured_.width, measured_.height));

@@ -57,8 +57,8 @@ class CPelcorDlg : public platform::Dialog {
   // --- layout in the design space ---
   ClientPixels MeasuredClient() const { return measured_; }
   ScrollOffset Scroll() const;
-  // Moves a control of this window to design point (x, y), already reduced
-  // by twice the scroll positions; its size stays.
+  // Moves a control of this window to design point (x, y) of the content,
+  // wherever the window is scrolled; its size stays.
   void PlaceDesign(int id, int x, int y);
   // Resizes a bar to w x h design units at the client origin.
   void SizeBar(int id, int w, int h);

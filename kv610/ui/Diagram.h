@@ -1,7 +1,7 @@
 #pragma once
 // The packet-structure diagram of the main window: blocks of frame fields,
 // the whitening and CRC bars, and the pin groups of "Direct". Coordinates are
-// design units already reduced by twice the scroll positions.
+// design units of the content: the main window allows for its scrolling.
 #include <initializer_list>
 
 class QPainter;

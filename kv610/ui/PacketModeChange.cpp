@@ -48,17 +48,14 @@ void CPelcorDlg::ApplyModeTabs(int mode) {
 }
 
 void CPelcorDlg::ApplyModeDiagram(int mode) {
-  const ScrollOffset scroll = Scroll();
-  const int hs = 2 * scroll.horizontal;
-  const int vs = 2 * scroll.vertical;
-  const int y = 294 - vs;
+  const int y = 294;
   HideDiagram(*this);
   if (mode == kModeDirect) {
     ShowControls(*this, {kTxLine1, kTxButton, kTxPinText, kTxLine2, kTxLine3, kRxLine1, kRxButton,
                          kRxPinText, kRxLine2, kRxLine3},
                  true);
-    PlaceTxButton(*this, 300 - hs, y);
-    PlaceRxButton(*this, 580 - hs, y);
+    PlaceTxButton(*this, 300, y);
+    PlaceRxButton(*this, 580, y);
     return;
   }
   ShowPreambleBlock(*this);
@@ -72,59 +69,59 @@ void CPelcorDlg::ApplyModeDiagram(int mode) {
   }
   switch (mode) {
     case kModePacket0:
-      PlacePreambleBlock(*this, 300 - hs, y);
-      PlaceSyncwordBlock(*this, 416 - hs, y);
-      PlaceDataBlock(*this, 570 - hs, y);
+      PlacePreambleBlock(*this, 300, y);
+      PlaceSyncwordBlock(*this, 416, y);
+      PlaceDataBlock(*this, 570, y);
       SizeBar(kWhitenBar, 191, 33);
-      ShowWhitenBar(*this, 570 - hs, 262 - vs);
-      PlaceDesign(kWhitenText, 580 - hs, 254 - vs);
+      ShowWhitenBar(*this, 570, 262);
+      PlaceDesign(kWhitenText, 580, 254);
       break;
     case kModePacket1:
-      PlacePreambleBlock(*this, 220 - hs, y);
-      PlaceSyncwordBlock(*this, 336 - hs, y);
-      PlaceDataBlock(*this, 490 - hs, y);
-      PlaceCrcBlock(*this, 680 - hs, y);
+      PlacePreambleBlock(*this, 220, y);
+      PlaceSyncwordBlock(*this, 336, y);
+      PlaceDataBlock(*this, 490, y);
+      PlaceCrcBlock(*this, 680, y);
       SizeBar(kWhitenBar, 306, 60);
-      ShowWhitenBar(*this, 490 - hs, 235 - vs);
+      ShowWhitenBar(*this, 490, 235);
       SizeBar(kPayloadCrcBar, 191, 33);
-      ShowPayloadCrcBar(*this, 490 - hs, 262 - vs);
-      PlaceDesign(kWhitenText, 555 - hs, 227 - vs);
-      PlaceDesign(kPayloadCrcText, 535 - hs, 254 - vs);
+      ShowPayloadCrcBar(*this, 490, 262);
+      PlaceDesign(kWhitenText, 555, 227);
+      PlaceDesign(kPayloadCrcText, 535, 254);
       break;
     case kModePacket2:
-      PlacePreambleBlock(*this, 150 - hs, y);
-      PlaceSyncwordBlock(*this, 266 - hs, y);
-      PlaceLengthBlock(*this, 420 - hs, y);
-      PlaceDataBlock(*this, 535 - hs, y);
-      PlaceCrcBlock(*this, 725 - hs, y);
+      PlacePreambleBlock(*this, 150, y);
+      PlaceSyncwordBlock(*this, 266, y);
+      PlaceLengthBlock(*this, 420, y);
+      PlaceDataBlock(*this, 535, y);
+      PlaceCrcBlock(*this, 725, y);
       SizeBar(kWhitenBar, 421, 60);
-      ShowWhitenBar(*this, 420 - hs, 235 - vs);
+      ShowWhitenBar(*this, 420, 235);
       SizeBar(kPayloadCrcBar, 306, 33);
-      ShowPayloadCrcBar(*this, 420 - hs, 262 - vs);
-      PlaceDesign(kWhitenText, 540 - hs, 227 - vs);
-      PlaceDesign(kPayloadCrcText, 520 - hs, 254 - vs);
+      ShowPayloadCrcBar(*this, 420, 262);
+      PlaceDesign(kWhitenText, 540, 227);
+      PlaceDesign(kPayloadCrcText, 520, 254);
       break;
     default:  // Packet Mode 3
       ShowControls(*this, {kAddressBox, kAddressButton, kAddressText, kFcs2Button, kSeqnumBox,
                            kSeqnumButton, kSeqnumText, kCrcBox, kCrcButton, kCrcText, kLengthBox,
                            kLengthButton, kLengthText},
                    true);
-      PlacePreambleBlock(*this, 20 - hs, y);
-      PlaceSyncwordBlock(*this, 136 - hs, y);
-      PlaceLengthBlock(*this, 290 - hs, y);
-      PlaceAddressBlock(*this, 405 - hs, y);
-      PlaceDesign(kSeqnumBox, 520 - hs, 334 - vs);
-      PlaceDesign(kSeqnumButton, 520 - hs, 294 - vs);
-      PlaceDesign(kSeqnumText, 550 - hs, 344 - vs);
-      PlaceDesign(kFcs2Button, 622 - hs, 294 - vs);
-      PlaceDataBlock(*this, 723 - hs, y);
-      PlaceCrcBlock(*this, 913 - hs, y);
+      PlacePreambleBlock(*this, 20, y);
+      PlaceSyncwordBlock(*this, 136, y);
+      PlaceLengthBlock(*this, 290, y);
+      PlaceAddressBlock(*this, 405, y);
+      PlaceDesign(kSeqnumBox, 520, 334);
+      PlaceDesign(kSeqnumButton, 520, 294);
+      PlaceDesign(kSeqnumText, 550, 344);
+      PlaceDesign(kFcs2Button, 622, 294);
+      PlaceDataBlock(*this, 723, y);
+      PlaceCrcBlock(*this, 913, y);
       SizeBar(kWhitenBar, 739, 60);
-      ShowWhitenBar(*this, 290 - hs, 235 - vs);
+      ShowWhitenBar(*this, 290, 235);
       SizeBar(kDataCrcBar, 191, 33);
-      ShowDataOnlyCrcBar(*this, 723 - hs, 262 - vs);
-      PlaceDesign(kWhitenText, 540 - hs, 227 - vs);
-      PlaceDesign(kDataCrcText, 783 - hs, 254 - vs);
+      ShowDataOnlyCrcBar(*this, 723, 262);
+      PlaceDesign(kWhitenText, 540, 227);
+      PlaceDesign(kDataCrcText, 783, 254);
       break;
   }
 }

@@ -239,19 +239,16 @@ void CDlgPage7::OnCbnSelchangeCrcPolynomial() {
 
 void CDlgPage7::OnCbnSelchangeCrcRange() {
   CPelcorDlg& main = Main();
-  const ScrollOffset scroll = main.Scroll();
-  const int hs = 2 * scroll.horizontal;
-  const int vs = 2 * scroll.vertical;
   if (Is(kRange, "Data Field")) {
     ShowControls(main, {id::kPayloadCrcBar, id::kPayloadCrcText}, false);
     main.SizeBar(id::kDataCrcBar, 191, 33);
-    ShowDataOnlyCrcBar(main, 723 - hs, 262 - vs);
-    main.PlaceDesign(id::kDataCrcText, 783 - hs, 254 - vs);
+    ShowDataOnlyCrcBar(main, 723, 262);
+    main.PlaceDesign(id::kDataCrcText, 783, 254);
   } else if (Is(kRange, "All Payload")) {
     ShowControls(main, {id::kDataCrcBar, id::kDataCrcText}, false);
     main.SizeBar(id::kPayloadCrcBar, 624, 33);
-    ShowPayloadCrcBar(main, 290 - hs, 262 - vs);
-    main.PlaceDesign(id::kPayloadCrcText, 520 - hs, 254 - vs);
+    ShowPayloadCrcBar(main, 290, 262);
+    main.PlaceDesign(id::kPayloadCrcText, 520, 254);
   }
 }
 

@@ -248,15 +248,13 @@ void CDlgPage4::OnCbnSelchangeAddrDataLength() {
 }
 
 void CDlgPage4::OnCbnSelchangePositionSelect() {
-  const ScrollOffset scroll = Main().Scroll();
-  const int hs = 2 * scroll.horizontal;
-  const int y = 294 - 2 * scroll.vertical;
+  const int y = 294;
   if (Is(kPositionSelect, "Address First")) {
-    PlaceAddressBlock(Main(), 290 - hs, y);
-    PlaceLengthBlock(Main(), 405 - hs, y);
+    PlaceAddressBlock(Main(), 290, y);
+    PlaceLengthBlock(Main(), 405, y);
   } else if (Is(kPositionSelect, "Length First")) {
-    PlaceLengthBlock(Main(), 290 - hs, y);
-    PlaceAddressBlock(Main(), 405 - hs, y);
+    PlaceLengthBlock(Main(), 290, y);
+    PlaceAddressBlock(Main(), 405, y);
   }
 }
 

@@ -4,6 +4,7 @@
 // screen. Only for the private display of scripts/with-x-display.sh.
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPoint>
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>
@@ -48,6 +49,11 @@ inline std::string TransientFor(QWidget& w) {
   std::string id = line.substr(hash + 2);
   while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
   return id;
+}
+
+// Moves the real pointer to a point of the screen.
+inline void MovePointer(const QPoint& global) {
+  Shell("xdotool mousemove " + std::to_string(global.x()) + " " + std::to_string(global.y()));
 }
 
 // A picture of the whole screen into the test's build folder (KV_SHOTS_DIR

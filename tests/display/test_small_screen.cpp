@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -29,7 +30,9 @@
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/ui/ModelMainDialog.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "platform/MessageBox.h"
+#include "platform/TabControl.h"
 #include "platform/TestDriver.h"
 
 namespace kv::display_test {
@@ -213,15 +216,23 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   delete ShownKv610Tool();
 }
 
-// F10, and Alt pressed and released alone, open the first menu of the menu bar.
-TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
+// A KV431 main dialog and a KV610 tool, created, not yet shown.
+struct TwoTools {
+  TwoTools() {
+    model.Create();
+    tool.Create();
+  }
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
-  ui::ModelMainDialog model(context, models::Kv431Look(), link);
-  model.Create();
-  kv610::CPelcorDlg tool(nullptr);
-  tool.Create();
-  for (platform::Dialog* window : {static_cast<platform::Dialog*>(&model), static_cast<platform::Dialog*>(&tool)}) {
+  ui::ModelMainDialog model{context, models::Kv431Look(), link};
+  kv610::CPelcorDlg tool{nullptr};
+};
+
+// F10, and Alt pressed and released alone, open the first menu of the menu bar.
+TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
+  TwoTools tools;
+  for (platform::Dialog* window :
+       {static_cast<platform::Dialog*>(&tools.model), static_cast<platform::Dialog*>(&tools.tool)}) {
     Up(*window);
     for (const char* key : {"F10", "alt"}) {
       Keys(key);
@@ -234,6 +245,120 @@ TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
     }
     window->hide();
   }
+}
+
+// ---- the wheel over a tab row ----
+
+// The real wheel over the tab row of the packet pages (model tool) and of the
+// KV610 settings pages scrolls the window, a notch at a time, and never
+// changes the page.
+TEST_F(SmallScreen, TheWheelOverATabRowScrollsTheWindowAndKeepsThePage) {
+  TwoTools tools;
+  const std::pair<platform::Dialog*, platform::TabControl*> windows[] = {
+      {&tools.model, tools.model.packetPages()->Tab()},
+      {&tools.tool, tools.tool.ControlAs<platform::TabControl>(kv610::id::kTab)}};
+  for (auto [window, tabs] : windows) {
+    const std::string name = window->windowTitle().trimmed().toStdString();
+    SCOPED_TRACE(name);
+    Up(*window);
+    ASSERT_TRUE(window->ScrollBar()->isVisible()) << "run with a screen lower than the window";
+    QTabBar* bar = tabs->Bar();
+    const int clientHeight = window->Client()->height();
+    const auto barTop = [&] { return bar->mapTo(window->Client(), QPoint(0, 0)).y(); };
+    // Down until the row is well in view, with room to roll on down.
+    for (int line = 0; line < 400 && barTop() > clientHeight - 80; ++line) {
+      driver->Scroll(*window, Qt::Vertical, platform::ScrollCode::LineDown);
+    }
+    const int tab = tabs->CurSel();
+    const auto pointAtRow = [&] {
+      const QPoint at = bar->mapToGlobal(bar->tabRect(tab).center());
+      MovePointer(at);
+      TestDriver::Pump(100);
+      return at;
+    };
+    const QPoint at = pointAtRow();
+    ASSERT_TRUE(window->screen()->availableGeometry().contains(at)) << "the tab row is not in view";
+    ASSERT_EQ(QApplication::widgetAt(at), bar) << "the pointer is not over the tab row";
+    SaveScreen("small-screen-wheel-over-tabs-" + name + "-before.png");
+    const int start = window->GetScrollInfo().pos;
+    for (int button : {5, 5, 5, 4, 4, 4}) {
+      const int position = window->GetScrollInfo().pos;
+      Shell("xdotool click " + std::to_string(button));
+      TestDriver::WaitFor([&] { return window->GetScrollInfo().pos != position; }, 1000);
+      if (button == 5) {
+        EXPECT_GT(window->GetScrollInfo().pos, position) << "down did not scroll";
+      } else {
+        EXPECT_LT(window->GetScrollInfo().pos, position) << "up did not scroll";
+      }
+      EXPECT_EQ(tabs->CurSel(), tab) << "the wheel changed the page";
+      EXPECT_EQ(QApplication::widgetAt(pointAtRow()), bar);
+    }
+    EXPECT_EQ(window->GetScrollInfo().pos, start);
+    SaveScreen("small-screen-wheel-over-tabs-" + name + "-after.png");
+    window->hide();
+  }
+}
+
+// ---- the KV610 diagram ----
+
+// A packet mode chosen while the tool is scrolled to its far corner looks,
+// once scrolled back, as when chosen at the origin.
+TEST_F(SmallScreen, Kv610DiagramLooksTheSameWhereverItWasPlaced) {
+  kv610::CPelcorDlg tool(nullptr);
+  tool.Create();
+  Up(tool);
+  ASSERT_TRUE(tool.ScrollBar()->isVisible() && tool.HScrollBar()->isVisible())
+      << "run with a screen smaller than the window";
+  MovePointer(tool.Client()->mapToGlobal(QPoint(2, 2)));
+  // The diagram's band: below the Packet Mode list, above the tab control.
+  const auto band = [&] {
+    TestDriver::Pump(400);
+    const int top = tool.Control(kv610::id::kPacketMode)->geometry().bottom() + 1;
+    const int bottom = tool.ControlRect(kv610::id::kTab).top() - 1;
+    const QPoint from = tool.Client()->mapToGlobal(QPoint(0, top));
+    return tool.screen()->grabWindow(0, from.x(), from.y(), tool.Client()->width(), bottom - top + 1).toImage();
+  };
+  const auto toEnd = [&](Qt::Orientation bar, platform::ScrollCode code) {
+    for (int step = 0; step < 1000; ++step) {
+      const int before = bar == Qt::Vertical ? tool.GetScrollInfo().pos : tool.GetHScrollInfo().pos;
+      driver->Scroll(tool, bar, code);
+      if ((bar == Qt::Vertical ? tool.GetScrollInfo().pos : tool.GetHScrollInfo().pos) == before) break;
+    }
+  };
+  const auto chooseScrolled = [&](const char* mode) {
+    toEnd(Qt::Horizontal, platform::ScrollCode::LineDown);
+    toEnd(Qt::Vertical, platform::ScrollCode::LineDown);
+    EXPECT_GT(tool.GetHScrollInfo().pos, 0);
+    EXPECT_GT(tool.GetScrollInfo().pos, 0);
+    EXPECT_TRUE(driver->Select(tool, kv610::id::kPacketMode, mode));
+    TestDriver::Pump(300);
+    SaveScreen(std::string("small-screen-kv610-chosen-scrolled-") + mode + ".png");
+    toEnd(Qt::Horizontal, platform::ScrollCode::LineUp);
+    toEnd(Qt::Vertical, platform::ScrollCode::LineUp);
+    EXPECT_EQ(tool.GetHScrollInfo().pos, 0);
+    EXPECT_EQ(tool.GetScrollInfo().pos, 0);
+  };
+  // Each picture at the origin after the same history as the scrolled one:
+  // passing through Packet Mode 0 switches the CRC off.
+  const auto save = [](const QImage& picture, const std::string& name) {
+    picture.save(QString::fromStdString(std::string(KV_TEST_OUTPUT_DIR) + "/kv610-band-" + name + ".png"));
+  };
+  ASSERT_TRUE(driver->Select(tool, kv610::id::kPacketMode, "Packet Mode 0"));
+  const QImage mode0 = band();
+  ASSERT_TRUE(driver->Select(tool, kv610::id::kPacketMode, "Packet Mode 2"));
+  const QImage mode2 = band();
+  ASSERT_FALSE(mode0.isNull());
+  EXPECT_FALSE(mode0 == mode2);
+  save(mode0, "mode0");
+  save(mode2, "mode2");
+  chooseScrolled("Packet Mode 0");
+  const QImage mode0Scrolled = band();
+  save(mode0Scrolled, "mode0-scrolled");
+  EXPECT_TRUE(mode0Scrolled == mode0) << "Packet Mode 0 chosen scrolled looks otherwise";
+  chooseScrolled("Packet Mode 2");
+  const QImage mode2Scrolled = band();
+  save(mode2Scrolled, "mode2-scrolled");
+  EXPECT_TRUE(mode2Scrolled == mode2) << "Packet Mode 2 chosen scrolled looks otherwise";
 }
 
 // ---- message boxes ----

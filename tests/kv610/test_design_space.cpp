@@ -26,11 +26,14 @@ TEST(DesignSpace, OtherSizesScaleProductFirstAndTruncate) {
   EXPECT_EQ(ScaleSize(191, 33, wide), (PixelPoint{221, 36}));
 }
 
-TEST(DesignSpace, ScrollMovesTwiceThePositionAndTruncatesTowardZero) {
+// Scrolled, a design point lands where the content it belongs to has moved:
+// 10 pixels a position sideways, 3 down, after the scaling.
+TEST(DesignSpace, ScrollSubtractsWhatTheContentMoved) {
   const ClientPixels client{1292, 746};
-  // Scrolled by 15 positions: x = 20 - 30 = -10 design units, -11.6 pixels -> -11.
-  EXPECT_EQ(PlaceInDesign(20, 294, client, {15, 0}), (PixelPoint{-11, 321}));
-  EXPECT_EQ(PlaceInDesign(150, 294, client, {0, 10}), (PixelPoint{173, 299}));
+  // 20 * 1292 / 1114 = 23.2 -> 23, less 15 positions of 10 pixels.
+  EXPECT_EQ(PlaceInDesign(20, 294, client, {15, 0}), (PixelPoint{-127, 321}));
+  EXPECT_EQ(PlaceInDesign(150, 294, client, {0, 10}), (PixelPoint{173, 291}));
+  EXPECT_EQ(ScrolledPixels({4, 7}), (PixelPoint{40, 21}));
 }
 
 TEST(DesignSpace, PageRectangleAndTabItems) {

@@ -4,6 +4,10 @@
 #include <QTabBar>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "Kv610Fixture.h"
 #include "tests/support/Pictures.h"
@@ -109,17 +113,116 @@ TEST_F(Kv610Test, StartStateDrawsPacketMode2WithoutTheManchesterBox) {
   EXPECT_FALSE(driver.Visible(*dlg, kTxButton));
 }
 
-TEST_F(Kv610Test, AModeChosenWhileScrolledMovesTheBlocksByTwiceThePositions) {
-  dlg->resize(1900, 800);
-  platform::TestDriver::Pump();
-  ASSERT_TRUE(driver.Scroll(*dlg, Qt::Horizontal, platform::ScrollCode::PageDown));  // 5
-  ASSERT_TRUE(driver.Scroll(*dlg, Qt::Vertical, platform::ScrollCode::LineDown));    // 1
-  ASSERT_EQ(dlg->Scroll().horizontal, 5);
-  ASSERT_EQ(dlg->Scroll().vertical, 1);
-  Mode("Packet Mode 3");
-  EXPECT_EQ(At(kPreambleButton), Design(20 - 10, 294 - 2));
-  EXPECT_EQ(At(kCrcButton), Design(913 - 10, 294 - 2));
-  EXPECT_EQ(At(kDataCrcText), Design(783 - 10, 254 - 2));
+// Where every control of a main window is and whether it shows.
+using Layout = std::map<int, std::pair<bool, QRect>>;
+Layout LayoutOf(const CPelcorDlg& w) {
+  Layout layout;
+  for (const auto& c : w.Template().controls) {
+    if (c.id > 0) layout[c.id] = {w.IsShown(c.id), w.ControlRect(c.id)};
+  }
+  return layout;
+}
+
+// Steps a bar with `code` until it moves no further.
+void ScrollWhileItMoves(platform::TestDriver& driver, CPelcorDlg& w, Qt::Orientation bar, platform::ScrollCode code) {
+  const auto at = [&] { return bar == Qt::Horizontal ? w.Scroll().horizontal : w.Scroll().vertical; };
+  for (int i = 0; i < 1000; ++i) {
+    const int before = at();
+    ASSERT_TRUE(driver.Scroll(w, bar, code));
+    if (at() == before) break;
+  }
+}
+
+void ScrollToTheEnds(platform::TestDriver& driver, CPelcorDlg& w) {
+  ScrollWhileItMoves(driver, w, Qt::Horizontal, platform::ScrollCode::LineDown);
+  ScrollWhileItMoves(driver, w, Qt::Vertical, platform::ScrollCode::LineDown);
+  ASSERT_GT(w.Scroll().horizontal, 0);
+  ASSERT_GT(w.Scroll().vertical, 0);
+}
+
+void ScrollToTheOrigin(platform::TestDriver& driver, CPelcorDlg& w) {
+  ASSERT_TRUE(driver.Scroll(w, Qt::Horizontal, platform::ScrollCode::Top));
+  ScrollWhileItMoves(driver, w, Qt::Vertical, platform::ScrollCode::LineUp);
+  ASSERT_EQ(w.Scroll().horizontal, 0);
+  ASSERT_EQ(w.Scroll().vertical, 0);
+}
+
+// Chooses a list entry on a page of `w` through its tab.
+bool ChooseOn(platform::TestDriver& driver, CPelcorDlg& w, KvPage& page, int id, const char* item) {
+  auto& tabs = *w.ControlAs<platform::TabControl>(kTab);
+  for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+    if (w.PageOfTab(tab) != &page) continue;
+    if (w.CurrentTab() != tab && !driver.SelectTab(w, kTab, tab)) return false;
+    return driver.Select(page, id, item);
+  }
+  return false;
+}
+
+struct PlacementCase {
+  const char* name;
+  std::function<void(platform::TestDriver&, CPelcorDlg&)> before;  // at the origin
+  std::function<void(platform::TestDriver&, CPelcorDlg&)> placing;  // while scrolled
+};
+
+void ChooseMode(platform::TestDriver& driver, CPelcorDlg& w, const char* mode) {
+  ASSERT_TRUE(driver.Select(w, kPacketMode, mode));
+}
+void Import(platform::TestDriver& driver, CPelcorDlg& w, const char* golden) {
+  driver.AnswerFile(std::string(KV610_GOLDEN_DIR) + "/" + golden);
+  ASSERT_TRUE(driver.MenuCommand(w, kCmdImport));
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+const PlacementCase kPlacements[] = {
+    {"Direct", {}, [](auto& d, auto& w) { ChooseMode(d, w, "Direct"); }},
+    {"PacketMode0", {}, [](auto& d, auto& w) { ChooseMode(d, w, "Packet Mode 0"); }},
+    {"PacketMode1", {}, [](auto& d, auto& w) { ChooseMode(d, w, "Packet Mode 1"); }},
+    {"PacketMode2", {}, [](auto& d, auto& w) { ChooseMode(d, w, "Packet Mode 2"); }},
+    {"PacketMode3", {}, [](auto& d, auto& w) { ChooseMode(d, w, "Packet Mode 3"); }},
+    {"AddressFieldEnable", [](auto& d, auto& w) { ChooseMode(d, w, "Packet Mode 3"); },
+     [](auto& d, auto& w) { ASSERT_TRUE(ChooseOn(d, w, w.Page4(), CDlgPage4::kAddressField, "Enable")); }},
+    {"AddressFirst",
+     [](auto& d, auto& w) {
+       ChooseMode(d, w, "Packet Mode 3");
+       ASSERT_TRUE(ChooseOn(d, w, w.Page4(), CDlgPage4::kAddressField, "Enable"));
+     },
+     [](auto& d, auto& w) { ASSERT_TRUE(ChooseOn(d, w, w.Page4(), CDlgPage4::kPositionSelect, "Address First")); }},
+    {"CrcRange", [](auto& d, auto& w) { ChooseMode(d, w, "Packet Mode 3"); },
+     [](auto& d, auto& w) {
+       ASSERT_TRUE(ChooseOn(d, w, w.Page7(), CDlgPage7::kRange, "All Payload"));
+       ASSERT_TRUE(ChooseOn(d, w, w.Page7(), CDlgPage7::kRange, "Data Field"));
+     }},
+    {"ImportPacketMode3", {}, [](auto& d, auto& w) { Import(d, w, "packet_mode_3.h"); }},
+    {"ImportDirect", {}, [](auto& d, auto& w) { Import(d, w, "direct_sync_rx.h"); }},
+};
+
+// Each placement made while the window is scrolled to the far end of both
+// bars, once scrolled back, is the one made at the origin: on a window fitted
+// to a small screen and on a wide one, whose scroll ranges are its own.
+TEST_F(Kv610Test, APlacementMadeWhileScrolledIsTheOneMadeAtTheOrigin) {
+  const QSize sizes[] = {{800, 450}, {1900, 800}};
+  for (const QSize size : sizes) {
+    for (const PlacementCase& c : kPlacements) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(size.width()));
+      auto still = Make();
+      auto scrolled = Make();
+      for (CPelcorDlg* w : {still.get(), scrolled.get()}) {
+        w->resize(size);
+        platform::TestDriver::Pump();
+        if (c.before) c.before(driver, *w);
+      }
+      c.placing(driver, *still);
+      ScrollToTheEnds(driver, *scrolled);
+      c.placing(driver, *scrolled);
+      ScrollToTheOrigin(driver, *scrolled);
+      const Layout expected = LayoutOf(*still);
+      const Layout got = LayoutOf(*scrolled);
+      for (const auto& [id, place] : expected) {
+        EXPECT_EQ(got.at(id).first, place.first) << "shown " << id;
+        EXPECT_EQ(got.at(id).second, place.second) << "place " << id;
+      }
+    }
+  }
 }
 
 // The pin lines of "Direct" meet their boxes and corners at any font size:

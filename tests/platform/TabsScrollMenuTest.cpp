@@ -1,11 +1,14 @@
-// Tab items removed and sized, the horizontal scroll bar, greyed menu items,
-// commands without a menu item, the smaller control kinds, texts grown to the
-// font and group boxes with their caption on the frame.
+// Tab items removed and sized, the wheel over the tab row, the horizontal
+// scroll bar, greyed menu items, commands without a menu item, the smaller
+// control kinds, texts grown to the font and group boxes with their caption
+// on the frame.
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QWheelEvent>
 
 #include "Fixture.h"
 #include "platform/EditControl.h"
@@ -50,6 +53,29 @@ TEST_F(PlatformTest, TabItemsRemovedSizedAndFocused) {
   EXPECT_EQ(tab->TabCount(), 0);
   tab->InsertTab(0, "Basic");
   EXPECT_EQ(changes, 1);  // code changes do not notify
+}
+
+// The wheel over the tab row changes no tab: the row leaves it to the
+// window, which scrolls.
+TEST_F(PlatformTest, TheWheelOverTheTabRowChangesNoTab) {
+  auto d = Make(SampleTemplate());
+  auto* tab = d->ControlAs<TabControl>(kTab);
+  ASSERT_EQ(tab->TabCount(), 2);
+  int changes = 0;
+  d->On(kTab, Notify::TabChange, [&] { ++changes; });
+  QTabBar* bar = tab->Bar();
+  for (int tabNow : {0, 1}) {
+    tab->SetCurSel(tabNow);
+    for (int delta : {-120, 120}) {
+      const QPointF at = QRectF(bar->tabRect(tabNow)).center();
+      QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(bar, &wheel);
+      EXPECT_FALSE(wheel.isAccepted()) << "the row kept the wheel";
+      EXPECT_EQ(tab->CurSel(), tabNow);
+    }
+  }
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(PlatformTest, FindExactAfterWrapsAndIgnoresCase) {
