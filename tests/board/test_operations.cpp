@@ -444,6 +444,59 @@ TEST_F(IdListTest, LineContentsAndLineEnds) {
   EXPECT_EQ(ui.progress.at(0), static_cast<int>(15 / length * 100));
 }
 
+// CR, LF and CR LF each end a line: the same 300 IDs whichever a list uses,
+// or mixes, without a question.
+TEST_F(IdListTest, EveryLineEndEndsALine) {
+  const std::string mixed = Lines(100, "\r") + Lines(100, "\n") + Lines(100, "\r\n");
+  std::vector<std::uint32_t> expected;
+  for (std::size_t i = 0; i < 100; ++i) expected.push_back(static_cast<std::uint32_t>(i * 7 + 1));
+  const std::pair<const char*, std::string> lists[] = {
+      {"cr", Lines(300, "\r")}, {"lf", Lines(300, "\n")}, {"crlf", Lines(300, "\r\n")},
+      {"mixed", mixed}, {"cr-cr-lf-end", Lines(299, "\r") + "0000082E;\r\n"},
+  };
+  for (const auto& [name, text] : lists) {
+    SCOPED_TRACE(name);
+    sim.ClearLog();
+    ui.boxes.clear();
+    ui.progress.clear();
+    store.idListPath = WriteList(std::string(name) + ".txt", text);
+    protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+    EXPECT_EQ(ui.Texts(), Strings{"Download Success!"});
+    const auto ids = sim.Model().idList;
+    ASSERT_EQ(ids.size(), 300u);
+    if (std::string(name) == "mixed") {
+      EXPECT_EQ(std::vector<std::uint32_t>(ids.begin(), ids.begin() + 100), expected);
+      EXPECT_EQ(std::vector<std::uint32_t>(ids.begin() + 200, ids.end()), expected);
+    } else {
+      EXPECT_EQ(ids[299], 299u * 7 + 1);
+    }
+    EXPECT_EQ(Chunks(), (std::vector<std::pair<int, std::size_t>>{{1, 905}, {2, 305}}));
+    ASSERT_EQ(ui.progress.size(), 301u);
+    EXPECT_LT(ui.progress[299], 100);
+    EXPECT_EQ(ui.progress.back(), 100);
+  }
+}
+
+// A list without a final line end: its last line counts its every byte, yet
+// the bar shows 100 only once the board took the download.
+TEST_F(IdListTest, OneLineWithoutLineEndShows100OnlyAfterTheDownload) {
+  store.idListPath = WriteList("one.txt", "1A2B3C4D;");
+  protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+  EXPECT_EQ(ui.Texts(), Strings{"Download Success!"});
+  EXPECT_EQ(ui.progress, (std::vector<int>{99, 100}));
+
+  for (const std::uint16_t refused : {std::uint16_t{1}, std::uint16_t{0x0004}}) {  // chunk 1, download done
+    SCOPED_TRACE(refused);
+    sim.ClearLog();
+    ui.boxes.clear();
+    ui.progress.clear();
+    AddFault(BoardFault::Kind::kStatus, refused, 1);
+    protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+    EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
+    EXPECT_EQ(ui.progress, std::vector<int>{99});
+  }
+}
+
 // Lines that hold no ID would give chips the IDs 00000000 or FFFFFFFF: the
 // whole list is judged before anything is sent, and No sends nothing.
 TEST_F(IdListTest, LinesWithoutAnIdAreAskedAboutBeforeAnythingIsSent) {
