@@ -158,22 +158,38 @@ TEST_F(OperationTest, ClearedAbortFlagSkipsSilently) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(OperationTest, RegisterRepliesLandInTheirCellsOnlyWithData) {
+// (A read register answered without its value byte makes the whole reply no
+// answer: AReadReplyWithoutValuesIsSentAgain.)
+TEST_F(OperationTest, RegisterRepliesLandInTheirCells) {
   store.opOk = 1;
   BoardFault fault;
   fault.kind = BoardFault::Kind::kReplace;
-  // 0x3E = 0x11, 0x07 = 0x22, 0x41 = 0x33 (no such row), 0x00 without a data byte.
-  fault.bytes = Hex("BB 01 00 17 00 06 10 3E 00 11 00 06 10 07 00 22 00 06 10 41 00 33 00 05 10 00 00 55");
+  // 0x3E = 0x11, 0x07 = 0x22, 0x41 = 0x33 (no such row).
+  fault.bytes = Hex("BB 01 00 12 00 06 10 3E 00 11 00 06 10 07 00 22 00 06 10 41 00 33 55");
   sim.AddFault(fault);
-  const std::string before = view.cells[0][1];
   const protocol::S_ProtocolFrame read = protocol::MakeFrame(
-      protocol::CMD_READ, {protocol::MakeItem(0x103E), protocol::MakeItem(0x1007),
-                           protocol::MakeItem(0x1041), protocol::MakeItem(0x1000)});
+      protocol::CMD_READ, {protocol::MakeItem(0x103E), protocol::MakeItem(0x1007), protocol::MakeItem(0x1041)});
   EXPECT_EQ(protocol::RunTransaction(ctx, &view, read), protocol::TransactionResult::kDone);
   EXPECT_EQ(view.cells[12][5], "0x11");
   EXPECT_EQ(view.cells[1][5], "0x22");
-  EXPECT_EQ(view.cells[0][1], before);
   EXPECT_EQ(view.cellWrites, 2);
+}
+
+// A reply that names every register with status 0 but carries no values reads
+// nothing: sent again, then the receive failure, and the table as it was
+// (once only: the fault table's NoValuesOnce reads the values on the retry).
+TEST_F(OperationTest, AReadReplyWithoutValuesIsSentAgain) {
+  const auto cells = view.cells;
+  BoardFault always;
+  always.kind = BoardFault::Kind::kNoValues;
+  always.itemId = 0x1000;
+  always.times = 3;
+  sim.AddFault(always);
+  protocol::DoRead(ctx, view);
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "01 regs", "01 regs", "01 regs"}));
+  EXPECT_EQ(ui.Texts(), Strings{"接受数据失败!"});
+  EXPECT_EQ(view.cells, cells);
+  EXPECT_EQ(store.opOk.load(), 0);
 }
 
 TEST_F(OperationTest, ReadFillsTheTableAndShowsTheCrcOfWhatWasRead) {
