@@ -4,19 +4,12 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cmath>
+
+#include "shared/text/TextNumbers.h"
 
 namespace kv::platform {
 
-std::string FormatFixed(double value, int decimals) {
-  decimals = std::clamp(decimals, 0, 30);
-  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  std::array<char, 400> buffer{};
-  const auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                 std::chars_format::fixed, decimals);
-  return std::string(buffer.data(), res.ptr);
-}
+std::string FormatFixed(double value, int decimals) { return core::FormatFixed(value, decimals); }
 
 std::string FormatHex(std::uint32_t value, int minDigits) {
   std::array<char, 16> buffer{};

@@ -17,6 +17,8 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
+  # localedef builds the tests' decimal-comma locale (de_DE.UTF-8) from it,
+  # without root (tests/support/CommaLocale.h).
   locales
   xvfb openbox xdotool x11-utils
   # Chinese message texts ("DLL加载失败", "请选择信息") need a font with the glyphs.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "shared/text/TextNumbers.h"
 
@@ -39,11 +38,10 @@ bool ChannelStepWordFits(double step, double xtal) {
   return std::trunc(step / xtal * kWordScale) < kSixteenBitLimit;
 }
 
-// A number with at most `decimals` decimals, trailing zeros dropped.
+// A number with at most `decimals` decimals, trailing zeros dropped, written
+// with a '.' as the fields read it, whatever the user's locale is.
 std::string NumberText(double value, int decimals) {
-  char text[512];  // room for any double in fixed notation
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string s(text);
+  std::string s = FormatFixed(value, decimals);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();

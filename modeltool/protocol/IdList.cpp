@@ -1,5 +1,6 @@
 #include "IdList.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -26,21 +27,28 @@ void SendChunk(OperationContext& ctx, RegisterView& view, std::int32_t number,
   RunTransaction(ctx, &view, IdListChunkFrame(number, bytes));
 }
 
+// The most the bar shows while the list is on its way.
+constexpr int kLastListProgress = 99;
+
 bool IsLineBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The lines of a list as a line-by-line text reading gives them: split at
-// LF, a CR before it dropped, no line after a final LF.
+// The lines of a list: CR, LF and CR LF each end a line (a list written on
+// any system, or pieced together from several), no line after a final end.
 class LineCursor {
  public:
   explicit LineCursor(std::string_view text) : text_(text) {}
   // The next line; false when there is none.
   bool Next(std::string_view& line) {
     if (pos_ >= text_.size()) return false;
-    const std::size_t end = text_.find('\n', pos_);
-    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-    line = text_.substr(pos_, stop - pos_);
-    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t end = text_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) {
+      line = text_.substr(pos_);
+      pos_ = text_.size();
+      return true;
+    }
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     return true;
   }
   // After Next: the line just read was the last one.
@@ -159,7 +167,9 @@ void SendCustomIdList(OperationContext& ctx, RegisterView& view, const RegisterB
     if (ctx.store.opOk.load() == 0) break;
     if (IsListEnd(line, cursor)) break;
     if (fileLength > 0) progress += static_cast<double>(line.size()) / fileLength * 100.0;
-    ctx.ui.ReportIdProgress(static_cast<int>(progress));
+    // 100 means the board took the whole download: a list without a final
+    // line end reaches it with its last line, before that line is sent.
+    ctx.ui.ReportIdProgress(std::min(static_cast<int>(progress), kLastListProgress));
 
     const std::uint32_t id = ParseIdLine(line);
     chunk.push_back(static_cast<std::uint8_t>(id >> 24));

@@ -1,6 +1,7 @@
 #pragma once
 // The custom ID list: a text file with one hexadecimal 32-bit ID per line
-// before a ";", sent to the board in chunks before an offline download.
+// before a ";" (CR, LF and CR LF each end a line), sent to the board in
+// chunks before an offline download.
 #include <cstddef>
 #include <cstdint>
 #include <string>

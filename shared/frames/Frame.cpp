@@ -95,6 +95,10 @@ bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply
   bool stopped = false;  // a failing status ends what the board answers
   for (std::size_t i = 0; i < reply.items.size(); ++i) {
     if ((reply.items[i].id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
+    if (request.cmd == CMD_READ && (reply.items[i].id & ITEM_REGISTER) != 0 &&
+        reply.items[i].flag == STATUS_OK && !reply.items[i].HasData()) {
+      return false;
+    }
     if (reply.items[i].flag >= STATUS_FAIL && reply.items[i].flag <= STATUS_CHIP_MISMATCH) stopped = true;
   }
   return stopped || reply.items.size() == request.items.size();

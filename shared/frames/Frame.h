@@ -106,8 +106,9 @@ void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response)
 // the first failing status (1 to 6: the board stops there). A reply that
 // stops short without such a status (no items at all, or cut before an item
 // was answered) confirms nothing of what was asked; a reply with other ids or
-// more items answers another request (a late or surplus reply). Neither may
-// be judged as this request's reply.
+// more items answers another request (a late or surplus reply). To a read, a
+// register item with status 0 but without its value byte reads nothing and
+// answers nothing. None of these may be judged as this request's reply.
 bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply);
 
 }  // namespace kv::protocol

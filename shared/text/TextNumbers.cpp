@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -106,6 +107,15 @@ std::optional<std::uint32_t> ScanHex(std::string_view text) {
 }
 
 int HexDigitValue(char c) { return HexDigit(c); }
+
+std::string FormatFixed(double value, int decimals) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  std::array<char, 400> digits{};  // room for any double in fixed notation
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                    std::chars_format::fixed, std::clamp(decimals, 0, 30));
+  return std::string(digits.data(), result.ptr);
+}
 
 std::optional<std::int64_t> TruncToInt64(double value) {
   // 2^63 is exactly representable; anything at or beyond it does not fit.

@@ -1,8 +1,10 @@
 #pragma once
-// Locale-free readings of numbers typed as text. The windows hold numbers as
-// text; these rules decide what a text means, whatever the user's locale is.
+// Locale-free readings of numbers typed as text, and writing of numbers for a
+// person or a file. The windows hold numbers as text; these rules decide what
+// a text means and how a number reads, whatever the user's locale is.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kv::core {
@@ -23,6 +25,11 @@ std::optional<std::uint32_t> ScanHex(std::string_view text);
 
 // The value of one hexadecimal digit (either case), -1 for any other character.
 int HexDigitValue(char c);
+
+// Decimal writing as printf "%.*f" does in the C locale: fixed notation with
+// `decimals` digits after a '.', whatever the user's locale is ("inf", "nan"
+// for those values).
+std::string FormatFixed(double value, int decimals);
 
 // Truncates toward zero when the result is finite and fits in 64 bits.
 std::optional<std::int64_t> TruncToInt64(double value);

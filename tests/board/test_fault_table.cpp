@@ -130,6 +130,9 @@ std::vector<FaultCase> Faults() {
       {"CutReplyAheadOfRefusal", Make(K::kCutFirst, 4), Expect::kStatusMessage},
       {"CutReplyAheadOfBurnedChip", Make(K::kCutFirst, 5), Expect::kBurnedQuestion},
       {"PortVanishes", Make(K::kVanish), Expect::kReceiveFailure},
+      // Statuses without the items' data: a read's values missing, so that
+      // reply reads nothing and the request is sent again.
+      {"NoValuesOnce", Make(K::kNoValues), Expect::kSuccess},
   };
 }
 

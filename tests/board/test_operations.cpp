@@ -158,22 +158,38 @@ TEST_F(OperationTest, ClearedAbortFlagSkipsSilently) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(OperationTest, RegisterRepliesLandInTheirCellsOnlyWithData) {
+// (A read register answered without its value byte makes the whole reply no
+// answer: AReadReplyWithoutValuesIsSentAgain.)
+TEST_F(OperationTest, RegisterRepliesLandInTheirCells) {
   store.opOk = 1;
   BoardFault fault;
   fault.kind = BoardFault::Kind::kReplace;
-  // 0x3E = 0x11, 0x07 = 0x22, 0x41 = 0x33 (no such row), 0x00 without a data byte.
-  fault.bytes = Hex("BB 01 00 17 00 06 10 3E 00 11 00 06 10 07 00 22 00 06 10 41 00 33 00 05 10 00 00 55");
+  // 0x3E = 0x11, 0x07 = 0x22, 0x41 = 0x33 (no such row).
+  fault.bytes = Hex("BB 01 00 12 00 06 10 3E 00 11 00 06 10 07 00 22 00 06 10 41 00 33 55");
   sim.AddFault(fault);
-  const std::string before = view.cells[0][1];
   const protocol::S_ProtocolFrame read = protocol::MakeFrame(
-      protocol::CMD_READ, {protocol::MakeItem(0x103E), protocol::MakeItem(0x1007),
-                           protocol::MakeItem(0x1041), protocol::MakeItem(0x1000)});
+      protocol::CMD_READ, {protocol::MakeItem(0x103E), protocol::MakeItem(0x1007), protocol::MakeItem(0x1041)});
   EXPECT_EQ(protocol::RunTransaction(ctx, &view, read), protocol::TransactionResult::kDone);
   EXPECT_EQ(view.cells[12][5], "0x11");
   EXPECT_EQ(view.cells[1][5], "0x22");
-  EXPECT_EQ(view.cells[0][1], before);
   EXPECT_EQ(view.cellWrites, 2);
+}
+
+// A reply that names every register with status 0 but carries no values reads
+// nothing: sent again, then the receive failure, and the table as it was
+// (once only: the fault table's NoValuesOnce reads the values on the retry).
+TEST_F(OperationTest, AReadReplyWithoutValuesIsSentAgain) {
+  const auto cells = view.cells;
+  BoardFault always;
+  always.kind = BoardFault::Kind::kNoValues;
+  always.itemId = 0x1000;
+  always.times = 3;
+  sim.AddFault(always);
+  protocol::DoRead(ctx, view);
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "01 regs", "01 regs", "01 regs"}));
+  EXPECT_EQ(ui.Texts(), Strings{"接受数据失败!"});
+  EXPECT_EQ(view.cells, cells);
+  EXPECT_EQ(store.opOk.load(), 0);
 }
 
 TEST_F(OperationTest, ReadFillsTheTableAndShowsTheCrcOfWhatWasRead) {
@@ -442,6 +458,59 @@ TEST_F(IdListTest, LineContentsAndLineEnds) {
   // Progress counts the characters without the line ends.
   const double length = 58;  // bytes of the file
   EXPECT_EQ(ui.progress.at(0), static_cast<int>(15 / length * 100));
+}
+
+// CR, LF and CR LF each end a line: the same 300 IDs whichever a list uses,
+// or mixes, without a question.
+TEST_F(IdListTest, EveryLineEndEndsALine) {
+  const std::string mixed = Lines(100, "\r") + Lines(100, "\n") + Lines(100, "\r\n");
+  std::vector<std::uint32_t> expected;
+  for (std::size_t i = 0; i < 100; ++i) expected.push_back(static_cast<std::uint32_t>(i * 7 + 1));
+  const std::pair<const char*, std::string> lists[] = {
+      {"cr", Lines(300, "\r")}, {"lf", Lines(300, "\n")}, {"crlf", Lines(300, "\r\n")},
+      {"mixed", mixed}, {"cr-cr-lf-end", Lines(299, "\r") + "0000082E;\r\n"},
+  };
+  for (const auto& [name, text] : lists) {
+    SCOPED_TRACE(name);
+    sim.ClearLog();
+    ui.boxes.clear();
+    ui.progress.clear();
+    store.idListPath = WriteList(std::string(name) + ".txt", text);
+    protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+    EXPECT_EQ(ui.Texts(), Strings{"Download Success!"});
+    const auto ids = sim.Model().idList;
+    ASSERT_EQ(ids.size(), 300u);
+    if (std::string(name) == "mixed") {
+      EXPECT_EQ(std::vector<std::uint32_t>(ids.begin(), ids.begin() + 100), expected);
+      EXPECT_EQ(std::vector<std::uint32_t>(ids.begin() + 200, ids.end()), expected);
+    } else {
+      EXPECT_EQ(ids[299], 299u * 7 + 1);
+    }
+    EXPECT_EQ(Chunks(), (std::vector<std::pair<int, std::size_t>>{{1, 905}, {2, 305}}));
+    ASSERT_EQ(ui.progress.size(), 301u);
+    EXPECT_LT(ui.progress[299], 100);
+    EXPECT_EQ(ui.progress.back(), 100);
+  }
+}
+
+// A list without a final line end: its last line counts its every byte, yet
+// the bar shows 100 only once the board took the download.
+TEST_F(IdListTest, OneLineWithoutLineEndShows100OnlyAfterTheDownload) {
+  store.idListPath = WriteList("one.txt", "1A2B3C4D;");
+  protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+  EXPECT_EQ(ui.Texts(), Strings{"Download Success!"});
+  EXPECT_EQ(ui.progress, (std::vector<int>{99, 100}));
+
+  for (const std::uint16_t refused : {std::uint16_t{1}, std::uint16_t{0x0004}}) {  // chunk 1, download done
+    SCOPED_TRACE(refused);
+    sim.ClearLog();
+    ui.boxes.clear();
+    ui.progress.clear();
+    AddFault(BoardFault::Kind::kStatus, refused, 1);
+    protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
+    EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
+    EXPECT_EQ(ui.progress, std::vector<int>{99});
+  }
 }
 
 // Lines that hold no ID would give chips the IDs 00000000 or FFFFFFFF: the

@@ -249,6 +249,24 @@ TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
 }
 
+// A one-line list without a line end, its download done refused: the page's
+// bar never shows 100.
+TEST_F(OperationButtonTest, RefusedDownloadOfAOneLineListLeavesTheBarBelow100) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("kv-connect-one-id-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(path, std::ios::binary) << "1A2B3C4D;";
+  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  context.store().idMode = core::IDMODE_CUSTOM;
+  context.store().idListPath = path.string();
+  AddFault(boardsim::BoardFault::Kind::kStatus, 0x0004, 1);
+  Press(id::kDownload);
+  std::filesystem::remove(path);
+
+  EXPECT_EQ(Seen().back(), "02 0004=04");
+  EXPECT_EQ(BoxTexts(), Strings{"Fail! "});
+  EXPECT_EQ(dlg->packetPages()->pages[3]->Pos(pages::id::kIdProgress), 99);
+}
+
 TEST_F(OperationButtonTest, EachFailingStatusShowsItsMessageAndStops) {
   for (const int status : {1, 2, 3, 4, 6}) {
     sim.ClearLog();

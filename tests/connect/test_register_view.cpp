@@ -268,6 +268,26 @@ TEST_F(RegisterViewTest, ReadAndReadOtpFillTheTableAndTheCrc) {
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
+// A reply that names every register with status 0 but carries no values
+// reads nothing: it is sent again, then the receive failure is told, and the
+// table keeps what it showed.
+TEST_F(RegisterViewTest, AReadReplyWithoutValuesReadsNothing) {
+  Connect();
+  CPermission& view = Open();
+  const auto values = [&] {
+    Strings cells;
+    for (int a = 0; a < 63; ++a) cells.push_back(driver.CellText(view, pid::kTable, a / 5, (a % 5) * 2 + 1));
+    return cells;
+  };
+  const Strings before = values();
+  AddFault(boardsim::BoardFault::Kind::kNoValues, 0x1000, 0, 3);
+
+  PressOnView(view, pid::kRead);
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "01 regs", "01 regs", "01 regs"}));
+  EXPECT_EQ(BoxTexts(), Strings{"接受数据失败!"});
+  EXPECT_EQ(values(), before);
+}
+
 TEST_F(RegisterViewTest, BurnAndDownloadFromTheView) {
   Connect();
   CPermission& view = Open();

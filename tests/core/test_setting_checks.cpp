@@ -6,6 +6,7 @@
 #include "modeltool/core/SettingChecks.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "models/Profiles.h"
+#include "tests/support/CommaLocale.h"
 
 using namespace kv::core;
 
@@ -54,7 +55,8 @@ TEST(CheckMainSettings, EveryModelsStartValuesPass) {
   }
 }
 
-TEST(CheckMainSettings, EachFieldNamesItselfAndItsRange) {
+// Every refusal of the main dialog's fields with the message it shows.
+void ExpectEachFieldNamesItselfAndItsRange() {
   const ModelProfile& kv431 = kv::models::Kv431Profile();
   struct Case {
     std::string S_RadioSettings::*field;
@@ -98,6 +100,27 @@ TEST(CheckMainSettings, EachFieldNamesItselfAndItsRange) {
     EXPECT_EQ(refusal->field, c.refused) << c.text;
     EXPECT_EQ(refusal->message, c.message) << c.text;
   }
+  S_RadioSettings s = Start(kv431);
+  s.modulation = sel::kOok;
+  s.dataRate = "41";
+  EXPECT_EQ(Refused(kv431, s), "Data Rate must be a number from 0.5 to 40 Kbps!");
+  s = Start(kv431);
+  s.frequency = "433.92";
+  s.xtalFrequency = "1.69";
+  EXPECT_EQ(Refused(kv431, s), "XTAL Frequency must be above 1.695 MHz for a Frequency of 433.92 MHz!");
+  s.xtalFrequency = "20.25";
+  s.deviation = "2000";
+  EXPECT_EQ(Refused(kv431, s), "Deviation must be a number from 0 to 1265.62 KHz (XTAL 20.25 MHz)!");
+}
+
+TEST(CheckMainSettings, EachFieldNamesItselfAndItsRange) { ExpectEachFieldNamesItselfAndItsRange(); }
+
+// Qt sets the C library's locale from the environment: under a decimal comma
+// the messages still name the numbers as the fields take them.
+TEST(CheckMainSettings, MessagesWriteAPointUnderACommaLocale) {
+  kv::test::ScopedCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << comma.reason();
+  ExpectEachFieldNamesItselfAndItsRange();
 }
 
 // The edges of each range pass, and a range's named top really fits its word.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -24,12 +25,25 @@ TEST(TextNumbers, DecimalReadingStopsAtFirstCharacterThatCannotContinue) {
 }
 
 // Qt sets the C library's locale from the environment; a comma locale must not
-// turn "433.92" into 433.
-TEST(TextNumbers, DecimalReadingIgnoresTheProcessLocale) {
+// turn "433.92" into 433, nor write 433.92 as "433,92".
+TEST(TextNumbers, DecimalReadingAndWritingIgnoreTheProcessLocale) {
   kv::test::ScopedCommaLocale comma;
-  if (!comma.active()) GTEST_SKIP() << "cannot build a comma locale here";
+  if (!comma.active()) GTEST_SKIP() << comma.reason();
   EXPECT_EQ(std::strtod("433.92", nullptr), 433.0);  // the locale really reads a comma
   EXPECT_DOUBLE_EQ(ParseDecimal("433.92"), 433.92);
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.2f", 433.92);
+  EXPECT_STREQ(printed, "433,92");  // and writes one
+  EXPECT_EQ(FormatFixed(433.92, 2), "433.92");
+}
+
+TEST(TextNumbers, FixedWritingAsPercentF) {
+  EXPECT_EQ(FormatFixed(0.5, 1), "0.5");
+  EXPECT_EQ(FormatFixed(2.675, 2), "2.67");  // the binary value is below the half
+  EXPECT_EQ(FormatFixed(1.6949999, 4), "1.6950");
+  EXPECT_EQ(FormatFixed(-0.001, 2), "-0.00");
+  EXPECT_EQ(FormatFixed(300, 0), "300");
+  EXPECT_EQ(FormatFixed(HUGE_VAL, 2), "inf");
 }
 
 TEST(TextNumbers, IntegerReading) {

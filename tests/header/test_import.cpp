@@ -274,7 +274,7 @@ TEST(HeaderLocale, ExportAndImportIgnoreTheProcessLocale) {
   core::S_RadioSettings imported = core::DefaultSettings(models::Kv431Profile());
   {
     test::ScopedCommaLocale comma;
-    if (!comma.active()) GTEST_SKIP() << "cannot build a comma locale here";
+    if (!comma.active()) GTEST_SKIP() << comma.reason();
     inComma = ExportConfigHeader(context, settings, {}, std::tm{});
     S_ImportRecord record;
     const S_ImportResult result =

@@ -3,6 +3,7 @@
 
 #include "kv610/core/Kv610Settings.h"
 #include "kv610/logic/RadioRules.h"
+#include "tests/support/CommaLocale.h"
 
 namespace kv::kv610 {
 namespace {
@@ -56,7 +57,7 @@ TEST(DataRate, RangeByModulation) {
   EXPECT_FALSE(DataRateReset("12kbps", false));  // the number it starts with counts
 }
 
-TEST(FloatFields, ReadAsTheFrameworkDoes) {
+void ExpectFloatFieldsRead() {
   EXPECT_EQ(ReadFloatField("30.000000"), 30.0F);
   EXPECT_EQ(ReadFloatField("  26 "), 26.0F);
   EXPECT_EQ(ReadFloatField("0"), 0.0F);
@@ -67,12 +68,24 @@ TEST(FloatFields, ReadAsTheFrameworkDoes) {
   EXPECT_FALSE(ReadFloatField("1 2"));
 }
 
-TEST(FloatFields, WrittenWithSixSignificantDigits) {
+void ExpectFloatFieldsWritten() {
   EXPECT_EQ(WriteFloatField(30.0F), "30");
   EXPECT_EQ(WriteFloatField(127.0F), "127");
   EXPECT_EQ(WriteFloatField(868.3125F), "868.312");
   EXPECT_EQ(WriteFloatField(0.1F), "0.1");
   EXPECT_EQ(WriteFloatField(1234567.0F), "1.23457e+06");
+}
+
+TEST(FloatFields, ReadAsTheFrameworkDoes) { ExpectFloatFieldsRead(); }
+TEST(FloatFields, WrittenWithSixSignificantDigits) { ExpectFloatFieldsWritten(); }
+
+// Qt sets the C library's locale from the environment: under a decimal comma
+// the fields still read and write a point.
+TEST(FloatFields, ReadAndWrittenWithAPointUnderACommaLocale) {
+  test::ScopedCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << comma.reason();
+  ExpectFloatFieldsRead();
+  ExpectFloatFieldsWritten();
 }
 
 }  // namespace

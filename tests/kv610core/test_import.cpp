@@ -13,6 +13,7 @@
 #include "kv610/core/Kv610Import.h"
 #include "shared/files/CodePage.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/CommaLocale.h"
 
 namespace kv::kv610 {
 namespace {
@@ -56,6 +57,29 @@ TEST_P(RoundTrip, ExportImportExportGivesTheSameHeader) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip, ::testing::ValuesIn(testing::ModeCases()),
                          kv::test::NamedBy([](const testing::ModeCase& c) { return c.name; }));
+
+// Qt sets the C library's locale from the environment: under a decimal comma
+// every mode's header reads as in the C locale, and goes back and forth the same.
+TEST(Kv610Locale, ExportAndImportIgnoreTheProcessLocale) {
+  testing::TxPowerTables tables;
+  const std::vector<testing::ModeCase> cases = testing::ModeCases();
+  std::vector<std::string> inC;
+  for (const testing::ModeCase& c : cases) inC.push_back(Export(c.settings, tables));
+
+  test::ScopedCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << comma.reason();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const std::string inComma = Export(cases[i].settings, tables);
+    EXPECT_EQ(inComma, inC[i]);
+    const S_Kv610ImportResult parsed = ParseKv610Header(FileBytes(inComma));
+    ASSERT_EQ(parsed.status, Kv610ImportStatus::Accepted) << parsed.message;
+    S_Kv610Settings dialog;
+    testing::SettingsTarget target(dialog);
+    ApplyKv610Import(parsed.texts, target);
+    EXPECT_EQ(CommentBlock(Export(dialog, tables)), CommentBlock(inC[i]));
+  }
+}
 
 std::string Line(std::string_view key, std::string_view value) {
   std::string line = SettingLine(key, value);

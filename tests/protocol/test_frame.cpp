@@ -176,12 +176,54 @@ TEST(ReplyBelongsTo, OnlyTheRequestsItemIdsInItsOrder) {
   // Chunk replies carry the chunk number.
   EXPECT_TRUE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({2})));
   EXPECT_FALSE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({1})));
-  // The 63 register replies, as a read gets them.
+  // The 63 register replies, as a read gets them: each with its value byte.
   std::vector<std::int32_t> registers;
   for (std::size_t a = 0; a < 63; ++a) registers.push_back(RegisterItemId(a));
-  EXPECT_TRUE(ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
+  const auto withValues = [](S_ProtocolFrame frame) {
+    for (S_ProtocolDataDef& item : frame.items) {
+      item.data = {0x5A};
+      item.length = kItemHeadSize + 1;
+    }
+    return frame;
+  };
+  EXPECT_TRUE(ReplyBelongsTo(RegisterReadFrame(), withValues(reply(registers))));
   std::swap(registers[5], registers[6]);
-  EXPECT_FALSE(ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
+  EXPECT_FALSE(ReplyBelongsTo(RegisterReadFrame(), withValues(reply(registers))));
+}
+
+// A read's status-0 register item without its value byte reads nothing; a
+// write's register items carry no value back.
+TEST(ReplyBelongsTo, AReadRegisterAnsweredWithoutItsValueAnswersNothing) {
+  RegisterBytes values{};
+  S_ProtocolFrame read;
+  S_ProtocolFrame write;
+  read.cmd = CMD_READ;
+  write.cmd = CMD_WRITE;
+  for (std::size_t a = 0; a < 63; ++a) {
+    S_ProtocolDataDef item;
+    item.id = RegisterItemId(a);
+    item.flag = STATUS_OK;
+    item.data = {static_cast<std::uint8_t>(a)};
+    item.length = kItemHeadSize + 1;
+    read.items.push_back(item);
+    item.data.clear();
+    item.length = kItemHeadSize;
+    write.items.push_back(item);
+  }
+  EXPECT_TRUE(ReplyBelongsTo(RegisterReadFrame(), read));
+  EXPECT_FALSE(ReplyBelongsTo(RegisterReadFrame(), write)) << "no register read";
+  EXPECT_TRUE(ReplyBelongsTo(RegisterWriteFrame(values), write));
+
+  S_ProtocolFrame oneMissing = read;
+  oneMissing.items[40].data.clear();
+  oneMissing.items[40].length = kItemHeadSize;
+  EXPECT_FALSE(ReplyBelongsTo(RegisterReadFrame(), oneMissing));
+
+  // A refused register carries no value, and ends the reply.
+  S_ProtocolFrame refused = oneMissing;
+  refused.items[40].flag = STATUS_FAIL;
+  refused.items.resize(41);
+  EXPECT_TRUE(ReplyBelongsTo(RegisterReadFrame(), refused));
 }
 
 TEST(FrameBuilders, ValueTextsAndCrcText) {

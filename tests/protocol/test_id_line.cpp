@@ -58,6 +58,10 @@ TEST(CheckIdList, CountsTheBadLinesAndNamesTheFirst) {
       {"1;\n\n2;\n", 1, 2},       // an empty line in the middle is a line without ID
       {"1;\n2;\n\n\n", 1, 3},    // only the very last empty line is the end
       {"x\n1;\ny\n", 2, 1},
+      {"1;\r2;\r", 0, 0},          // CR alone ends a line too
+      {"1;\r2;\n3;\r\n\r", 0, 0},  // mixed, with the end's empty line
+      {"1;\r\r2;\r", 1, 2},        // an empty line between two CRs
+      {"1;\r\r\n2;\r\n", 1, 2},    // CR, then CR LF: two line ends
   };
   for (const Case& c : cases) {
     const IdListCheck check = CheckIdList(c.text);

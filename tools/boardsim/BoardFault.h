@@ -26,6 +26,8 @@ struct BoardFault {
     kCutFirst,   // the reply cut as kCut, then the reply whole (with status on
                  // its items when status is not 0)
     kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
+    kNoValues,   // the reply with every item's data left out (a read that names the
+                 // registers with their statuses but carries no values)
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when unset).

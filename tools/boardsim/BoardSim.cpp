@@ -48,6 +48,9 @@ SimDelivery BoardSim::Respond(SimExchange& exchange) {
   if (frame && fault && fault->kind == Kind::kOtherReply) exchange.reply = LastReply();
   if (answers) {
     SimFrame reply = model_.Answer(*frame);
+    if (fault && fault->kind == Kind::kNoValues) {
+      for (SimItem& item : reply.items) item.data.clear();
+    }
     const std::vector<std::uint8_t> cut = CutBeforeLastItem(EncodeSimFrame(reply), reply);
     const bool first = fault && (fault->kind == Kind::kEmptyFirst || fault->kind == Kind::kCutFirst);
     if (fault && (fault->kind == Kind::kStatus || (first && fault->status != 0))) {

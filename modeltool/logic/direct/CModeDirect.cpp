@@ -1,6 +1,5 @@
 #include "CModeDirect.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "DirectIds.h"
@@ -29,13 +28,7 @@ std::string SleepTimeLabel(std::string_view dataRateText, std::string_view timeT
   const int symbols = core::ParseInteger(timeToSleepText);
   std::string label(kSleepPrefix);
   const double sleep = rate != 0.0 ? (1.0 / rate) * symbols : 0.0;
-  if (rate != 0.0 && std::isfinite(sleep)) {
-    // "%.2f" without the user's locale.
-    char digits[400];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, sleep, std::chars_format::fixed, 2);
-    if (result.ec == std::errc{}) label.append(digits, result.ptr);
-  }
+  if (rate != 0.0 && std::isfinite(sleep)) label += core::FormatFixed(sleep, 2);
   label += "ms]";
   return label;
 }
