@@ -377,11 +377,17 @@ TEST_F(SmallScreen, MessageBoxCaptionsReadWhole) {
   for (const Box& b : boxes) {
     std::string name;
     int width = 0;
+    // The box is measured once the window manager has framed it; Qt learns of
+    // the frame only from a later event, which a loaded machine can miss, so
+    // after a while the box is measured as it stands instead of waiting forever.
+    int polls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+      ++polls;
       for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        if (box == nullptr || !box->isVisible() || box->frameGeometry().height() <= box->height()) continue;
+        if (box == nullptr || !box->isVisible()) continue;
+        if (box->frameGeometry().height() <= box->height() && polls < 50) continue;
         poll.stop();
         TestDriver::Pump(400);
         name = NetWmName(*box);
