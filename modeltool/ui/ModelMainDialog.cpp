@@ -7,7 +7,7 @@
 #include "CatalogueLauncher.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "MainDialogTemplate.h"
-#include "ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "ToolIcon.h"
 #include "connect/ConnectionController.h"
 #include "connect/IdPageWiring.h"
@@ -24,6 +24,8 @@
 #include "platform/ModalLoop.h"
 
 namespace kv::ui {
+
+static_assert(kPrivateMessageBase == platform::kWmUser, "private messages start at the platform's first");
 
 namespace {
 

@@ -56,7 +56,7 @@ TEST(DataRate, RangeByModulation) {
   EXPECT_FALSE(DataRateReset("12kbps", false));  // the number it starts with counts
 }
 
-TEST(FloatFields, ReadAsTheFrameworkDoes) {
+TEST(FloatFields, ReadingRules) {
   EXPECT_EQ(ReadFloatField("30.000000"), 30.0F);
   EXPECT_EQ(ReadFloatField("  26 "), 26.0F);
   EXPECT_EQ(ReadFloatField("0"), 0.0F);

@@ -8,7 +8,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/protocol/Operations.h"
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/permission/PermissionIds.h"
 #include "modeltool/ui/permission/ViewBridge.h"

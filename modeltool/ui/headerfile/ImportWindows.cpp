@@ -3,7 +3,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"

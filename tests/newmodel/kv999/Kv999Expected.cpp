@@ -5,7 +5,7 @@ namespace kv::models {
 
 // KV431's images but for the two registers its default image changes, which
 // the computation never writes.
-const ModelExpected& KvtestExpected() {
+const ModelExpected& Kv999Expected() {
   using enum FrameState;
   static const ModelExpected expected{
       0x7E, 0x5A3D, 0x4F86, {{0x00, 0x8F}, {0x01, 0x05}, {0x02, 0x7E}, {0x10, 0x04}, {0x30, 0x01}, {0x3E, 0x0F}},
