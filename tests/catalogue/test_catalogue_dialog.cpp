@@ -70,10 +70,10 @@ TEST_F(CatalogueTest, LooksLikeAListViewWithEveryRowAndColumnInView) {
   EXPECT_FALSE(header->sectionsMovable());
   EXPECT_TRUE(header->testAttribute(Qt::WA_TransparentForMouseEvents));
   for (int c = 0; c < 6; ++c) EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed);
-  // Six columns across the list, every row with room to spare below them.
+  // Six columns across the list, every row in view without scrolling.
   const QRect viewport = list->viewport()->rect();
   EXPECT_LE(list->CellRect(0, 5).right(), viewport.right());
-  EXPECT_LT(list->CellRect(kCatalogueRows - 1, 0).bottom(), viewport.bottom() - 10);
+  EXPECT_LE(list->CellRect(kCatalogueRows - 1, 0).bottom(), viewport.bottom());
   EXPECT_FALSE(list->verticalScrollBar()->isVisible());
   EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 

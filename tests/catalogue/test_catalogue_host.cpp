@@ -49,7 +49,7 @@ std::string RunCommand(const std::string& command) {
 }
 
 TEST(CatalogueLibrary, ExportsOnlyItsEntries) {
-  std::istringstream lines(RunCommand("nm -D --defined-only '" + std::string(KV_CATALOGUE_LIBRARY) + "'"));
+  std::istringstream lines(RunCommand("nm -D --defined-only --extern-only '" + std::string(KV_CATALOGUE_LIBRARY) + "'"));
   std::set<std::string> names;
   std::string line;
   while (std::getline(lines, line)) {

@@ -17,13 +17,6 @@
 
 namespace kv::ui {
 
-namespace {
-
-constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
-                                     id::kBurnOtp, id::kReadOtp, id::kDownload};
-
-}  // namespace
-
 ConnectionController::ConnectionController(platform::Dialog& mainDialog, core::ModelContext& context,
                                            serial::CSerialLink& link,
                                            std::function<void()> refreshRegisters)
@@ -55,12 +48,12 @@ ConnectionController::~ConnectionController() {
     main_.OnMessage(msg, nullptr);
   }
   main_.OnCommand(id::kConnect, nullptr);
-  for (int button : kOperationButtons) main_.OnCommand(button, nullptr);
+  for (int button : id::kOperationButtons) main_.OnCommand(button, nullptr);
 }
 
 void ConnectionController::OnInitDialog() {
   main_.OnCommand(id::kConnect, [this] { OnBnClickedConnect(); });
-  for (int button : kOperationButtons) {
+  for (int button : id::kOperationButtons) {
     main_.OnCommand(button, [this, button] { OnOperationButton(button); });
   }
   main_.OnMessage(WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
@@ -79,7 +72,7 @@ void ConnectionController::OnInitDialog() {
 }
 
 void ConnectionController::EnableOperations(bool enable) {
-  for (int button : kOperationButtons) main_.Enable(button, enable);
+  for (int button : id::kOperationButtons) main_.Enable(button, enable);
 }
 
 // ---- connection ----
