@@ -41,10 +41,10 @@ void CCATAlogueDlg::SetUpList() {
   }
   for (int r = 0; r < kCatalogueRows; ++r) {
     list->InsertItem(r, "");
-    const CatalogueRow& row = CatalogueTable[static_cast<std::size_t>(r)];
+    const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(r)].columns;
     for (int c = 0; c < kCatalogueColumns; ++c) list->SetItemText(r, c, row[static_cast<std::size_t>(c)]);
   }
-  // Rows as high as the list view's: text plus a small margin, all eight in view.
+  // Rows as high as the list view's: text plus a small margin.
   list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list->verticalHeader()->setDefaultSectionSize(QFontMetrics(list->font()).height() + 4);
   // The headings only label the columns: no click, no drag.
@@ -76,7 +76,7 @@ void CCATAlogueDlg::OnBnClickedNext() {
 
 void CCATAlogueDlg::LaunchModel(int row) {
   if (row < 0 || row >= kCatalogueRows) return;
-  const ModelLaunch& launch = ModelLaunchTable[static_cast<std::size_t>(row)];
+  const CatalogueEntry& launch = kCatalogue[static_cast<std::size_t>(row)];
   hide();
   if (launch.library.empty()) {
     if (!OpenKv610Tool(*this)) show();

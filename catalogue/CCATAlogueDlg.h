@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue: the table of the eight supported models. A double click on a
+// The catalogue: the table of the supported models. A double click on a
 // row, or NEXT on the selected row, hides the catalogue and starts that
 // model's tool; closing the catalogue quits the host and every tool window.
 #include <filesystem>

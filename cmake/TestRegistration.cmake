@@ -11,16 +11,26 @@
 # minutes starting. Every case still runs.
 option(KV_TEST_PER_SUITE "One CTest test per GoogleTest suite instead of one per case" OFF)
 
+# Every test has a time limit, so that a hang (a modal window nobody closes,
+# a wait that never ends) fails within minutes and names itself. A case takes
+# seconds; a suite in one process under a sanitizer takes longer. A test that
+# is known to need more gives its own TIMEOUT among its PROPERTIES.
+set(KV_TEST_TIMEOUT 180 CACHE STRING "Time limit of one CTest test per case, in seconds")
+set(KV_TEST_SUITE_TIMEOUT 600 CACHE STRING "Time limit of one CTest test per suite, in seconds")
+
 set(KV_SUITE_DISCOVERY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/DiscoverTestSuites.cmake)
 
 # kv_register_gtests(<target> [PROPERTIES <name> <value>...])
 function(kv_register_gtests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
   set_property(GLOBAL APPEND PROPERTY KV_TEST_TARGETS ${target})
+  # The default first: a TIMEOUT among the caller's properties comes later and wins.
   if(NOT KV_TEST_PER_SUITE)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES TIMEOUT ${KV_TEST_TIMEOUT} ${arg_PROPERTIES})
     return()
   endif()
+  set(arg_PROPERTIES TIMEOUT ${KV_TEST_SUITE_TIMEOUT} ${arg_PROPERTIES})
   # The properties go to the discovery step through a file: a list does not
   # survive a custom command's arguments.
   set(props_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suite_properties.cmake)

@@ -1,5 +1,6 @@
 #pragma once
-// What a model's tool shows, as the model's original tool shows it: the values
+// What a model's tool must show, taken from the chip's data sheet and the
+// model's agreed behaviour, never from this code: the values
 // the per-model tests (tests/models) compare each built model with. Every
 // model folder has one (<Stem>Expected.cpp); it is compiled into those tests
 // only, never into a model library.

@@ -498,36 +498,42 @@ void Dialog::LayoutFrame() {
   hScrollBar_->setVisible(hScrollShown_);
 }
 
-void Dialog::SetScrollInfo(const ScrollInfo& info) {
+// Either scroll bar: stores info, shows its range, page and position without
+// signalling, and shows the bar when the range exceeds a page (shown).
+void Dialog::SetBarInfo(QScrollBar& bar, ScrollInfo& stored, bool& shown, const ScrollInfo& info) {
   OnUi([&] {
-    scroll_ = info;
+    stored = info;
     const int range = info.max - info.min;
     const bool show = range > 0 && info.page <= range;
-    scrollBar_->blockSignals(true);
-    scrollBar_->setRange(info.min, std::max(info.min, info.max - std::max(info.page, 1) + 1));
-    scrollBar_->setPageStep(std::max(info.page, 1));
-    scrollBar_->setSingleStep(1);
-    scrollBar_->setValue(info.pos);
-    scrollBar_->blockSignals(false);
-    if (show != scrollShown_) {
-      scrollShown_ = show;
+    bar.blockSignals(true);
+    bar.setRange(info.min, std::max(info.min, info.max - std::max(info.page, 1) + 1));
+    bar.setPageStep(std::max(info.page, 1));
+    bar.setSingleStep(1);
+    bar.setValue(info.pos);
+    bar.blockSignals(false);
+    if (show != shown) {
+      shown = show;
       LayoutFrame();
     }
   });
 }
 
+void Dialog::SetBarPos(QScrollBar& bar, ScrollInfo& stored, int pos) {
+  OnUi([&] {
+    stored.pos = pos;
+    bar.blockSignals(true);
+    bar.setValue(pos);
+    bar.blockSignals(false);
+  });
+}
+
+void Dialog::SetScrollInfo(const ScrollInfo& info) { SetBarInfo(*scrollBar_, scroll_, scrollShown_, info); }
+
 Dialog::ScrollInfo Dialog::GetScrollInfo() const {
   return OnUi([&] { return scroll_; });
 }
 
-void Dialog::SetScrollPos(int pos) {
-  OnUi([&] {
-    scroll_.pos = pos;
-    scrollBar_->blockSignals(true);
-    scrollBar_->setValue(pos);
-    scrollBar_->blockSignals(false);
-  });
-}
+void Dialog::SetScrollPos(int pos) { SetBarPos(*scrollBar_, scroll_, pos); }
 
 void Dialog::ShowScrollBar(bool show) {
   OnUi([&] {
@@ -555,36 +561,13 @@ void Dialog::ScrollAction(int action) {
 void Dialog::OnVScroll(ScrollCode, int) {}
 void Dialog::OnHScroll(ScrollCode, int) {}
 
-void Dialog::SetHScrollInfo(const ScrollInfo& info) {
-  OnUi([&] {
-    hScroll_ = info;
-    const int range = info.max - info.min;
-    const bool show = range > 0 && info.page <= range;
-    hScrollBar_->blockSignals(true);
-    hScrollBar_->setRange(info.min, std::max(info.min, info.max - std::max(info.page, 1) + 1));
-    hScrollBar_->setPageStep(std::max(info.page, 1));
-    hScrollBar_->setSingleStep(1);
-    hScrollBar_->setValue(info.pos);
-    hScrollBar_->blockSignals(false);
-    if (show != hScrollShown_) {
-      hScrollShown_ = show;
-      LayoutFrame();
-    }
-  });
-}
+void Dialog::SetHScrollInfo(const ScrollInfo& info) { SetBarInfo(*hScrollBar_, hScroll_, hScrollShown_, info); }
 
 Dialog::ScrollInfo Dialog::GetHScrollInfo() const {
   return OnUi([&] { return hScroll_; });
 }
 
-void Dialog::SetHScrollPos(int pos) {
-  OnUi([&] {
-    hScroll_.pos = pos;
-    hScrollBar_->blockSignals(true);
-    hScrollBar_->setValue(pos);
-    hScrollBar_->blockSignals(false);
-  });
-}
+void Dialog::SetHScrollPos(int pos) { SetBarPos(*hScrollBar_, hScroll_, pos); }
 
 void Dialog::HScrollAction(int action) {
   switch (action) {

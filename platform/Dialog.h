@@ -277,6 +277,8 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void ClientResized();
   void ScrollAction(int action);
   void HScrollAction(int action);
+  void SetBarInfo(QScrollBar& bar, ScrollInfo& stored, bool& shown, const ScrollInfo& info);
+  void SetBarPos(QScrollBar& bar, ScrollInfo& stored, int pos);
   template <class Fn>
   auto OnUi(Fn&& fn) const -> decltype(fn());
 

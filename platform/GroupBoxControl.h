@@ -1,5 +1,5 @@
 #pragma once
-// Group box as the original platform draws it: an etched frame whose top line
+// Group box: an etched frame whose top line
 // runs through the middle of the caption, the caption on the dialog's own
 // background. (Qt's styles put the caption above the frame, where it reads
 // as a loose label whenever no other frame surrounds the group.)

@@ -21,8 +21,8 @@ Dialog* DialogOf(QWidget* w) {
   return nullptr;
 }
 
-// Opens the first menu of the target's window, as F10 does with the original
-// platform's menus; the arrow keys go on from there.
+// Opens the first menu of the target's window (F10, or Alt alone); the arrow
+// keys go on from there.
 bool OpenMenuBar(QWidget* target) {
   auto* window = qobject_cast<Dialog*>(target->window());
   QMenuBar* bar = window != nullptr ? window->MenuBar() : nullptr;
@@ -68,8 +68,8 @@ class KeyFilter : public QObject {
   }
 
  private:
-  // Alt pressed and released with nothing between opens the menu bar, as
-  // with the original platform's menus.
+  // Alt pressed and released with nothing between opens the menu bar, as F10
+  // does, so the menus are reached from the keyboard alone.
   bool AltReleased(QObject* watched, QKeyEvent* key) {
     if (key->key() != Qt::Key_Alt || key->isAutoRepeat() || !altAlone_) return false;
     // The release passes the window's QWindow first: wait for the widget.

@@ -1,6 +1,6 @@
 #pragma once
 // Locale-free number formatting ("%.2f", "%X"), whatever the user's locale is.
-// Reading numbers lives in core/TextNumbers.h.
+// Reading numbers lives in shared/text/TextNumbers.h.
 #include <cstdint>
 #include <string>
 

@@ -55,9 +55,8 @@ void TabControl::DeleteAllItems() {
 
 void TabControl::SetItemSize(int width, int height) {
   tabHeight_ = std::max(1, height);
-  // An item is at least the given width and as wide as its text needs under
-  // this platform's fonts (which run wider than the original's), so no title
-  // is cut; a row wider than the control scrolls with its arrow buttons.
+  // An item is at least the given width and as wide as its text needs in the
+  // bar's font, so no title is cut; a row wider than the control scrolls with its arrow buttons.
   const int padding = 6;
   bar_->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; height: %2px; padding: 0px %3px; }")
                           .arg(std::max(1, width - 2 - 2 * padding))

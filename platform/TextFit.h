@@ -1,6 +1,6 @@
 #pragma once
-// Controls that grow beyond their placed rectangle where this platform's
-// fonts draw a text wider than the original platform's did: a label to its
+// Controls that grow beyond their placed rectangle where the font draws a
+// text wider than the template's place for it: a label to its
 // text (to the right, to both sides when centred, to the left when
 // right-aligned), a drop-down list and a check box to the right. The control
 // keeps its place: Placed() is the rectangle the template or MoveControl

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "BurnItems.h"
+#include "shared/serial/CSerialLink.h"
 
 namespace kv::kv610 {
 
@@ -29,14 +30,6 @@ Kv610Link::Kv610Link(LinkTimings timings) : timings_(timings) {}
 
 Kv610Link::~Kv610Link() { DisconnectPort(); }
 
-bool Kv610Link::ConnectPort(const std::string& name) { return port_.ConnectPort(name); }
-
-void Kv610Link::DisconnectPort() { port_.DisconnectPort(); }
-
-bool Kv610Link::IsConnected() const { return port_.IsConnected(); }
-
-std::string Kv610Link::PortName() const { return port_.PortName(); }
-
 void Kv610Link::SetTimings(const LinkTimings& timings) {
   std::lock_guard lock(timingsMutex_);
   timings_ = timings;
@@ -50,7 +43,7 @@ LinkTimings Kv610Link::Timings() const {
 protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFrame& request,
                                                   protocol::S_ProtocolFrame& response) {
   std::lock_guard exchangeLock(exchangeMutex_);
-  const std::shared_ptr<serial::PortHandle> port = port_.ConnectedPort();
+  const std::shared_ptr<serial::PortHandle> port = ConnectedPort();
   if (!port) return protocol::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 

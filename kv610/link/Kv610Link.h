@@ -1,7 +1,7 @@
 #pragma once
 // The KV610 tool's serial link. Port handling (115200 8N1, exclusive open, a
-// disconnect that cancels a running exchange, the write with its deadline) is
-// the model tools'; the receive is its own: each attempt is one read (the
+// disconnect that cancels a running exchange: serial::PortLink) and the write
+// with its deadline are the model tools'; the receive is its own: each attempt is one read (the
 // first byte within the first-byte limit, then until a pause of the byte gap
 // or 2048 bytes), followed by one scan of those bytes that keeps the last
 // complete frame. Nothing received outlives an exchange.
@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "ReplyScan.h"
-#include "shared/frames/FrameLink.h"
-#include "shared/serial/CSerialLink.h"
+#include "shared/serial/PortLink.h"
 #include "shared/serial/PortList.h"
 
 namespace kv::kv610 {
@@ -40,20 +39,12 @@ struct LinkTimings {
 // The request buffer: the burn dialog's largest request is 36 bytes.
 inline constexpr std::size_t kRequestBufferSize = 1024;
 
-class Kv610Link final : public protocol::FrameLink {
+class Kv610Link final : public serial::PortLink {
  public:
   explicit Kv610Link(LinkTimings timings = {});
   ~Kv610Link() override;
   Kv610Link(const Kv610Link&) = delete;
   Kv610Link& operator=(const Kv610Link&) = delete;
-
-  // Keeps the name and opens the port at 115200 8N1; true when connected.
-  bool ConnectPort(const std::string& name);
-  // Not connected any more; a running exchange is cancelled and ends at once.
-  void DisconnectPort();
-  bool IsConnected() const;
-  // The last name passed to ConnectPort, kept after a disconnect.
-  std::string PortName() const;
 
   void SetTimings(const LinkTimings& timings);
   LinkTimings Timings() const;
@@ -79,7 +70,6 @@ class Kv610Link final : public protocol::FrameLink {
   // waiting on a line that never falls silent after firstByteLimit more.
   ReadResult WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings) const;
 
-  serial::CSerialLink port_;  // its own receive is never used here
   mutable std::mutex timingsMutex_;
   LinkTimings timings_;
   std::mutex exchangeMutex_;

@@ -77,7 +77,7 @@ std::optional<float> ReadFloatField(std::string_view text) {
   const char first = text.empty() ? '\0' : text.front();
   const std::size_t n = NumberLength(text);
   const double value = n == 0 ? 0.0 : ToDouble(text.substr(0, n));
-  // As the framework's parse: a zero that does not start with '0' is no number.
+  // A zero that does not start with '0' is no number.
   if (value == 0.0 && first != '0') return std::nullopt;
   std::string_view rest = text.substr(n);
   while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's radio-setting rules without the window: power lists per
-// matching network, the data-rate range, and the framework's way of reading
-// and writing number fields.
+// matching network, the data-rate range, and how number fields are read
+// and written.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +25,13 @@ std::optional<double> LeadingNumber(std::string_view text);
 // number is out of range.
 std::optional<std::string> DataRateReset(std::string_view text, bool ook);
 
-// A float field as the framework reads it: blanks around one number and
+// A float field as the window reads it: blanks around one number and
 // nothing else; none when the text is not a number (the caller prompts).
 std::optional<float> ReadFloatField(std::string_view text);
-// A float field as the framework writes it: six significant digits, shortest form.
+// A float field as the window writes it: six significant digits, shortest form.
 std::string WriteFloatField(float value);
 
-// The framework's prompt when a number field holds no number.
+// The prompt when a number field holds no number.
 inline constexpr std::string_view kNumberPrompt = "请输入一个数字。";
 
 }  // namespace kv::kv610

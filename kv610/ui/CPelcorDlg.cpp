@@ -9,12 +9,14 @@
 #include "kv610/logic/RadioRules.h"
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/Kv610About.h"
+#include "kv610/ui/ListFill.h"
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/NumberFields.h"
 #include "kv610/ui/Pages.h"
 #include "kv610/ui/burn/BurnCommand.h"
 #include "kv610/ui/headerfile/HeaderCommands.h"
 #include "shared/text/TextNumbers.h"
+#include "shared/ui/ExitQuestion.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 #include "platform/NumberText.h"
@@ -28,16 +30,6 @@ namespace {
 
 // The tallest the window may be made.
 constexpr int kMaximumHeight = 1000;
-
-void Fill(platform::Dialog& d, int listId, const std::vector<std::string>& items, int select) {
-  d.ResetContent(listId);
-  for (const auto& item : items) d.AddString(listId, item);
-  d.SetCurSel(listId, select);
-}
-
-void Refill(platform::Dialog& d, int listId, const std::vector<std::string>& items) {
-  Fill(d, listId, items, d.CurSel(listId));
-}
 
 }  // namespace
 
@@ -139,20 +131,20 @@ void CPelcorDlg::InitTabPages() {
 void CPelcorDlg::SetStartValues() {
   SetText(kFrequency, "433.92");
   SetText(kXtal, "30.000000");
-  Fill(*this, kPaRamp, {"Disable", "Enable"}, 0);
-  Fill(*this, kModulation, {"GFSK", "FSK", "OOK"}, 0);
+  FillList(*this, kPaRamp, {"Disable", "Enable"}, 0);
+  FillList(*this, kModulation, {"GFSK", "FSK", "OOK"}, 0);
   SetText(kDataRate, "10.00");
   SetText(kDeviation, "20.00");
-  Fill(*this, kMatchingNetwork, {"+13 dBm", "+18 dBm"}, 0);
-  Fill(*this, kAfc, {"Disable", "Enable"}, 1);
-  Fill(*this, kAgc, {"Disable", "Enable"}, 1);
-  Fill(*this, kBuckDcdc, {"Disable", "Enable", "ByPass"}, 0);
-  Fill(*this, kBuckCurrent, {"NA", "NA"}, 1);
-  Fill(*this, kBuckVoltage, {"NA", "NA", "NA", "NA"}, 0);
+  FillList(*this, kMatchingNetwork, {"+13 dBm", "+18 dBm"}, 0);
+  FillList(*this, kAfc, {"Disable", "Enable"}, 1);
+  FillList(*this, kAgc, {"Disable", "Enable"}, 1);
+  FillList(*this, kBuckDcdc, {"Disable", "Enable", "ByPass"}, 0);
+  FillList(*this, kBuckCurrent, {"NA", "NA"}, 1);
+  FillList(*this, kBuckVoltage, {"NA", "NA", "NA", "NA"}, 0);
   for (int i : {kBuckCurrent, kBuckVoltage, kBuckCurrentLabel, kBuckVoltageLabel}) Enable(i, false);
-  Fill(*this, kTxPower, TxPowerItems(0), 0);
+  FillList(*this, kTxPower, TxPowerItems(0), 0);
   std::vector<std::string> modes(kPacketModeItems.begin(), kPacketModeItems.end());
-  Fill(*this, kPacketMode, modes, kModePacket2);
+  FillList(*this, kPacketMode, modes, kModePacket2);
   previousNetwork_ = 0;
 }
 
@@ -321,7 +313,7 @@ void CPelcorDlg::OnCbnSelchangeMatchingNetwork() {
   if (n < 0 || n == previousNetwork_) return;
   const int t = CurSel(kTxPower);
   const int index = TxPowerIndexAfterNetworkChange(t, previousNetwork_, n);
-  Fill(*this, kTxPower, TxPowerItems(n), index);
+  FillList(*this, kTxPower, TxPowerItems(n), index);
   previousNetwork_ = n;
 }
 
@@ -330,11 +322,11 @@ void CPelcorDlg::OnCbnSelchangeBuckDcdc() {
   const bool on = Text(kBuckDcdc) == "Enable";
   for (int i : {kBuckCurrent, kBuckVoltage, kBuckCurrentLabel, kBuckVoltageLabel}) Enable(i, on);
   if (on) {
-    Refill(*this, kBuckCurrent, {"Min", "Max"});
-    Refill(*this, kBuckVoltage, {"1.7V", "1.6V", "1.5V", "1.4V"});
+    RefillList(*this, kBuckCurrent, {"Min", "Max"});
+    RefillList(*this, kBuckVoltage, {"1.7V", "1.6V", "1.5V", "1.4V"});
   } else {
-    Refill(*this, kBuckCurrent, {"NA", "NA"});
-    Refill(*this, kBuckVoltage, {"NA", "NA", "NA", "NA"});
+    RefillList(*this, kBuckCurrent, {"NA", "NA"});
+    RefillList(*this, kBuckVoltage, {"NA", "NA", "NA", "NA"});
   }
 }
 
@@ -427,17 +419,7 @@ void CPelcorDlg::OnPaint(QPainter& painter) { DrawAntennas(*this, painter); }
 
 // ---- menu, exit ----
 
-void CPelcorDlg::OnClose() {
-  platform::MessageBoxRequest request;
-  request.text = "Are you sure to exit?";
-  request.caption = "Warning";
-  request.buttons = platform::BoxButtons::OkCancel;
-  request.icon = platform::BoxIcon::Warning;
-  request.ownerChoice = platform::BoxOwner::None;
-  if (platform::ShowMessageBox(request) != platform::kIdOk) return;
-  EndDialog(platform::kIdCancel);
-  platform::PostQuitMessage(0);
-}
+void CPelcorDlg::OnClose() { ui::ConfirmExit(*this, platform::BoxOwner::None, false); }
 
 void CPelcorDlg::OnMenuCatalogue() {
   QWidget* catalogue = openCatalogue_ ? openCatalogue_(this) : nullptr;

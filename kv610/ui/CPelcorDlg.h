@@ -97,8 +97,8 @@ class CPelcorDlg : public platform::Dialog {
   void SelectTabByButton(int buttonId);
   void OnEnKillfocusDataRate();
   void OnEnKillfocusXtal();
-  // Reads the number fields in the framework's order; stops at the first
-  // field without a number, with the framework's prompt.
+  // Reads the number fields in their fixed order; stops at the first
+  // field without a number, with the number prompt.
   bool ReadNumberMembers(bool withDeviation);
   void OnMenuCatalogue();
   void OnMenuAbout();

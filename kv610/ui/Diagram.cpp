@@ -103,8 +103,7 @@ void ShowDataOnlyCrcBar(CPelcorDlg& dlg, int x, int y) {
 namespace {
 
 // The pin lines' lengths are the template's dialog units, their places design
-// units: under fonts other than the original's they fall short of their box
-// or run into it. Each is cut to run exactly from box to corner.
+// units: depending on the font they fall short of their box or run into it. Each is cut to run exactly from box to corner.
 void SpanLine(CPelcorDlg& dlg, int id, int left, int top, int right, int bottom) {
   dlg.MoveControl(id, QRect(QPoint(left, top), QPoint(std::max(left, right), std::max(top, bottom))));
 }

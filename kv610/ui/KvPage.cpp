@@ -1,3 +1,4 @@
+#include "kv610/ui/ListFill.h"
 #include "kv610/ui/Pages.h"
 #include "platform/MessageBox.h"
 
@@ -8,13 +9,9 @@ KvPage::KvPage(CPelcorDlg& main, platform::DialogTemplate tpl, QWidget* parent)
   SwallowEnterEsc(true);
 }
 
-void KvPage::Fill(int id, const std::vector<std::string>& items, int select) {
-  ResetContent(id);
-  for (const auto& item : items) AddString(id, item);
-  SetCurSel(id, select);
-}
+void KvPage::Fill(int id, const std::vector<std::string>& items, int select) { FillList(*this, id, items, select); }
 
-void KvPage::Refill(int id, const std::vector<std::string>& items) { Fill(id, items, CurSel(id)); }
+void KvPage::Refill(int id, const std::vector<std::string>& items) { RefillList(*this, id, items); }
 
 void KvPage::RefillOrNa(int id, const std::vector<std::string>& items) {
   if (IsEnabled(id)) {

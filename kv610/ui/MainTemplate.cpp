@@ -1,25 +1,14 @@
 // Template 103 of the main window and 177 of its About box, as data.
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/MainIds.h"
+#include "kv610/ui/TemplateParts.h"
 #include "kv610/ui/Templates.h"
 
 namespace kv::kv610 {
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlTemplate;
-using platform::DialogTemplate;
-using platform::MakeControl;
-namespace st = platform::style;
-using K = ControlKind;
-
-ControlTemplate List(int id, int x, int y, int cx, int cy, std::vector<std::string> items,
-                     std::uint32_t styles = st::kNone) {
-  ControlTemplate c = MakeControl(id, K::ComboList, "", x, y, cx, cy, styles);
-  c.items = std::move(items);
-  return c;
-}
+using namespace parts;
 
 ControlTemplate Label(int id, std::string text, int x, int y, int cx, std::uint32_t styles = st::kNone) {
   return MakeControl(id, K::Label, std::move(text), x, y, cx, 9, styles);

@@ -1,23 +1,13 @@
 // Templates 136, 173, 133, 165, 167, 169, 171 and 172 of the settings pages, as data.
 #include "kv610/ui/Pages.h"
+#include "kv610/ui/TemplateParts.h"
 
 namespace kv::kv610 {
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlTemplate;
-using platform::DialogTemplate;
-using platform::MakeControl;
-namespace st = platform::style;
-using K = ControlKind;
+using namespace parts;
 
-ControlTemplate List(int id, int x, int y, int cx, int cy, std::vector<std::string> items = {},
-                     std::uint32_t styles = st::kNone) {
-  ControlTemplate c = MakeControl(id, K::ComboList, "", x, y, cx, cy, styles);
-  c.items = std::move(items);
-  return c;
-}
 // A caption above a control.
 ControlTemplate Caption(int id, std::string text, int x, int y, int cx = 110,
                         std::uint32_t styles = st::kNone) {

@@ -11,33 +11,17 @@ namespace {
 using core::SettingList;
 namespace sel = core::sel;
 
-class Replay {
+class SettingsReplay final : public StepReplay {
  public:
-  Replay(const core::ModelProfile& profile, core::S_RadioSettings& settings)
+  SettingsReplay(const core::ModelProfile& profile, core::S_RadioSettings& settings)
       : profile_(profile), s_(settings), previousNetwork_(settings.trxMatchingNetwork) {}
 
-  void Step(const S_ApplyStep& step) {
-    switch (step.action) {
-      case StepAction::CheckModeRadio:
-        s_.directMode = step.direct;
-        break;
-      case StepAction::SelectIndex:
-        core::SelectListIndex(step.list, step.index, s_, profile_);
-        break;
-      case StepAction::SetText:
-        SetText(step);
-        break;
-      case StepAction::RunHandler:
-        Run(step.handler);
-        break;
-      case StepAction::SendClockPin:
-        ResetGpioLists();
-        break;
-    }
-  }
-
  private:
-  void SetText(const S_ApplyStep& step) {
+  void CheckMode(bool direct) override { s_.directMode = direct; }
+  void Select(SettingList list, int index) override { core::SelectListIndex(list, index, s_, profile_); }
+  void ClockPin(int, int) override { ResetGpioLists(); }
+
+  void SetText(const S_ApplyStep& step) override {
     switch (step.field) {
       case TextField::Frequency: s_.frequency = step.text; break;
       case TextField::XtalFrequency: s_.xtalFrequency = step.text; break;
@@ -112,7 +96,7 @@ class Replay {
     if (core::HexTextToValue(code) >= (1u << (length + 1))) code = "00";
   }
 
-  void Run(ImportHandler handler) {
+  void Run(ImportHandler handler) override {
     switch (handler) {
       case ImportHandler::ClickedDirect:
         core::SetDirectPanelDefaults(s_);
@@ -196,8 +180,7 @@ class Replay {
 
 void ApplyImportSteps(const std::vector<S_ApplyStep>& steps, const core::ModelProfile& profile,
                       core::S_RadioSettings& settings) {
-  Replay replay(profile, settings);
-  for (const S_ApplyStep& step : steps) replay.Step(step);
+  SettingsReplay(profile, settings).ReplayAll(steps);
 }
 
 }  // namespace kv::header

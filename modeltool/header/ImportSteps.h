@@ -94,6 +94,34 @@ std::vector<S_ApplyStep> BuildImportSteps(const core::RegisterImage& image,
                                           const core::S_RadioSettings& current,
                                           S_ImportRecord& record);
 
+// What replaying the steps does with each kind of step; a replay on the
+// settings record and one on the windows implement it.
+class StepReplay {
+ public:
+  virtual ~StepReplay() = default;
+
+  void ReplayAll(const std::vector<S_ApplyStep>& steps) {
+    for (const S_ApplyStep& step : steps) Replay(step);
+  }
+
+  void Replay(const S_ApplyStep& step) {
+    switch (step.action) {
+      case StepAction::CheckModeRadio: CheckMode(step.direct); break;
+      case StepAction::SelectIndex: Select(step.list, step.index); break;
+      case StepAction::SetText: SetText(step); break;
+      case StepAction::RunHandler: Run(step.handler); break;
+      case StepAction::SendClockPin: ClockPin(step.wParam, step.lParam); break;
+    }
+  }
+
+ protected:
+  virtual void CheckMode(bool direct) = 0;
+  virtual void Select(core::SettingList list, int index) = 0;
+  virtual void SetText(const S_ApplyStep& step) = 0;
+  virtual void Run(ImportHandler handler) = 0;
+  virtual void ClockPin(int wParam, int lParam) = 0;
+};
+
 // Replays the steps on a settings record, with the effects their handlers
 // have on settings (page defaults, list refills, texts the handlers write).
 void ApplyImportSteps(const std::vector<S_ApplyStep>& steps, const core::ModelProfile& profile,

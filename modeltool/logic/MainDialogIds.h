@@ -68,6 +68,8 @@ inline constexpr int kWorkingMode = 1168;
 inline constexpr int kCrc = 1171;
 inline constexpr int kSet = 1069, kRead = 1070, kDownload = 1071, kBurnOtp = 1072,
                      kReadOtp = 1073, kSendOnce = 1075;
+// The buttons that start a board operation, in the strip's order.
+inline constexpr int kOperationButtons[] = {kSet, kRead, kSendOnce, kBurnOtp, kReadOtp, kDownload};
 
 // Menu 173
 inline constexpr int kMenuCatalogue = 32771;

@@ -7,7 +7,7 @@
 #include "CatalogueLauncher.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "MainDialogTemplate.h"
-#include "ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "ToolIcon.h"
 #include "connect/ConnectionController.h"
 #include "connect/IdPageWiring.h"
@@ -20,10 +20,13 @@
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "shared/serial/PortList.h"
+#include "shared/ui/ExitQuestion.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 
 namespace kv::ui {
+
+static_assert(kPrivateMessageBase == platform::kWmUser, "private messages start at the platform's first");
 
 namespace {
 
@@ -65,8 +68,6 @@ int FieldControl(core::MainField field) {
 
 constexpr std::string_view kStepValueText = "ID Step Value must be a whole number from -2147483648 to 4294967295!";
 
-constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
-                                     id::kBurnOtp, id::kReadOtp, id::kDownload};
 constexpr int kPowerRows[3][3] = {
     {id::kPower1, id::kPower1Label, id::kPower1Unit},
     {id::kPower2, id::kPower2Label, id::kPower2Unit},
@@ -179,7 +180,7 @@ void ModelMainDialog::OnInitDialog() {
   SetCurSel(id::kWorkingMode, core::kWorkingModeOnline);
   OnCbnSelchangeOpMode();
 
-  for (int op : kOperationButtons) Enable(op, false);
+  for (int op : id::kOperationButtons) Enable(op, false);
   if (rules.gpioPins) {
     for (const auto& row : kPowerRows) SetCurSel(row[0], 0);
   }
@@ -517,18 +518,7 @@ void ModelMainDialog::OnRegisterViewKey() { connection_->OpenRegisterView(); }
 
 void ModelMainDialog::OnClose() { AskExit(); }
 
-void ModelMainDialog::AskExit() {
-  platform::MessageBoxRequest request;
-  request.text = "Are you sure to exit?";
-  request.caption = "Warning";
-  request.buttons = platform::BoxButtons::OkCancel;
-  request.icon = platform::BoxIcon::Warning;
-  request.ownerChoice = platform::BoxOwner::UnderCursor;
-  request.systemModal = true;
-  if (platform::ShowMessageBox(request) != platform::kIdOk) return;
-  EndDialog(platform::kIdCancel);
-  platform::PostQuitMessage(0);
-}
+void ModelMainDialog::AskExit() { ConfirmExit(*this, platform::BoxOwner::UnderCursor, true); }
 
 void ModelMainDialog::OnMenuCatalogue() {
   hide();

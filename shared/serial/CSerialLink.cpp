@@ -29,46 +29,6 @@ CSerialLink::CSerialLink(LinkTimings timings) : timings_(timings) {}
 
 CSerialLink::~CSerialLink() { DisconnectPort(); }
 
-bool CSerialLink::ConnectPort(const std::string& name) {
-  {
-    std::lock_guard lock(stateMutex_);
-    portName_ = name;
-  }
-  S_PortSettings settings;
-  settings.name = name;
-  return OpenPort(settings);
-}
-
-bool CSerialLink::OpenPort(const S_PortSettings& settings) {
-  DisconnectPort();
-  std::shared_ptr<PortHandle> port = PortHandle::Open(settings);
-  std::lock_guard lock(stateMutex_);
-  port_ = std::move(port);
-  connected_ = port_ != nullptr;
-  return connected_;
-}
-
-void CSerialLink::DisconnectPort() {
-  std::shared_ptr<PortHandle> old;
-  {
-    std::lock_guard lock(stateMutex_);
-    connected_ = false;
-    old = std::move(port_);
-    port_.reset();
-  }
-  if (old) old->Cancel();
-}
-
-bool CSerialLink::IsConnected() const {
-  std::lock_guard lock(stateMutex_);
-  return connected_;
-}
-
-std::string CSerialLink::PortName() const {
-  std::lock_guard lock(stateMutex_);
-  return portName_;
-}
-
 void CSerialLink::SetTimings(const LinkTimings& timings) {
   std::lock_guard lock(stateMutex_);
   timings_ = timings;
@@ -79,22 +39,12 @@ LinkTimings CSerialLink::Timings() const {
   return timings_;
 }
 
-std::shared_ptr<PortHandle> CSerialLink::ConnectedPort() const {
-  std::lock_guard lock(stateMutex_);
-  return connected_ ? port_ : nullptr;
-}
-
 protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFrame& request,
                                                     protocol::S_ProtocolFrame& response) {
   std::lock_guard exchangeLock(exchangeMutex_);
-  std::shared_ptr<PortHandle> port;
-  LinkTimings timings;
-  {
-    std::lock_guard lock(stateMutex_);
-    if (!connected_ || !port_) return protocol::ExchangeResult::kNotConnected;
-    port = port_;
-    timings = timings_;
-  }
+  const std::shared_ptr<PortHandle> port = ConnectedPort();
+  if (!port) return protocol::ExchangeResult::kNotConnected;
+  const LinkTimings timings = Timings();
 
   // Whatever arrived before this request (a late or surplus reply to an
   // earlier one) must not be taken for its reply. Not repeated between the

@@ -1,11 +1,7 @@
 #pragma once
-// The board link of one model library: a serial port at 115200 8N1 and the
-// receive ring. Each model library owns its own link.
-//
-// Threads: exchanges run on worker threads, connect and disconnect on the
-// user-interface thread. Exchanges are serialised; DisconnectPort never waits
-// for one — it cancels it, and the descriptor closes when the exchange has let
-// go of it.
+// The board link of one model library: its serial port (PortLink) and the
+// receive ring. Each model library owns its own link. Exchanges are
+// serialised and run on worker threads.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +11,8 @@
 #include <string>
 
 #include "PortHandle.h"
+#include "PortLink.h"
 #include "ReceiveRing.h"
-#include "shared/frames/FrameLink.h"
 
 namespace kv::serial {
 
@@ -32,25 +28,12 @@ struct LinkTimings {
 enum class ReceiveResult { kFrame, kTimeout, kPortLost, kCancelled };
 enum class WriteResult { kDone, kTimeout, kFailed, kPortLost, kCancelled };
 
-class CSerialLink final : public protocol::FrameLink {
+class CSerialLink final : public PortLink {
  public:
   explicit CSerialLink(LinkTimings timings = {});
   ~CSerialLink() override;
   CSerialLink(const CSerialLink&) = delete;
   CSerialLink& operator=(const CSerialLink&) = delete;
-
-  // Keeps the name, opens the port at 115200 8N1 and returns whether it is
-  // now connected. Closes a port that was open before.
-  bool ConnectPort(const std::string& name);
-  // Opens the port with the given settings (closing one open before).
-  bool OpenPort(const S_PortSettings& settings);
-  // Not connected any more; cancels a running exchange; the port closes as
-  // soon as no exchange uses it.
-  void DisconnectPort();
-
-  bool IsConnected() const;
-  // The name of the last port passed to ConnectPort; kept after a disconnect.
-  std::string PortName() const;
 
   void SetTimings(const LinkTimings& timings);
   LinkTimings Timings() const;
@@ -64,11 +47,6 @@ class CSerialLink final : public protocol::FrameLink {
   protocol::ExchangeResult ExchangeFrame(const protocol::S_ProtocolFrame& request,
                                          protocol::S_ProtocolFrame& response) override;
 
-  // The open port while connected, else nullptr: for a link that keeps this
-  // port handling but receives in its own way. Holding it keeps the
-  // descriptor open; a disconnect cancels its waits.
-  std::shared_ptr<PortHandle> ConnectedPort() const;
-
   // Hands all bytes to the driver within limitMs; when time runs out the
   // driver's transmit queue is discarded and the result is kTimeout.
   static WriteResult WriteAll(const PortHandle& port, std::span<const std::uint8_t> bytes,
@@ -80,10 +58,7 @@ class CSerialLink final : public protocol::FrameLink {
   ReceiveResult ReceiveFrame(const PortHandle& port, std::span<std::uint8_t, ReceiveRing::kSize> out,
                              std::size_t& frameBytes, std::chrono::milliseconds limitMs);
 
-  mutable std::mutex stateMutex_;  // port_, connected_, portName_, timings_
-  std::shared_ptr<PortHandle> port_;
-  bool connected_ = false;
-  std::string portName_;
+  mutable std::mutex stateMutex_;  // timings_
   LinkTimings timings_;
 
   std::mutex exchangeMutex_;  // one exchange at a time; guards ring_

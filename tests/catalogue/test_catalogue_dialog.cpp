@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "CatalogueFixture.h"
 #include "catalogue/CatalogueTable.h"
@@ -24,25 +25,29 @@ TEST(CatalogueColumns, WidthFollowsTheClientWidth) {
   }
 }
 
-TEST_F(CatalogueTest, ListsTheEightModelsInTheirColumns) {
+TEST_F(CatalogueTest, ListsEveryRowOfTheTableInItsColumns) {
   auto* list = dlg->ControlAs<ReportListControl>(id::kModelList);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->columnCount(), 6);
-  ASSERT_EQ(list->ItemCount(), 8);
+  ASSERT_EQ(list->ItemCount(), kCatalogueRows);
   const char* headings[] = {" Part Number", " Function", " Band", " Modulation", " Data Rate", " Package"};
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(list->horizontalHeaderItem(c)->text().toStdString(), headings[c]);
     EXPECT_EQ(list->columnWidth(c), CatalogueColumnWidth(dlg->ClientSize().width()));
   }
-  const char* partNumbers[] = {"KV610", "KV427", "KV429", "KV431E", "KV433E", "KV431", "KV433", "KV431P"};
-  for (int r = 0; r < 8; ++r) EXPECT_EQ(driver.CellText(*dlg, id::kModelList, r, 0), partNumbers[r]);
-  const std::vector<std::string> kv431 = {"KV431", "Tx+Encoder", "200-960MHz", "(G)FSK/OOK", "0.5-300Kbps", "SOP16"};
-  const std::vector<std::string> kv610 = {"KV610", "TRx", "200-960MHz", "(G)FSK/OOK", "0.1-300Kbps", "QFN20(4x4)"};
-  for (int c = 0; c < 6; ++c) {
-    EXPECT_EQ(driver.CellText(*dlg, id::kModelList, 5, c), kv431[static_cast<std::size_t>(c)]);
-    EXPECT_EQ(driver.CellText(*dlg, id::kModelList, 0, c), kv610[static_cast<std::size_t>(c)]);
-    EXPECT_EQ(list->item(2, c)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  for (int r = 0; r < kCatalogueRows; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_EQ(driver.CellText(*dlg, id::kModelList, r, c),
+                kCatalogue[static_cast<std::size_t>(r)].columns[static_cast<std::size_t>(c)]);
+      EXPECT_EQ(list->item(r, c)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
   }
+  // Two rows as written, so that the table itself is checked too.
+  const CatalogueRow kv431 = {"KV431", "Tx+Encoder", "200-960MHz", "(G)FSK/OOK", "0.5-300Kbps", "SOP16"};
+  const CatalogueRow kv610 = {"KV610", "TRx", "200-960MHz", "(G)FSK/OOK", "0.1-300Kbps", "QFN20(4x4)"};
+  EXPECT_EQ(kCatalogue[0].columns, kv610);
+  EXPECT_TRUE(std::any_of(kCatalogue.begin(), kCatalogue.end(),
+                          [&](const CatalogueEntry& row) { return row.columns == kv431; }));
 }
 
 TEST_F(CatalogueTest, LooksLikeAListViewWithEveryRowAndColumnInView) {
@@ -65,10 +70,10 @@ TEST_F(CatalogueTest, LooksLikeAListViewWithEveryRowAndColumnInView) {
   EXPECT_FALSE(header->sectionsMovable());
   EXPECT_TRUE(header->testAttribute(Qt::WA_TransparentForMouseEvents));
   for (int c = 0; c < 6; ++c) EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed);
-  // Six columns across the list, eight rows with room to spare below them.
+  // Six columns across the list, every row in view without scrolling.
   const QRect viewport = list->viewport()->rect();
   EXPECT_LE(list->CellRect(0, 5).right(), viewport.right());
-  EXPECT_LT(list->CellRect(7, 0).bottom(), viewport.bottom() - 10);
+  EXPECT_LE(list->CellRect(kCatalogueRows - 1, 0).bottom(), viewport.bottom());
   EXPECT_FALSE(list->verticalScrollBar()->isVisible());
   EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 

@@ -13,8 +13,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalogue/CatalogueTable.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/logic/pages/PageIds.h"
 #include "platform/Dialog.h"
@@ -26,10 +28,16 @@ namespace kv::catalogue::test {
 namespace {
 
 constexpr int kModelList = 1005;
-constexpr std::array<const char*, 8> kModels = {"KV610", "KV427", "KV429", "KV431E",
-                                                "KV433E", "KV431", "KV433", "KV431P"};
-constexpr int kRowKv431 = 5;
-constexpr int kRowKv433 = 6;
+// The row that shows the part number.
+constexpr int RowOf(std::string_view partNumber) {
+  for (int row = 0; row < catalogue::kCatalogueRows; ++row) {
+    if (catalogue::PartNumber(catalogue::kCatalogue[static_cast<std::size_t>(row)]) == partNumber) return row;
+  }
+  return -1;
+}
+constexpr int kRowKv431 = RowOf("KV431");
+constexpr int kRowKv433 = RowOf("KV433");
+static_assert(kRowKv431 > 0 && kRowKv433 > 0);
 
 std::string RunCommand(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -41,7 +49,7 @@ std::string RunCommand(const std::string& command) {
 }
 
 TEST(CatalogueLibrary, ExportsOnlyItsEntries) {
-  std::istringstream lines(RunCommand("nm -D --defined-only '" + std::string(KV_CATALOGUE_LIBRARY) + "'"));
+  std::istringstream lines(RunCommand("nm -D --defined-only --extern-only '" + std::string(KV_CATALOGUE_LIBRARY) + "'"));
   std::set<std::string> names;
   std::string line;
   while (std::getline(lines, line)) {
@@ -112,8 +120,9 @@ class HostTest : public ::testing::Test {
 };
 
 TEST_F(HostTest, EveryModelRowStartsItsToolFromTheToolsFolder) {
-  for (int row = 1; row < 8; ++row) {
-    SCOPED_TRACE(kModels[static_cast<std::size_t>(row)]);
+  for (int row = 1; row < catalogue::kCatalogueRows; ++row) {
+    const std::string model(catalogue::PartNumber(catalogue::kCatalogue[static_cast<std::size_t>(row)]));
+    SCOPED_TRACE(model);
     std::string caption;
     Next([&](platform::Dialog& catalogue) {
       EXPECT_EQ(catalogue.windowTitle().toStdString(), "Tarnel");
@@ -125,7 +134,7 @@ TEST_F(HostTest, EveryModelRowStartsItsToolFromTheToolsFolder) {
       driver.CloseBox(tool);
     });
     entry();
-    EXPECT_NE(caption.find(kModels[static_cast<std::size_t>(row)]), std::string::npos) << caption;
+    EXPECT_NE(caption.find(model), std::string::npos) << caption;
     EXPECT_EQ(platform::TakeQuit(), 0);
     EXPECT_FALSE(AnyVisibleWindow());
   }

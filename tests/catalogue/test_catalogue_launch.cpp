@@ -52,8 +52,7 @@ TEST_F(LaunchTest, EveryModelRowStartsItsLibraryAndEntry) {
     for (bool byNext : {false, true}) {
       SCOPED_TRACE("row " + std::to_string(row) + (byNext ? " by NEXT" : " by double click"));
       Open();
-      const std::string model(ModelLaunchTable[static_cast<std::size_t>(row)].model);
-      EXPECT_EQ(model, CatalogueTable[static_cast<std::size_t>(row)][0]);
+      const std::string model(PartNumber(kCatalogue[static_cast<std::size_t>(row)]));
       EXPECT_EQ(Launch(row, byNext), model + " (stand-in)");
       // The tool ended with the quit message; the catalogue was not shown again.
       EXPECT_EQ(platform::TakeQuit(), 0);
@@ -149,7 +148,7 @@ TEST_F(LaunchTest, TheCurrentDirectoryIsNeverSearched) {
 }
 
 TEST_F(LaunchTest, OutOfRangeRowsStartNothingAndTheDefaultFolderIsTheTools) {
-  for (int row : {-1, 8, 100}) dlg->LaunchModel(row);
+  for (int row : {-1, kCatalogueRows, kCatalogueRows + 1, 100}) dlg->LaunchModel(row);
   EXPECT_TRUE(dlg->isVisible());
   EXPECT_TRUE(driver.Boxes().empty());
   CCATAlogueDlg plain;

@@ -23,19 +23,19 @@ constexpr BuiltModel kBuilt[] = {KV_FOR_EACH_BUILT_MODEL(KV_BUILT_MODEL)};
 #undef KV_BUILT_MODEL
 
 TEST(CatalogueModels, LaunchRowsAndBuiltModelsAgree) {
-  for (const ModelLaunch& row : ModelLaunchTable) {
+  for (const CatalogueEntry& row : kCatalogue) {
     if (row.library.empty()) continue;  // the KV610 tool of this library
     const auto built = std::find_if(std::begin(kBuilt), std::end(kBuilt),
                                     [&](const BuiltModel& m) { return m.name == row.library; });
-    ASSERT_NE(built, std::end(kBuilt)) << row.model << ": no kv_model_library line builds " << row.library;
-    EXPECT_EQ(built->entry, row.entry) << row.model;
-    EXPECT_EQ(row.model, row.library);
-    EXPECT_FALSE(built->testOnly) << row.model;
+    ASSERT_NE(built, std::end(kBuilt)) << PartNumber(row) << ": no kv_model_library line builds " << row.library;
+    EXPECT_EQ(built->entry, row.entry) << PartNumber(row);
+    EXPECT_EQ(PartNumber(row), row.library);
+    EXPECT_FALSE(built->testOnly) << PartNumber(row);
   }
   for (const BuiltModel& model : kBuilt) {
     if (model.testOnly) continue;
-    EXPECT_TRUE(std::any_of(ModelLaunchTable.begin(), ModelLaunchTable.end(),
-                            [&](const ModelLaunch& row) { return row.library == model.name; }))
+    EXPECT_TRUE(std::any_of(kCatalogue.begin(), kCatalogue.end(),
+                            [&](const CatalogueEntry& row) { return row.library == model.name; }))
         << model.name << " is built but the catalogue has no row for it";
   }
 }

@@ -66,7 +66,7 @@ class SmallScreen : public ::testing::Test {
   std::unique_ptr<TestDriver> driver;
 };
 
-// ---- the eight tools' main windows ----
+// ---- every tool's main window ----
 
 struct Tool {
   const char* name;
@@ -74,12 +74,10 @@ struct Tool {
   const ui::ModelLook& (*look)();
 };
 
-const Tool kTools[] = {
-    {"KV431", &models::Kv431Profile, &models::Kv431Look},   {"KV433", &models::Kv433Profile, &models::Kv433Look},
-    {"KV431E", &models::Kv431eProfile, &models::Kv431eLook}, {"KV433E", &models::Kv433eProfile, &models::Kv433eLook},
-    {"KV427", &models::Kv427Profile, &models::Kv427Look},   {"KV431P", &models::Kv431pProfile, &models::Kv431pLook},
-    {"KV429", &models::Kv429Profile, &models::Kv429Look},   {"KV610", nullptr, nullptr},
-};
+// Every model the build defines, then the KV610 tool.
+#define KV_TOOL_OF(name, stem, entry, testOnly) Tool{#name, &models::stem##Profile, &models::stem##Look},
+const Tool kTools[] = {KV_FOR_EACH_BUILT_MODEL(KV_TOOL_OF) Tool{"KV610", nullptr, nullptr}};
+#undef KV_TOOL_OF
 
 class ToolWindow : public SmallScreen, public ::testing::WithParamInterface<Tool> {
  protected:

@@ -76,7 +76,7 @@ void ExpectFloatFieldsWritten() {
   EXPECT_EQ(WriteFloatField(1234567.0F), "1.23457e+06");
 }
 
-TEST(FloatFields, ReadAsTheFrameworkDoes) { ExpectFloatFieldsRead(); }
+TEST(FloatFields, ReadingRules) { ExpectFloatFieldsRead(); }
 TEST(FloatFields, WrittenWithSixSignificantDigits) { ExpectFloatFieldsWritten(); }
 
 // Qt sets the C library's locale from the environment: under a decimal comma

@@ -79,7 +79,7 @@ void PrintTo(const Library& library, std::ostream* out) { *out << library.name; 
 std::string LibraryName(const ::testing::TestParamInfo<Library>& info) { return info.param.name; }
 
 std::set<std::string> DefinedSymbols(const std::string& path) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("nm -D --defined-only '" + path + "'").c_str(), "r"),
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("nm -D --defined-only --extern-only '" + path + "'").c_str(), "r"),
                                              pclose);
   std::set<std::string> names;
   if (!pipe) return names;

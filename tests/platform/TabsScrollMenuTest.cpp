@@ -174,8 +174,8 @@ TEST_F(PlatformTest, TextsGrowFromTheirPlacesToFitTheFont) {
   EXPECT_GT(bar->tabRect(2).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(2)));
 }
 
-// A group box draws its frame's top line through the middle of its caption,
-// as the original platform does, and nothing above that line.
+// A group box is an etched frame whose top line runs through the middle of
+// its caption, and nothing is drawn above that line.
 TEST_F(PlatformTest, GroupBoxCaptionSitsOnItsFrame) {
   DialogTemplate t = SampleTemplate();
   t.controls.push_back({950, ControlKind::GroupBox, "COM Setting", 210, 40, 80, 40, style::kNone, 0, {}});

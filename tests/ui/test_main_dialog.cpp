@@ -16,7 +16,7 @@
 #include "UiTestSupport.h"
 #include "modeltool/ui/COwerButton.h"
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "shared/serial/PortList.h"
 #include "platform/ModalLoop.h"
 #include "tests/support/Pictures.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Template, control and message ids of the Direct-mode panel.
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 
 namespace kv::ui::direct::id {
 

@@ -11,11 +11,11 @@
 
 namespace kv::ui::pages {
 
-// The framework's prompt for an edit whose text is not an integer.
+// The prompt for an edit whose text is not an integer.
 inline constexpr std::string_view kIntegerPrompt = "请输入一个整数。";
 inline constexpr std::string_view kWarningCaption = "Warning";
 
-// An integer edit as the framework's data exchange reads it: blanks, an
+// An integer edit as the pages read it: blanks, an
 // optional sign, at least one digit, trailing blanks, within 32 bits.
 // Anything else is not an integer.
 std::optional<int> ParseExchangeInteger(std::string_view text);

@@ -28,7 +28,7 @@ struct PixelRect {
 
 struct PageMessage {
   std::string text;
-  std::optional<std::string> caption;  // none: the framework's default caption
+  std::optional<std::string> caption;  // none: the dialog's own title as caption
   BoxIcon icon = BoxIcon::None;
   BoxOwner owner = BoxOwner::UnderCursor;
 };

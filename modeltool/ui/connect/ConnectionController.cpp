@@ -8,7 +8,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/protocol/Operations.h"
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/permission/PermissionIds.h"
 #include "modeltool/ui/permission/ViewBridge.h"
@@ -16,13 +16,6 @@
 #include "platform/WindowRef.h"
 
 namespace kv::ui {
-
-namespace {
-
-constexpr int kOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
-                                     id::kBurnOtp, id::kReadOtp, id::kDownload};
-
-}  // namespace
 
 ConnectionController::ConnectionController(platform::Dialog& mainDialog, core::ModelContext& context,
                                            serial::CSerialLink& link,
@@ -55,12 +48,12 @@ ConnectionController::~ConnectionController() {
     main_.OnMessage(msg, nullptr);
   }
   main_.OnCommand(id::kConnect, nullptr);
-  for (int button : kOperationButtons) main_.OnCommand(button, nullptr);
+  for (int button : id::kOperationButtons) main_.OnCommand(button, nullptr);
 }
 
 void ConnectionController::OnInitDialog() {
   main_.OnCommand(id::kConnect, [this] { OnBnClickedConnect(); });
-  for (int button : kOperationButtons) {
+  for (int button : id::kOperationButtons) {
     main_.OnCommand(button, [this, button] { OnOperationButton(button); });
   }
   main_.OnMessage(WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
@@ -79,7 +72,7 @@ void ConnectionController::OnInitDialog() {
 }
 
 void ConnectionController::EnableOperations(bool enable) {
-  for (int button : kOperationButtons) main_.Enable(button, enable);
+  for (int button : id::kOperationButtons) main_.Enable(button, enable);
 }
 
 // ---- connection ----

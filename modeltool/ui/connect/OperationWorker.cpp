@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "modeltool/protocol/Operations.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 
 namespace kv::ui {
 

@@ -1,7 +1,7 @@
 #include "WindowOperationUi.h"
 
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/UiThread.h"
 

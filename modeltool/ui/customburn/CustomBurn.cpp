@@ -9,7 +9,7 @@
 #include "modeltool/header/HeaderTexts.h"
 #include "modeltool/protocol/Operations.h"
 #include "modeltool/ui/CDimEditCtrl.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 

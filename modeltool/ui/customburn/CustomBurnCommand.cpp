@@ -3,7 +3,7 @@
 #include "modeltool/protocol/Operations.h"
 #include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "modeltool/ui/connect/ConnectTexts.h"
 #include "modeltool/ui/connect/ConnectionController.h"
 #include "modeltool/ui/connect/WindowOperationUi.h"

@@ -3,7 +3,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
@@ -13,39 +13,24 @@ namespace {
 
 using core::SettingList;
 using header::ImportHandler;
-using header::StepAction;
 using header::TextField;
 
 // Tab indexes of the packet pages.
 enum Page { kBasic = 0, kPreamble = 1, kSync = 2, kAddr = 3, kKey = 4, kLbd = 5, kStopBit = 6 };
 
-class WindowReplay {
+class WindowReplay final : public header::StepReplay {
  public:
   explicit WindowReplay(ModelMainDialog& dlg) : dlg_(dlg) {}
 
-  void Step(const header::S_ApplyStep& step) {
-    switch (step.action) {
-      case StepAction::CheckModeRadio:
-        dlg_.SetCheck(id::kDirect, step.direct);
-        dlg_.SetCheck(id::kPacket, !step.direct);
-        break;
-      case StepAction::SelectIndex:
-        Select(step.list, step.index);
-        break;
-      case StepAction::SetText:
-        SetText(step);
-        break;
-      case StepAction::RunHandler:
-        Run(step.handler);
-        break;
-      case StepAction::SendClockPin:
-        dlg_.SendMessage(WM_CLOCK_PIN, static_cast<platform::WParam>(step.wParam),
-                         static_cast<platform::LParam>(step.lParam));
-        break;
-    }
+ private:
+  void CheckMode(bool direct) override {
+    dlg_.SetCheck(id::kDirect, direct);
+    dlg_.SetCheck(id::kPacket, !direct);
+  }
+  void ClockPin(int wParam, int lParam) override {
+    dlg_.SendMessage(WM_CLOCK_PIN, static_cast<platform::WParam>(wParam), static_cast<platform::LParam>(lParam));
   }
 
- private:
   // The page windows are looked up at every step: the Packet and Direct
   // handlers replace the tab host and the panel.
   platform::Dialog* PageWindow(int page) const {
@@ -108,7 +93,7 @@ class WindowReplay {
     return nullptr;
   }
 
-  void Select(SettingList list, int index) {
+  void Select(SettingList list, int index) override {
     platform::Dialog* window = ListWindow(list);
     if (window == nullptr) return;
     const int control = core::SettingListControlId(list);
@@ -117,7 +102,7 @@ class WindowReplay {
     window->SetCurSel(control, inList ? index : -1);
   }
 
-  void SetText(const header::S_ApplyStep& step) {
+  void SetText(const header::S_ApplyStep& step) override {
     platform::Dialog* window = nullptr;
     int control = 0;
     switch (step.field) {
@@ -147,7 +132,7 @@ class WindowReplay {
     if (window != nullptr) window->SetText(control, step.text);
   }
 
-  void Run(ImportHandler handler) {
+  void Run(ImportHandler handler) override {
     using platform::Notify;
     pages::CDIALOGTAB* host = dlg_.packetPages();
     direct::DirectPanelWindow* panel = dlg_.directWindow();
@@ -197,8 +182,7 @@ class WindowReplay {
 }  // namespace
 
 void ApplyImportStepsToWindows(ModelMainDialog& dlg, const std::vector<header::S_ApplyStep>& steps) {
-  WindowReplay replay(dlg);
-  for (const header::S_ApplyStep& step : steps) replay.Step(step);
+  WindowReplay(dlg).ReplayAll(steps);
 }
 
 }  // namespace kv::ui::headerfile

@@ -10,7 +10,7 @@
 #include "modeltool/protocol/FrameBuilders.h"
 #include "modeltool/protocol/Operations.h"
 #include "modeltool/logic/MainDialogIds.h"
-#include "modeltool/ui/ModelMessages.h"
+#include "modeltool/logic/ModelMessages.h"
 #include "modeltool/ui/ToolIcon.h"
 #include "modeltool/ui/connect/ConnectTexts.h"
 #include "modeltool/ui/connect/OperationWorker.h"

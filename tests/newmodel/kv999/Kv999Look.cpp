@@ -3,10 +3,10 @@
 namespace kv::models {
 
 // The shared templates as they are, under the throwaway model's name.
-const ui::ModelLook& KvtestLook() {
+const ui::ModelLook& Kv999Look() {
   static const ui::ModelLook look = [] {
     ui::ModelLook l;
-    l.pages.chipLabel = "KVTEST";
+    l.pages.chipLabel = "KV999";
     return l;
   }();
   return look;

@@ -6,7 +6,7 @@ namespace kv::models {
 
 // KV431's images but for the two registers its default image changes, which
 // the computation never writes.
-const ModelExpected& KvtestExpected() {
+const ModelExpected& Kv999Expected() {
   using enum FrameState;
   using namespace ui::id;
   static const ModelExpected expected{
