@@ -9,7 +9,7 @@
 
 namespace kv::platform {
 
-std::string FormatFixed(double value, int decimals) { return core::FormatFixed(value, decimals); }
+std::string FormatFixed(double value, int decimals) { return kv::text::FormatFixed(value, decimals); }
 
 std::string FormatHex(std::uint32_t value, int minDigits) {
   std::array<char, 16> buffer{};

@@ -40,31 +40,31 @@ LinkTimings Kv610Link::Timings() const {
   return timings_;
 }
 
-protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFrame& request,
-                                                  protocol::S_ProtocolFrame& response) {
+kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_ProtocolFrame& request,
+                                                  kv::frames::S_ProtocolFrame& response) {
   std::lock_guard exchangeLock(exchangeMutex_);
   const std::shared_ptr<serial::PortHandle> port = ConnectedPort();
-  if (!port) return protocol::ExchangeResult::kNotConnected;
+  if (!port) return kv::frames::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 
   // A reply that came too late for an earlier exchange on this line may
   // still be on its way; it must not pass for this request's reply. A line
   // connected since (another board, or the same one again) starts fresh.
   if (unsettled_ && unsettledLine_.lock() == port && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
-    return protocol::ExchangeResult::kPortLost;
+    return kv::frames::ExchangeResult::kPortLost;
   }
 
   std::array<std::uint8_t, kRequestBufferSize> encoded{};
-  const std::size_t size = protocol::EncodeFrame(request, encoded);
-  if (size == 0) return protocol::ExchangeResult::kNoReply;
+  const std::size_t size = kv::frames::EncodeFrame(request, encoded);
+  if (size == 0) return kv::frames::ExchangeResult::kNoReply;
 
   const auto answers = [&request](std::span<const std::uint8_t> frame) {
-    protocol::S_ProtocolFrame reply;
-    protocol::DecodeFrame(frame, reply);
+    kv::frames::S_ProtocolFrame reply;
+    kv::frames::DecodeFrame(frame, reply);
     return AnswersRequest(request, reply);
   };
   std::array<std::uint8_t, kReadBufferSize> received{};
-  protocol::ExchangeResult result = protocol::ExchangeResult::kNoReply;
+  kv::frames::ExchangeResult result = kv::frames::ExchangeResult::kNoReply;
   int sent = 0;
   for (int attempt = 0; attempt < timings.attempts; ++attempt) {
     // Whatever waits in the driver came before this request went out, so it
@@ -73,7 +73,7 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
     const serial::WriteResult written =
         serial::CSerialLink::WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
     if (written == serial::WriteResult::kPortLost || written == serial::WriteResult::kCancelled) {
-      result = protocol::ExchangeResult::kPortLost;
+      result = kv::frames::ExchangeResult::kPortLost;
       break;
     }
     if (written != serial::WriteResult::kDone) continue;
@@ -81,17 +81,17 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
 
     std::size_t count = 0;
     if (ReadBurst(*port, received, count, timings) == ReadResult::kPortLost) {
-      result = protocol::ExchangeResult::kPortLost;
+      result = kv::frames::ExchangeResult::kPortLost;
       break;
     }
     if (const auto frame = ScanLastFrame({received.data(), count}, answers)) {
-      protocol::DecodeFrame({received.data() + frame->offset, frame->size}, response);
-      result = protocol::ExchangeResult::kReply;
+      kv::frames::DecodeFrame({received.data() + frame->offset, frame->size}, response);
+      result = kv::frames::ExchangeResult::kReply;
       break;
     }
   }
   // Each request sent but the one answered may still be answered.
-  unsettled_ = sent > (result == protocol::ExchangeResult::kReply ? 1 : 0);
+  unsettled_ = sent > (result == kv::frames::ExchangeResult::kReply ? 1 : 0);
   unsettledSince_ = Clock::now();
   unsettledLine_ = port;
   return result;

@@ -8,7 +8,7 @@ namespace kv::models {
 // Nothing from 0x1E on is written; 0x04 keeps its default.
 const ModelExpected& Kv427Expected() {
   using enum FrameState;
-  using namespace ui::id;
+  using namespace logic::id;
   static const ModelExpected expected{
       0x20, 0x648A, 0x1457,
       {{0x01, 0x05}, {0x03, 0x70}, {0x04, 0x0F}, {0x11, 0x12}, {0x1A, 0x20}, {0x1C, 0x25}, {0x1D, 0x01},

@@ -9,11 +9,11 @@ namespace kv::models {
 // deviation edit) in the Direct-only window, a few units off its rows.
 const ui::ModelLook& Kv429Look() {
   static const ui::ModelLook look = [] {
-    namespace id = ui::id;
-    using ui::pages::MoveControl;
+    namespace id = logic::id;
+    using logic::pages::MoveControl;
     ui::ModelLook l = DirectOnlyLook("KV429", 400);
     OokOnlyMainDialog(l, 25, 60);
-    const std::vector<ui::pages::TemplateEdit> edits = {
+    const std::vector<logic::pages::TemplateEdit> edits = {
         MoveControl(id::kDataRateLabel, 256, 13),
         MoveControl(id::kPaRampLabel, 381, 11),
         MoveControl(id::kPaCompensationLabel, 495, 13),
@@ -25,7 +25,7 @@ const ui::ModelLook& Kv429Look() {
         MoveControl(id::kTabHostPlace, 8, 245, 479, 190),
     };
     l.mainTemplateEdits.insert(l.mainTemplateEdits.end(), edits.begin(), edits.end());
-    for (ui::pages::DirectPictureLook& picture : l.pages.direct.pictures) {
+    for (logic::pages::DirectPictureLook& picture : l.pages.direct.pictures) {
       picture.width = 473;
       picture.height = 359;
     }

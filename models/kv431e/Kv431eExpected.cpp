@@ -8,7 +8,7 @@ namespace kv::models {
 // every Direct mode is asynchronous: x16, and 0x0E stays 0x00.
 const ModelExpected& Kv431eExpected() {
   using enum FrameState;
-  using namespace ui::id;
+  using namespace logic::id;
   static const ModelExpected expected{
       0x22, 0xD319, 0x1A2B,
       {{0x10, 0x04}, {0x1E, 0x1F}, {0x1F, 0x94}, {0x30, 0x01}, {0x31, 0x00}, {0x32, 0x02}, {0x33, 0x00},

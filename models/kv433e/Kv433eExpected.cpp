@@ -6,7 +6,7 @@ namespace kv::models {
 
 const ModelExpected& Kv433eExpected() {
   using enum FrameState;
-  using namespace ui::id;
+  using namespace logic::id;
   static const ModelExpected expected{
       0x24, 0xE9D8, 0xE40F,
       {{0x01, 0x04}, {0x03, 0x24}, {0x0A, 0x10}, {0x0C, 0x71}, {0x0D, 0x11}, {0x0E, 0x00}, {0x10, 0x01},

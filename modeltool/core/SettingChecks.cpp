@@ -41,7 +41,7 @@ bool ChannelStepWordFits(double step, double xtal) {
 // A number with at most `decimals` decimals, trailing zeros dropped, written
 // with a '.' as the fields read it, whatever the user's locale is.
 std::string NumberText(double value, int decimals) {
-  std::string s = FormatFixed(value, decimals);
+  std::string s = kv::text::FormatFixed(value, decimals);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -85,7 +85,7 @@ std::optional<double> ReadWholeDecimal(std::string_view text) {
     if (i == exponentStart) return std::nullopt;
   }
   if (SkipBlanks(text, i) != text.size()) return std::nullopt;
-  const double value = ParseDecimal(text);
+  const double value = kv::text::ParseDecimal(text);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -13,7 +13,7 @@ platform::DialogTemplate MainDialogTemplate(const core::ModelProfile& profile, c
 // Edits that move a setting (label, control and unit, 0 for none) into the
 // "Basic Settings" group with its control at x, y (dialog units), the label
 // above it and the unit on its right.
-std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int x, int y);
+std::vector<logic::pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int x, int y);
 // The About box, template 177.
 platform::DialogTemplate AboutTemplate();
 

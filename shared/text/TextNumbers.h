@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::core {
+namespace kv::text {
 
 // Decimal reading: leading blanks skipped, optional sign, digits with an optional
 // '.' fraction and exponent; reading stops at the first character that cannot
@@ -34,4 +34,4 @@ std::string FormatFixed(double value, int decimals);
 // Truncates toward zero when the result is finite and fits in 64 bits.
 std::optional<std::int64_t> TruncToInt64(double value);
 
-}  // namespace kv::core
+}  // namespace kv::text
