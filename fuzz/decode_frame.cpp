@@ -10,21 +10,21 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kv::protocol;
   const std::span<const std::uint8_t> bytes(data, size);
-  S_ProtocolFrame response;
-  DecodeFrame(bytes, response);
+  kv::frames::S_ProtocolFrame response;
+  kv::frames::DecodeFrame(bytes, response);
   std::size_t used = 0;
-  for (const S_ProtocolDataDef& item : response.items) {
-    if (item.length < kItemHeadSize) std::abort();
-    if (item.data.size() != static_cast<std::size_t>(item.length - kItemHeadSize)) std::abort();
+  for (const kv::frames::S_ProtocolDataDef& item : response.items) {
+    if (item.length < kv::frames::kItemHeadSize) std::abort();
+    if (item.data.size() != static_cast<std::size_t>(item.length - kv::frames::kItemHeadSize)) std::abort();
     used += static_cast<std::size_t>(item.length);
   }
-  if (size >= kFrameOverhead && used + kFrameOverhead > size) std::abort();
-  if (size < kFrameOverhead && !response.items.empty()) std::abort();
+  if (size >= kv::frames::kFrameOverhead && used + kv::frames::kFrameOverhead > size) std::abort();
+  if (size < kv::frames::kFrameOverhead && !response.items.empty()) std::abort();
 
   // What decodes re-encodes to a frame of the same items.
-  S_ProtocolFrame again = MakeFrame(response.cmd, response.items);
+  kv::frames::S_ProtocolFrame again = kv::frames::MakeFrame(response.cmd, response.items);
   std::uint8_t buffer[70000];
-  const std::size_t written = EncodeFrame(again, buffer);
-  if (written != 0 && written != used + kFrameOverhead) std::abort();
+  const std::size_t written = kv::frames::EncodeFrame(again, buffer);
+  if (written != 0 && written != used + kv::frames::kFrameOverhead) std::abort();
   return 0;
 }

@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A copy of exactly the read's size, so that any read past it is caught.
   const std::vector<std::uint8_t> bytes(data, data + size);
   // The frame kept for a request is one its shape answers.
-  for (const kv::protocol::S_ProtocolFrame& request :
+  for (const kv::frames::S_ProtocolFrame& request :
        {kv::kv610::ProbeRequest(), kv::kv610::ReadRequest(), kv::kv610::WriteRequest({"1A3", "26", "200", "300"})}) {
     const auto answers = [&request](std::span<const std::uint8_t> frame) {
-      kv::protocol::S_ProtocolFrame reply;
-      kv::protocol::DecodeFrame(frame, reply);
+      kv::frames::S_ProtocolFrame reply;
+      kv::frames::DecodeFrame(frame, reply);
       return kv::kv610::AnswersRequest(request, reply);
     };
     if (const auto kept = kv::kv610::ScanLastFrame(bytes, answers)) {
@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> rest(bytes.data() + found->offset + n, size - found->offset - n);
   if (kv::kv610::ScanLastFrame(rest).has_value()) std::abort();
 
-  kv::protocol::S_ProtocolFrame reply;
-  kv::protocol::DecodeFrame({frame, n}, reply);
+  kv::frames::S_ProtocolFrame reply;
+  kv::frames::DecodeFrame({frame, n}, reply);
   (void)kv::kv610::JudgeReply(kv::kv610::ReadRequest(), reply);
-  (void)kv::kv610::ProbeResult(kv::protocol::ExchangeResult::kReply, reply);
+  (void)kv::kv610::ProbeResult(kv::frames::ExchangeResult::kReply, reply);
   return 0;
 }

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (n < 5 || n > ReceiveRing::kSize) std::abort();
     if (frame[0] != 0xBB || frame[n - 1] != 0x55) std::abort();
     if ((static_cast<std::size_t>(frame[2]) << 8) + frame[3] + 5 != n) std::abort();
-    kv::protocol::S_ProtocolFrame response;
-    kv::protocol::DecodeFrame({frame.data(), n}, response);
+    kv::frames::S_ProtocolFrame response;
+    kv::frames::DecodeFrame({frame.data(), n}, response);
   };
   while (pos < size) {
     // The first byte of each piece: bit 7 set, the receive runs out of time

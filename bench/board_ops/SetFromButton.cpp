@@ -24,12 +24,12 @@ bool WithSetFromButton(const std::string& port,
   ui::ModelMainDialog dlg(context, models::Kv431Look(), link);
   dlg.Create();
   dlg.show();
-  if (!driver.Select(dlg, ui::id::kPort, port) || !driver.Click(dlg, ui::id::kConnect)) return false;
-  if (!platform::TestDriver::WaitFor([&] { return dlg.Text(ui::id::kConnect) == "Disconnect"; }, 10000)) {
+  if (!driver.Select(dlg, logic::id::kPort, port) || !driver.Click(dlg, logic::id::kConnect)) return false;
+  if (!platform::TestDriver::WaitFor([&] { return dlg.Text(logic::id::kConnect) == "Disconnect"; }, 10000)) {
     return false;
   }
   measure([&] {
-    driver.Click(dlg, ui::id::kSet);
+    driver.Click(dlg, logic::id::kSet);
     platform::TestDriver::WaitFor([&] { return !dlg.connection().operationRunning(); }, 20000);
   });
   for (const auto& box : driver.Boxes()) std::fprintf(stderr, "message: %s\n", box.text.c_str());

@@ -41,7 +41,7 @@ class ImageView : public protocol::RegisterView {
  public:
   explicit ImageView(const core::RegisterImage& image) {
     for (std::size_t i = 0; i < image.size(); ++i) {
-      cells_[i] = core::RegisterText(image[i]);
+      cells_[i] = kv::text::RegisterText(image[i]);
       values_[i] = cells_[i].substr(2);
     }
   }

@@ -47,18 +47,18 @@ void ShowBox(const platform::WindowRef& owner, std::string_view message, std::st
 // closed, the port went away): whoever disconnected has said what happened.
 // A port that failed under the exchange is looked for first, so that its
 // removal is reported as such.
-bool CutShort(const platform::WindowRef& dlg, const Kv610Link& link, protocol::ExchangeResult result) {
-  if (result != protocol::ExchangeResult::kPortLost) return false;
+bool CutShort(const platform::WindowRef& dlg, const Kv610Link& link, kv::frames::ExchangeResult result) {
+  if (result != kv::frames::ExchangeResult::kPortLost) return false;
   dlg.Send(platform::kWmDeviceChange);
   return !link.IsConnected();
 }
 
 // The exchange of READ and BURN and what its reply means to the dialog.
 // Shows the receive message when nothing came back; true when an item failed.
-bool ExchangeBurnFrame(const platform::WindowRef& dlg, Kv610Link& link, const protocol::S_ProtocolFrame& request) {
-  protocol::S_ProtocolFrame reply;
-  const protocol::ExchangeResult result = link.ExchangeFrame(request, reply);
-  if (result != protocol::ExchangeResult::kReply) {
+bool ExchangeBurnFrame(const platform::WindowRef& dlg, Kv610Link& link, const kv::frames::S_ProtocolFrame& request) {
+  kv::frames::S_ProtocolFrame reply;
+  const kv::frames::ExchangeResult result = link.ExchangeFrame(request, reply);
+  if (result != kv::frames::ExchangeResult::kReply) {
     if (!CutShort(dlg, link, result)) ShowBox(dlg, text::kNoReply, text::kError);
     return false;
   }
@@ -71,8 +71,8 @@ bool ExchangeBurnFrame(const platform::WindowRef& dlg, Kv610Link& link, const pr
 }
 
 void BurnProbeThreadProc(const platform::WindowRef& dlg, Kv610Link& link) {
-  protocol::S_ProtocolFrame reply;
-  const protocol::ExchangeResult result = link.ExchangeFrame(ProbeRequest(), reply);
+  kv::frames::S_ProtocolFrame reply;
+  const kv::frames::ExchangeResult result = link.ExchangeFrame(ProbeRequest(), reply);
   // A probe cut short by a disconnect reports the closed link, not a missing device.
   const bool cutShort = CutShort(dlg, link, result);
   dlg.Send(id::WM_PROBE_RESULT, cutShort ? 0 : static_cast<platform::WParam>(ProbeResult(result, reply)));

@@ -60,10 +60,10 @@ class CPelcor_Burn : public platform::Dialog {
   Kv610Link& link_;
   QPointer<QWidget> mainDialog_;
   serial::PortListSources portSources_;
-  ui::PortWatch portWatch_;
+  shared_ui::PortWatch portWatch_;
   int editRow_ = -1;
   int editColumn_ = -1;
-  ui::WorkerThreads workers_;
+  shared_ui::WorkerThreads workers_;
 };
 
 // The one link of the KV610 tool's library, created on first use.

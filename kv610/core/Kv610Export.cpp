@@ -54,7 +54,7 @@ class Composer {
   void Line(std::string_view key, std::string_view value) { out_ += SettingLine(key, value); }
   void Row(int reg, const std::string& value) {
     out_ += "{0x";
-    out_ += core::ByteToHexText(reg);
+    out_ += kv::text::ByteToHexText(reg);
     out_ += ',';
     out_ += value;
     out_ += "},\n";
@@ -70,7 +70,7 @@ void AppendBanner(std::string& out, const std::tm& when) {
   out += " * @file     \trfconfig.h\n";
   out += " * @author  \tTarnel" + std::string(14, '\t') + " \n";
   out += " * @version \tV2.3" + std::string(56, ' ') + "\n";
-  out += " * @date    \t" + header::FormatHeaderDate(when) + std::string(11, ' ') + "\n";
+  out += " * @date    \t" + kv::files::FormatHeaderDate(when) + std::string(11, ' ') + "\n";
   out += " * @brief   \tTarnel Configuration Tools\n";
   out += " * @attention" + std::string(62, ' ') + "\n";
   out += " */" + std::string(72, ' ') + "\n";
@@ -317,9 +317,9 @@ std::string SettingLine(std::string_view key, std::string_view value) {
 
 std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s) {
   Checks c;
-  const double f = core::ParseDecimal(s.frequency);
+  const double f = kv::text::ParseDecimal(s.frequency);
   c.Range(std::isfinite(f) && f > 0 && f < 4096, "Frequency");
-  const double x = core::ParseDecimal(s.xtalFrequency);
+  const double x = kv::text::ParseDecimal(s.xtalFrequency);
   c.Range(std::isfinite(x) && x > 0 && x < 256, "XTAL Frequency");
   c.List(s.modulation, ModulationItems().size(), "(De) Modulation");
   if (!c.failed()) {
@@ -358,12 +358,12 @@ std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s) {
   c.List(s.interruptSignal, 2, "Interrupt Signal");
   c.List(s.preambleEnable, 2, "Preamble Enable");
   if (s.preambleEnable != 0) {
-    const std::int32_t length = core::ParseInteger(s.preambleLength);
+    const std::int32_t length = kv::text::ParseInteger(s.preambleLength);
     c.Range(length >= 0 && length <= 255, "Preamble Length");
     c.Hex(s.preambleValue, 1, "Preamble Value");
     c.List(s.preambleIrq, 2, "Preamble IRQ");
   }
-  const std::int32_t match = core::ParseInteger(s.rxMatchLength);
+  const std::int32_t match = kv::text::ParseInteger(s.rxMatchLength);
   c.Range(match >= 0 && match <= 127, "RX Match Length");
   c.List(s.syncWordEnable, 2, "SyncWord Enable");
   // 0x74 reads the sync word lists also when FCS2 alone writes it.
@@ -462,7 +462,7 @@ S_Kv610Export ComposeKv610Header(const S_Kv610Settings& s, const std::tm& when,
   if (const std::optional<int> missing = AppendModeRows(s, r, out)) {
     // Validation keeps every row filled; a gap here must still not reach a chip.
     result.text.clear();
-    result.error = {"0x" + core::ByteToHexText(*missing) + ": 没有数值!", std::string(kErrorCaption)};
+    result.error = {"0x" + kv::text::ByteToHexText(*missing) + ": 没有数值!", std::string(kErrorCaption)};
     return result;
   }
   out += "};\n\n#endif\n";

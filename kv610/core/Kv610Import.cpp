@@ -276,7 +276,7 @@ S_Kv610ImportResult ParseKv610Header(std::string_view bytes) {
   S_Kv610ImportResult result;
   result.status = Kv610ImportStatus::Accepted;
   for (std::size_t k = 0; k < kKv610KeyCount; ++k) {
-    if (raw[k]) result.texts.values[k] = header::Cp936ToUtf8(*raw[k]);
+    if (raw[k]) result.texts.values[k] = kv::files::Cp936ToUtf8(*raw[k]);
   }
   // The export's long form of the CRC length counts bytes.
   if (auto& length = result.texts[K::CrcLength]) {
@@ -288,12 +288,12 @@ S_Kv610ImportResult ParseKv610Header(std::string_view bytes) {
 }
 
 S_Kv610ImportResult ReadKv610Header(const std::string& path) {
-  header::HeaderReadStatus status = header::HeaderReadStatus::kCannotOpen;
-  const std::optional<std::string> bytes = header::ReadHeaderFile(path, &status);
+  kv::files::HeaderReadStatus status = kv::files::HeaderReadStatus::kCannotOpen;
+  const std::optional<std::string> bytes = kv::files::ReadHeaderFile(path, &status);
   if (!bytes) {
     S_Kv610ImportResult result;
     result.status = Kv610ImportStatus::OpenFailed;
-    result.message = status == header::HeaderReadStatus::kRefused
+    result.message = status == kv::files::HeaderReadStatus::kRefused
                          ? "不能导入: 不是普通文件, 或文件过大!"
                          : "无法打开文件!";
     return result;

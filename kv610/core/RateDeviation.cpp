@@ -60,13 +60,13 @@ Candidate BestDenominator(int n, double t) {
 
 // Truncation toward zero that stays defined for any double (values beyond
 // the range never reach here after validation; they give 0).
-long long Trunc(double value) { return core::TruncToInt64(value).value_or(0); }
+long long Trunc(double value) { return kv::text::TruncToInt64(value).value_or(0); }
 
 long long Hi(long long v) { return v >> 8; }
 long long Lo(long long v) { return v & 0xFF; }
 
 std::string Hex2(long long value) {
-  if (value >= 0 && value <= 0xFF) return core::ByteToHexText(static_cast<int>(value));
+  if (value >= 0 && value <= 0xFF) return kv::text::ByteToHexText(static_cast<int>(value));
   // More digits, as "%.2X" would print them; validation keeps this from a header.
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string out;
@@ -97,7 +97,7 @@ S_Ratio FindBestRatio(double a, double b) {
 
 double StoreAsFloat(double value) { return static_cast<double>(static_cast<float>(value)); }
 
-double ReadCalculatorNumber(std::string_view text) { return StoreAsFloat(core::ParseDecimal(text)); }
+double ReadCalculatorNumber(std::string_view text) { return StoreAsFloat(kv::text::ParseDecimal(text)); }
 
 S_RateParams SelectRateParams(double r) {
   if (r > 300) return {4, 1, 1, 1, 1, 8, 0.5};
@@ -202,7 +202,7 @@ std::string WriteRateDeviationRegs(double xtalMHz, double r, double deviationKHz
                                    std::string text) {
   const S_RateDeviation calc = CalcRateDeviation(xtalMHz, r, deviationKHz, modulation);
   for (const S_RateRow& row : RateDeviationRows(calc, r)) {
-    text += "{0x" + core::ByteToHexText(row.reg) + ",0x" + row.text + "},\n";
+    text += "{0x" + kv::text::ByteToHexText(row.reg) + ",0x" + row.text + "},\n";
   }
   return text;
 }

@@ -11,12 +11,12 @@
 namespace kv::kv610 {
 namespace {
 
-int HexDigit(char c) { return core::HexDigitValue(c); }
+int HexDigit(char c) { return kv::text::HexDigitValue(c); }
 
 int Bit(bool value, int bit) { return value ? 1 << bit : 0; }
 
 void Set(S_RegisterTexts& r, int reg, int value) {
-  core::AssignRegisterText(r.text[static_cast<std::size_t>(reg)], value);
+  kv::text::AssignRegisterText(r.text[static_cast<std::size_t>(reg)], value);
 }
 
 void SetLiteral(S_RegisterTexts& r, int reg, std::string_view text) {
@@ -127,7 +127,7 @@ int CrcInitBytes(const S_Kv610Settings& s) { return s.crcLength + 1; }
 
 void CalcFrequencyRegs(const S_Kv610Settings& s, S_RegisterTexts& r) {
   // The double, not a float: 433.92 MHz must give 0x1B1EB851.
-  const double f = core::ParseDecimal(s.frequency);
+  const double f = kv::text::ParseDecimal(s.frequency);
   SetWord(r, 0x00, Scaled(f, 1048576.0));
   const char* band = "0x50";
   if (f >= 200 && f <= 250) band = "0xD0";
@@ -137,7 +137,7 @@ void CalcFrequencyRegs(const S_Kv610Settings& s, S_RegisterTexts& r) {
 }
 
 void CalcXtalRegs(const S_Kv610Settings& s, S_RegisterTexts& r) {
-  SetWord(r, 0x08, Scaled(core::ParseDecimal(s.xtalFrequency), 16777216.0));
+  SetWord(r, 0x08, Scaled(kv::text::ParseDecimal(s.xtalFrequency), 16777216.0));
 }
 
 void CalcBuckDcdcReg(const S_Kv610Settings& s, S_RegisterTexts& r) {
@@ -232,14 +232,14 @@ void CalcScrambleConfigReg(const S_Kv610Settings& s, S_RegisterTexts& r) {
 }
 
 void CalcPreambleLengthReg(const S_Kv610Settings& s, S_RegisterTexts& r) {
-  const std::int32_t n = core::ParseInteger(s.preambleLength);
+  const std::int32_t n = kv::text::ParseInteger(s.preambleLength);
   if (n >= 0 && n <= 0xFF) Set(r, 0x0C, n);
 }
 
 void CalcPreambleValueReg(const S_Kv610Settings& s, S_RegisterTexts& r) { SplitInto(r, 0x73, s.preambleValue, 1); }
 
 void CalcMatchLengthReg(const S_Kv610Settings& s, S_RegisterTexts& r) {
-  const std::int32_t n = core::ParseInteger(s.rxMatchLength);
+  const std::int32_t n = kv::text::ParseInteger(s.rxMatchLength);
   if (n >= 0 && n <= 127) Set(r, 0x37, 2 * n);
 }
 
@@ -335,13 +335,13 @@ std::optional<S_ExportError> LoadPaRegisters(const S_Kv610Settings& s, const std
   for (int f = 0; f < 2; ++f) {
     const std::string path = folder + names[f];
     errno = 0;
-    header::HeaderReadStatus status = header::HeaderReadStatus::kCannotOpen;
-    const std::optional<std::string> bytes = header::ReadHeaderFile(path, &status);
+    kv::files::HeaderReadStatus status = kv::files::HeaderReadStatus::kCannotOpen;
+    const std::optional<std::string> bytes = kv::files::ReadHeaderFile(path, &status);
     if (!bytes) {
       const int error = errno;
       std::string message = path;
       message += "\n";
-      if (status == header::HeaderReadStatus::kRefused) message += "不是普通文件, 或文件过大";
+      if (status == kv::files::HeaderReadStatus::kRefused) message += "不是普通文件, 或文件过大";
       else message += error != 0 ? std::strerror(error) : "无法打开文件";
       return S_ExportError{message, std::string(kOpenFileCaption)};
     }
@@ -367,7 +367,7 @@ std::optional<S_ExportError> LoadPaRegisters(const S_Kv610Settings& s, const std
     }
     values[f] = lines[static_cast<std::size_t>(k)];
   }
-  const int v21 = static_cast<int>(core::ScanHex(values[0]).value_or(0u) & 0x3Fu);
+  const int v21 = static_cast<int>(kv::text::ScanHex(values[0]).value_or(0u) & 0x3Fu);
   Set(r, 0x21, v21 | (s.paRamp != 0 ? 0x40 : 0));
   r.text[0x27] = values[1];
   return std::nullopt;

@@ -18,87 +18,87 @@ constexpr std::size_t kWordBytes = 4;
 
 std::uint8_t LowByte(std::int64_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
-std::uint8_t DecimalByte(std::string_view text) { return LowByte(core::ParseInteger(text)); }
+std::uint8_t DecimalByte(std::string_view text) { return LowByte(kv::text::ParseInteger(text)); }
 
 // The first four data bytes, most significant first, as a signed 32-bit
 // value, in whole MHz: truncated toward zero.
-int WholeMhz(const protocol::S_ProtocolDataDef& item, int shift) {
+int WholeMhz(const kv::frames::S_ProtocolDataDef& item, int shift) {
   std::uint32_t word = 0;
   for (std::size_t i = 0; i < kWordBytes; ++i) word = (word << 8) | item.data[i];
   const auto value = static_cast<std::int32_t>(word);
   return value / (std::int32_t{1} << shift);
 }
 
-bool HasWord(const protocol::S_ProtocolDataDef& item) {
-  return item.length - protocol::kItemHeadSize >= static_cast<std::int32_t>(kWordBytes) &&
+bool HasWord(const kv::frames::S_ProtocolDataDef& item) {
+  return item.length - kv::frames::kItemHeadSize >= static_cast<std::int32_t>(kWordBytes) &&
          item.data.size() >= kWordBytes;
 }
 
 }  // namespace
 
-protocol::S_ProtocolFrame ProbeRequest() {
-  return protocol::MakeFrame(protocol::CMD_READ, {protocol::MakeItem(protocol::ITEM_PROBE)});
+kv::frames::S_ProtocolFrame ProbeRequest() {
+  return kv::frames::MakeFrame(kv::frames::CMD_READ, {kv::frames::MakeItem(kv::frames::ITEM_PROBE)});
 }
 
-int ProbeResult(protocol::ExchangeResult result, const protocol::S_ProtocolFrame& reply) {
-  if (result != protocol::ExchangeResult::kReply) return kProbeNoDevice;
+int ProbeResult(kv::frames::ExchangeResult result, const kv::frames::S_ProtocolFrame& reply) {
+  if (result != kv::frames::ExchangeResult::kReply) return kProbeNoDevice;
   int found = kProbeNoDevice;
-  for (const protocol::S_ProtocolDataDef& item : reply.items) {
-    if (item.id != protocol::ITEM_PROBE || item.flag != protocol::STATUS_OK || !item.HasData()) continue;
+  for (const kv::frames::S_ProtocolDataDef& item : reply.items) {
+    if (item.id != kv::frames::ITEM_PROBE || item.flag != kv::frames::STATUS_OK || !item.HasData()) continue;
     if (item.data[0] == kProbeTransmitter || item.data[0] == kProbeReceiver) found = item.data[0];
   }
   return found;
 }
 
-protocol::S_ProtocolFrame ReadRequest() {
-  std::vector<protocol::S_ProtocolDataDef> items;
-  for (const std::int32_t id : kBurnItems) items.push_back(protocol::MakeItem(id));
-  return protocol::MakeFrame(protocol::CMD_READ, std::move(items));
+kv::frames::S_ProtocolFrame ReadRequest() {
+  std::vector<kv::frames::S_ProtocolDataDef> items;
+  for (const std::int32_t id : kBurnItems) items.push_back(kv::frames::MakeItem(id));
+  return kv::frames::MakeFrame(kv::frames::CMD_READ, std::move(items));
 }
 
-protocol::S_ProtocolFrame WriteRequest(const BurnTexts& texts) {
+kv::frames::S_ProtocolFrame WriteRequest(const BurnTexts& texts) {
   const std::uint8_t frequency[] = {LowByte(HexTextToInt(texts.frequency)), 0x00};
   const std::uint8_t xtal[] = {DecimalByte(texts.xtal)};
   const std::uint8_t deviation[] = {DecimalByte(texts.deviation)};
   const std::uint8_t modulation[] = {DecimalByte(texts.modulation)};
   const std::uint8_t zero[] = {0};
-  return protocol::MakeFrame(protocol::CMD_WRITE, {
-                                                      protocol::MakeItem(ITEM_FREQUENCY, frequency),
-                                                      protocol::MakeItem(ITEM_XTAL, xtal),
-                                                      protocol::MakeItem(ITEM_LIST_A, deviation),
-                                                      protocol::MakeItem(ITEM_LIST_B, modulation),
-                                                      protocol::MakeItem(ITEM_LIST_C, zero),
+  return kv::frames::MakeFrame(kv::frames::CMD_WRITE, {
+                                                      kv::frames::MakeItem(ITEM_FREQUENCY, frequency),
+                                                      kv::frames::MakeItem(ITEM_XTAL, xtal),
+                                                      kv::frames::MakeItem(ITEM_LIST_A, deviation),
+                                                      kv::frames::MakeItem(ITEM_LIST_B, modulation),
+                                                      kv::frames::MakeItem(ITEM_LIST_C, zero),
                                                   });
 }
 
-bool AnswersRequest(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply) {
-  const bool isRead = request.cmd == protocol::CMD_READ;
+bool AnswersRequest(const kv::frames::S_ProtocolFrame& request, const kv::frames::S_ProtocolFrame& reply) {
+  const bool isRead = request.cmd == kv::frames::CMD_READ;
   const bool isProbe =
-      isRead && request.items.size() == 1 && (request.items[0].id & 0xFFFF) == protocol::ITEM_PROBE;
+      isRead && request.items.size() == 1 && (request.items[0].id & 0xFFFF) == kv::frames::ITEM_PROBE;
   if (isProbe) {
     // Several probe items may come; the last one decides.
     if (reply.items.empty()) return false;
-    return std::all_of(reply.items.begin(), reply.items.end(), [](const protocol::S_ProtocolDataDef& item) {
-      return item.id == protocol::ITEM_PROBE && (item.flag != protocol::STATUS_OK || item.HasData());
+    return std::all_of(reply.items.begin(), reply.items.end(), [](const kv::frames::S_ProtocolDataDef& item) {
+      return item.id == kv::frames::ITEM_PROBE && (item.flag != kv::frames::STATUS_OK || item.HasData());
     });
   }
   if (reply.items.size() != request.items.size()) return false;
   for (std::size_t i = 0; i < reply.items.size(); ++i) {
-    const protocol::S_ProtocolDataDef& item = reply.items[i];
+    const kv::frames::S_ProtocolDataDef& item = reply.items[i];
     if ((item.id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
-    if (item.flag != protocol::STATUS_OK) continue;  // a refusal carries no value
-    const bool dataCame = item.length > protocol::kItemHeadSize;
+    if (item.flag != kv::frames::STATUS_OK) continue;  // a refusal carries no value
+    const bool dataCame = item.length > kv::frames::kItemHeadSize;
     if (!isRead && dataCame) return false;
     if (isRead && (item.id == ITEM_FREQUENCY || item.id == ITEM_XTAL) && !HasWord(item)) return false;
   }
   return true;
 }
 
-ReplyJudgement JudgeReply(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply) {
+ReplyJudgement JudgeReply(const kv::frames::S_ProtocolFrame& request, const kv::frames::S_ProtocolFrame& reply) {
   ReplyJudgement judgement;
-  const bool isRead = request.cmd == protocol::CMD_READ;
-  for (const protocol::S_ProtocolDataDef& item : reply.items) {
-    if (item.flag != protocol::STATUS_OK) {
+  const bool isRead = request.cmd == kv::frames::CMD_READ;
+  for (const kv::frames::S_ProtocolDataDef& item : reply.items) {
+    if (item.flag != kv::frames::STATUS_OK) {
       judgement.failed = true;
       continue;
     }
@@ -111,12 +111,12 @@ ReplyJudgement JudgeReply(const protocol::S_ProtocolFrame& request, const protoc
   // must not pass for success.
   // A read of the frequency or crystal that came back without its four
   // bytes has not read it either.
-  for (const protocol::S_ProtocolDataDef& asked : request.items) {
+  for (const kv::frames::S_ProtocolDataDef& asked : request.items) {
     const bool needsWord = isRead && (asked.id == ITEM_FREQUENCY || asked.id == ITEM_XTAL);
     bool answered = false;
-    for (const protocol::S_ProtocolDataDef& item : reply.items) {
+    for (const kv::frames::S_ProtocolDataDef& item : reply.items) {
       if (item.id != asked.id) continue;
-      if (!needsWord || (item.flag == protocol::STATUS_OK && HasWord(item))) answered = true;
+      if (!needsWord || (item.flag == kv::frames::STATUS_OK && HasWord(item))) answered = true;
     }
     if (!answered) judgement.failed = true;
   }

@@ -24,13 +24,13 @@ inline constexpr int kProbeTransmitter = 3;
 inline constexpr int kProbeReceiver = 4;
 inline constexpr int kProbeNoDevice = 255;
 
-protocol::S_ProtocolFrame ProbeRequest();
+kv::frames::S_ProtocolFrame ProbeRequest();
 // 3 or 4 when a reply item 0x0001 with status 0 carries that data byte (the
 // last such item decides); kProbeNoDevice otherwise, also without a reply.
-int ProbeResult(protocol::ExchangeResult result, const protocol::S_ProtocolFrame& reply);
+int ProbeResult(kv::frames::ExchangeResult result, const kv::frames::S_ProtocolFrame& reply);
 
 // One read of the five items, no data.
-protocol::S_ProtocolFrame ReadRequest();
+kv::frames::S_ProtocolFrame ReadRequest();
 
 // The dialog's texts that the write sends.
 struct BurnTexts {
@@ -43,7 +43,7 @@ struct BurnTexts {
 // One write of the five items: 0x0007 the low 8 bits of the Frequency text
 // read as hexadecimal (HexTextToInt), then 0x00; 0x0052, 0x001B, 0x0053 the
 // low 8 bits of their text read as a decimal integer; 0x0054 a 0.
-protocol::S_ProtocolFrame WriteRequest(const BurnTexts& texts);
+kv::frames::S_ProtocolFrame WriteRequest(const BurnTexts& texts);
 
 // Whether reply has the shape of the answer to request: a probe is answered
 // by items 0x0001 only (a status-0 one with its data byte); a read or write
@@ -51,7 +51,7 @@ protocol::S_ProtocolFrame WriteRequest(const BurnTexts& texts);
 // status-0 item of a read carries its value (four bytes for 0x0007 and
 // 0x0052) and a status-0 item of a write carries no data. A frame of any
 // other shape answers another request and is not judged as this one's.
-bool AnswersRequest(const protocol::S_ProtocolFrame& request, const protocol::S_ProtocolFrame& reply);
+bool AnswersRequest(const kv::frames::S_ProtocolFrame& request, const kv::frames::S_ProtocolFrame& reply);
 
 struct ReplyJudgement {
   // Some item failed: a status other than 0, an item of the request missing
@@ -63,8 +63,8 @@ struct ReplyJudgement {
   std::optional<int> frequencyMhz;
   std::optional<int> xtalMhz;
 };
-ReplyJudgement JudgeReply(const protocol::S_ProtocolFrame& request,
-                          const protocol::S_ProtocolFrame& reply);
+ReplyJudgement JudgeReply(const kv::frames::S_ProtocolFrame& request,
+                          const kv::frames::S_ProtocolFrame& reply);
 
 // Hexadecimal digits (0-9, A-F, a-f), most significant first, into 32 bits
 // (wrapping); any other character makes it -1. An empty text is 0.

@@ -40,11 +40,11 @@ LinkTimings Kv610Link::Timings() const {
   return timings_;
 }
 
-protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFrame& request,
-                                                  protocol::S_ProtocolFrame& response) {
+kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_ProtocolFrame& request,
+                                                  kv::frames::S_ProtocolFrame& response) {
   std::lock_guard exchangeLock(exchangeMutex_);
   const std::shared_ptr<serial::PortHandle> port = ConnectedPort();
-  if (!port) return protocol::ExchangeResult::kNotConnected;
+  if (!port) return kv::frames::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 
   // A reply that came too late for an earlier exchange waits in the driver,
@@ -52,27 +52,27 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
   // repeated between the attempts: a late reply to the first attempt answers
   // this same request.
   if (unsettled_ && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
-    return protocol::ExchangeResult::kPortLost;
+    return kv::frames::ExchangeResult::kPortLost;
   }
   (void)tcflush(port->Fd(), TCIFLUSH);
 
   std::array<std::uint8_t, kRequestBufferSize> encoded{};
-  const std::size_t size = protocol::EncodeFrame(request, encoded);
-  if (size == 0) return protocol::ExchangeResult::kNoReply;
+  const std::size_t size = kv::frames::EncodeFrame(request, encoded);
+  if (size == 0) return kv::frames::ExchangeResult::kNoReply;
 
   const auto answers = [&request](std::span<const std::uint8_t> frame) {
-    protocol::S_ProtocolFrame reply;
-    protocol::DecodeFrame(frame, reply);
+    kv::frames::S_ProtocolFrame reply;
+    kv::frames::DecodeFrame(frame, reply);
     return AnswersRequest(request, reply);
   };
   std::array<std::uint8_t, kReadBufferSize> received{};
-  protocol::ExchangeResult result = protocol::ExchangeResult::kNoReply;
+  kv::frames::ExchangeResult result = kv::frames::ExchangeResult::kNoReply;
   int sent = 0;
   for (int attempt = 0; attempt < timings.attempts; ++attempt) {
     const serial::WriteResult written =
         serial::CSerialLink::WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
     if (written == serial::WriteResult::kPortLost || written == serial::WriteResult::kCancelled) {
-      result = protocol::ExchangeResult::kPortLost;
+      result = kv::frames::ExchangeResult::kPortLost;
       break;
     }
     if (written != serial::WriteResult::kDone) continue;
@@ -80,17 +80,17 @@ protocol::ExchangeResult Kv610Link::ExchangeFrame(const protocol::S_ProtocolFram
 
     std::size_t count = 0;
     if (ReadBurst(*port, received, count, timings) == ReadResult::kPortLost) {
-      result = protocol::ExchangeResult::kPortLost;
+      result = kv::frames::ExchangeResult::kPortLost;
       break;
     }
     if (const auto frame = ScanLastFrame({received.data(), count}, answers)) {
-      protocol::DecodeFrame({received.data() + frame->offset, frame->size}, response);
-      result = protocol::ExchangeResult::kReply;
+      kv::frames::DecodeFrame({received.data() + frame->offset, frame->size}, response);
+      result = kv::frames::ExchangeResult::kReply;
       break;
     }
   }
   // Each request sent but the one answered may still be answered.
-  unsettled_ = sent > (result == protocol::ExchangeResult::kReply ? 1 : 0);
+  unsettled_ = sent > (result == kv::frames::ExchangeResult::kReply ? 1 : 0);
   unsettledSince_ = Clock::now();
   return result;
 }

@@ -55,8 +55,8 @@ class Kv610Link final : public serial::PortLink {
   // request, read once, scan. The last complete frame of a read that has the
   // shape of this request's answer (AnswersRequest) is decoded into response
   // (items appended); frames of other shapes are passed over.
-  protocol::ExchangeResult ExchangeFrame(const protocol::S_ProtocolFrame& request,
-                                         protocol::S_ProtocolFrame& response) override;
+  kv::frames::ExchangeResult ExchangeFrame(const kv::frames::S_ProtocolFrame& request,
+                                         kv::frames::S_ProtocolFrame& response) override;
 
  private:
   enum class ReadResult { kDone, kPortLost };

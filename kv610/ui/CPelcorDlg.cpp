@@ -233,7 +233,7 @@ void CPelcorDlg::SizeBar(int id, int w, int h) {
 // ---- radio settings ----
 
 void CPelcorDlg::OnEnChangeDataRate() {
-  const double r = core::ParseDecimal(Text(kDataRate));
+  const double r = kv::text::ParseDecimal(Text(kDataRate));
   lastDataRate_ = r;
   computedDeviation_ = static_cast<float>(SelectRateParams(r).factor * r * 0.5);
   deviationText_ = platform::FormatFixed(static_cast<double>(computedDeviation_), 2);
@@ -420,7 +420,7 @@ void CPelcorDlg::OnPaint(QPainter& painter) { DrawAntennas(*this, painter); }
 
 // ---- menu, exit ----
 
-void CPelcorDlg::OnClose() { ui::ConfirmExit(*this, platform::BoxOwner::None, false); }
+void CPelcorDlg::OnClose() { shared_ui::ConfirmExit(*this, platform::BoxOwner::None, false); }
 
 void CPelcorDlg::OnMenuCatalogue() {
   QWidget* catalogue = openCatalogue_ ? openCatalogue_(this) : nullptr;

@@ -156,7 +156,7 @@ void CDlgPage6::ApplyPacketMode() {
 }
 
 void CDlgPage6::OnEnKillfocusAckWaitTime() {
-  if (core::HexTextToValue(Text(kWaitTime)) > 0x3F) Message("数值超过范围!", "错误");
+  if (kv::text::HexTextToValue(Text(kWaitTime)) > 0x3F) Message("数值超过范围!", "错误");
 }
 
 // ---- CDlgPage7 ----

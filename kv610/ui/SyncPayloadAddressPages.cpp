@@ -161,7 +161,7 @@ void CDlgPage3::OnCbnSelchangePayloadLength() {
 void CDlgPage3::OnEnChangePayloadValue() {
   const int mode = Main().CurSel(id::kPacketMode);
   if (mode != kModePacket1 && mode != kModePacket3) return;
-  const auto value = static_cast<std::int32_t>(core::ScanHex(Text(kValue)).value_or(0u));
+  const auto value = static_cast<std::int32_t>(kv::text::ScanHex(Text(kValue)).value_or(0u));
   Main().SetText(id::kDataText, platform::FormatInt(value) + " Bytes");
 }
 

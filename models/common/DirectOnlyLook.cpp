@@ -5,8 +5,8 @@
 namespace kv::models {
 
 ui::ModelLook DirectOnlyLook(const std::string& chipLabel, int pictureLeft) {
-  namespace id = ui::id;
-  using namespace ui::pages;
+  namespace id = logic::id;
+  using namespace logic::pages;
   ui::ModelLook l;
   l.mainTemplateEdits = {
       RemoveControl(id::kLowerGroup),

@@ -9,10 +9,10 @@ namespace kv::models {
 
 namespace {
 
-using namespace ui::pages;  // the template edit makers
-namespace mid = ui::id;
-namespace pid = ui::pages::id;
-namespace did = ui::direct::id;
+using namespace logic::pages;  // the template edit makers
+namespace mid = logic::id;
+namespace pid = logic::pages::id;
+namespace did = logic::direct::id;
 
 constexpr int kDirectPictureFrame = 1225;
 

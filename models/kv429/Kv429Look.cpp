@@ -10,7 +10,7 @@ const ui::ModelLook& Kv429Look() {
   static const ui::ModelLook look = [] {
     ui::ModelLook l = DirectOnlyLook("KV429", 400);
     OokOnlyMainDialog(l);
-    for (ui::pages::DirectPictureLook& picture : l.pages.direct.pictures) {
+    for (logic::pages::DirectPictureLook& picture : l.pages.direct.pictures) {
       picture.width = 473;
       picture.height = 359;
     }

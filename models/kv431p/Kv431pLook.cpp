@@ -11,8 +11,8 @@ namespace kv::models {
 // Mode list, so the tool runs asynchronous Direct mode.
 const ui::ModelLook& Kv431pLook() {
   static const ui::ModelLook look = [] {
-    namespace id = ui::id;
-    using namespace ui::pages;
+    namespace id = logic::id;
+    using namespace logic::pages;
     ui::ModelLook l = DirectOnlyLook("KV431P", 450);
     l.scrollMaximum = 90;
     l.scrollPage = 7;
@@ -44,8 +44,8 @@ const ui::ModelLook& Kv431pLook() {
     };
     l.mainTemplateEdits.insert(l.mainTemplateEdits.end(), edits.begin(), edits.end());
     l.pages.direct.templateEdits = {
-        HideControl(ui::direct::id::kDirectMode),
-        HideControl(ui::direct::id::kDirectModeLabel),
+        HideControl(logic::direct::id::kDirectMode),
+        HideControl(logic::direct::id::kDirectModeLabel),
     };
     // The 6-pin package when asynchronous; an imported synchronous mode
     // shows the 8-pin pictures of the chip family.

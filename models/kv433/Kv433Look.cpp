@@ -8,8 +8,8 @@ namespace kv::models {
 // higher (template 153); the Direct picture goes into its own frame.
 const ui::ModelLook& Kv433Look() {
   static const ui::ModelLook look = [] {
-    namespace pid = ui::pages::id;
-    using ui::pages::MoveControl;
+    namespace pid = logic::pages::id;
+    using logic::pages::MoveControl;
     ui::ModelLook l;
     l.pages.chipLabel = "KV433";
     OokOnlyMainDialog(l);

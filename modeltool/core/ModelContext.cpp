@@ -15,14 +15,14 @@ void RefreshRegisters(ModelContext& context, const S_RadioSettings& settings) {
     store.regs = store.saved;
   }
   CalcRegisters(store, context.profile(), settings);
-  for (std::size_t i = 0; i < kRegisterCount; ++i) AssignRegisterText(store.hexText[i], store.regs[i]);
+  for (std::size_t i = 0; i < kRegisterCount; ++i) kv::text::AssignRegisterText(store.hexText[i], store.regs[i]);
 }
 
 std::array<std::uint8_t, kRegisterCount> RegisterBytesFromTexts(
     const std::array<std::string, kRegisterCount>& texts) {
   std::array<std::uint8_t, kRegisterCount> bytes{};
   for (std::size_t i = 0; i < kRegisterCount; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(ScanHex(texts[i]).value_or(0u) & 0xFFu);
+    bytes[i] = static_cast<std::uint8_t>(kv::text::ScanHex(texts[i]).value_or(0u) & 0xFFu);
   }
   return bytes;
 }

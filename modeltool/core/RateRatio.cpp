@@ -10,7 +10,7 @@ namespace kv::core {
 namespace {
 
 // "%.2X" of the low byte (two's complement for negative values).
-std::string LowByteText(std::int64_t value) { return ByteToHexText(static_cast<int>(value & 0xFF)); }
+std::string LowByteText(std::int64_t value) { return kv::text::ByteToHexText(static_cast<int>(value & 0xFF)); }
 
 }  // namespace
 

@@ -36,7 +36,7 @@ class Regs {
   }
   // A hex text read as "%X"; no digit keeps the register.
   void SetHex(int address, const std::string& text) {
-    if (const auto value = ScanHex(text)) SetByte(address, *value);
+    if (const auto value = kv::text::ScanHex(text)) SetByte(address, *value);
   }
   void SetBytes(int first, const std::array<std::uint8_t, 4>& bytes) {
     for (std::size_t k = 0; k < bytes.size(); ++k) (*this)[first + static_cast<int>(k)] = bytes[k];
@@ -107,7 +107,7 @@ void WorkingMode(Regs& r, const S_RadioSettings& s, bool direct, bool synchronou
   if (!direct) {
     r.SetBit(0x11, 4, false);
     if (s.preambleEnable == sel::kEnableSecond) {
-      if (const auto length = TruncToInt64(ParseDecimal(s.preambleLength) - 1.0)) r.SetByte(0x04, *length);
+      if (const auto length = kv::text::TruncToInt64(kv::text::ParseDecimal(s.preambleLength) - 1.0)) r.SetByte(0x04, *length);
     }
     r.SetField(0x09, 6, 2, s.startupWaitTime);
     r.SetBit(0x0B, 7, s.lbdEnable == 1);
@@ -128,20 +128,20 @@ void WorkingMode(Regs& r, const S_RadioSettings& s, bool direct, bool synchronou
 // Frequency, channel-step and deviation words. A crystal of 0 or below, or a
 // result that is not a finite 64-bit number, leaves the words as they are.
 void RadioWords(Regs& r, const S_RadioSettings& s, bool deviationWord) {
-  const double xtal = ParseDecimal(s.xtalFrequency);
+  const double xtal = kv::text::ParseDecimal(s.xtalFrequency);
   if (!(xtal > 0.0)) return;
-  const double frequency = ParseDecimal(s.frequency);
-  if (const auto f = TruncToInt64(frequency / xtal * kFrequencyScale + 0.5)) {
+  const double frequency = kv::text::ParseDecimal(s.frequency);
+  if (const auto f = kv::text::TruncToInt64(frequency / xtal * kFrequencyScale + 0.5)) {
     for (int k = 0; k < 4; ++k) r.SetByte(0x12 + k, *f >> (8 * k));
     const int band = frequency > 800 ? 0 : frequency > 400 ? 1 : frequency > 267 ? 2 : 3;
     r[0x15] = (r[0x15] & 0x3F) | (band << 6);
   }
-  if (const auto step = TruncToInt64(ParseDecimal(s.channelStep) / xtal * kChannelStepScale)) {
+  if (const auto step = kv::text::TruncToInt64(kv::text::ParseDecimal(s.channelStep) / xtal * kChannelStepScale)) {
     r.SetByte(0x16, *step);
     r.SetByte(0x17, *step >> 8);
   }
   if (deviationWord) {
-    if (const auto d = TruncToInt64(ParseDecimal(s.deviation) / (xtal * 1000.0) * kChannelStepScale)) {
+    if (const auto d = kv::text::TruncToInt64(kv::text::ParseDecimal(s.deviation) / (xtal * 1000.0) * kChannelStepScale)) {
       r.SetByte(0x18, *d);
       r.SetByte(0x19, *d >> 8);
     }
@@ -150,9 +150,9 @@ void RadioWords(Regs& r, const S_RadioSettings& s, bool deviationWord) {
 
 void RateRatio(Regs& r, const S_RadioSettings& s, double rate) {
   CRate_Deviation ratio;
-  ratio.CalcRateRatio(ParseDecimal(s.xtalFrequency), rate);
+  ratio.CalcRateRatio(kv::text::ParseDecimal(s.xtalFrequency), rate);
   // Only bits 9:8 of the denominator have a place in 0x1B.
-  const std::uint32_t high = ScanHex(ratio.denominatorHighText).value_or(0u) & 0x03u;
+  const std::uint32_t high = kv::text::ScanHex(ratio.denominatorHighText).value_or(0u) & 0x03u;
   r.SetHex(0x1A, ratio.denominatorLowText);
   r[0x1B] = (r[0x1B] & 0xFC) + static_cast<std::int32_t>(high);
   r.SetHex(0x1C, ratio.numeratorLowText);
@@ -161,9 +161,9 @@ void RateRatio(Regs& r, const S_RadioSettings& s, double rate) {
 
 std::int32_t HoppingNumber(const std::string& text) {
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    return static_cast<std::int32_t>(ScanHex(text).value_or(0u));
+    return static_cast<std::int32_t>(kv::text::ScanHex(text).value_or(0u));
   }
-  return ParseInteger(text);
+  return kv::text::ParseInteger(text);
 }
 
 void DataSize(Regs& r, int dataSize) {
@@ -210,7 +210,7 @@ void PacketSteps(Regs& r, const S_RadioSettings& s, const ModelProfile& profile)
   r.SetBit(0x1B, 5, s.autoFreqHop == sel::kEnableFirst);
   r[0x1B] = (r[0x1B] & 0xE3) + 4 * ((HoppingNumber(s.hoppingNumber) - 1) & 0x07);
 
-  r.SetByte(0x28, std::int64_t{ParseInteger(s.packetNumber)} - 1);
+  r.SetByte(0x28, std::int64_t{kv::text::ParseInteger(s.packetNumber)} - 1);
 
   const KeyMode* mode = profile.KeyModeAt(s.buttonMode);
   KeyCodes(r, s, profile.keys, mode);
@@ -218,11 +218,11 @@ void PacketSteps(Regs& r, const S_RadioSettings& s, const ModelProfile& profile)
   r.SetBit(0x1F, 0, s.keyDataFlush == 1);
 
   if (s.groupNumberValidated == 1) r[0x20] = 0;
-  else r.SetByte(0x20, std::int64_t{ParseInteger(s.groupNumber)} - 1);
+  else r.SetByte(0x20, std::int64_t{kv::text::ParseInteger(s.groupNumber)} - 1);
 
-  r.SetBytes(0x21, SplitHexBytes(s.idValue));
-  if (const auto length = TruncToInt64(ParseDecimal(s.idLength) - 1.0)) r.SetByte(0x25, *length);
-  if (const auto interval = TruncToInt64(ParseDecimal(s.groupInterval))) r.SetByte(0x26, *interval);
+  r.SetBytes(0x21, kv::text::SplitHexBytes(s.idValue));
+  if (const auto length = kv::text::TruncToInt64(kv::text::ParseDecimal(s.idLength) - 1.0)) r.SetByte(0x25, *length);
+  if (const auto interval = kv::text::TruncToInt64(kv::text::ParseDecimal(s.groupInterval))) r.SetByte(0x26, *interval);
 
   if (s.packetSendingRules == sel::kSendKeep) {
     r.SetBit(0x27, 6, false);
@@ -231,16 +231,16 @@ void PacketSteps(Regs& r, const S_RadioSettings& s, const ModelProfile& profile)
     r.SetBit(0x27, 6, true);
   }
 
-  const int syncBits = (ParseInteger(s.syncLength) - 1) & 0x1F;
+  const int syncBits = (kv::text::ParseInteger(s.syncLength) - 1) & 0x1F;
   if (s.syncEnable == sel::kEnableSecond) {
     r[0x27] = (r[0x27] & ~0x1F) | syncBits | 0x20;
-    r.SetBytes(0x29, SplitHexBytes(s.syncValue));
+    r.SetBytes(0x29, kv::text::SplitHexBytes(s.syncValue));
   } else if (s.syncEnable == sel::kDisableFirst) {
     r.SetBit(0x27, 5, false);
     // The stop bit uses the Head/Sync page's length and value.
     if (s.stopBitEnable == sel::kEnableSecond) {
       r[0x27] = (r[0x27] & 0xE0) | syncBits;
-      r.SetBytes(0x29, SplitHexBytes(s.syncValue));
+      r.SetBytes(0x29, kv::text::SplitHexBytes(s.syncValue));
     }
   }
 
@@ -280,7 +280,7 @@ void CalcRegisters(S_RegisterStore& store, const ModelProfile& profile,
 
   // Asynchronous Direct mode samples at 16 times the typed rate.
   const bool asynchronous = !rules.synchronousDirect || s.directModeSync == sel::kAsynchronous;
-  double rate = ParseDecimal(s.dataRate);
+  double rate = kv::text::ParseDecimal(s.dataRate);
   if (direct && asynchronous) rate *= 16.0;
 
   ModulationBlock(r, modulation, s.paRamp, rate);

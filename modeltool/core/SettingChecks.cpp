@@ -87,7 +87,7 @@ std::optional<double> ReadWholeDecimal(std::string_view text) {
     if (i == exponentStart) return std::nullopt;
   }
   if (SkipBlanks(text, i) != text.size()) return std::nullopt;
-  const double value = ParseDecimal(text);
+  const double value = kv::text::ParseDecimal(text);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -72,7 +72,7 @@ void SetPacketPageDefaults(const ModelProfile& profile, S_RadioSettings& s) {
   s.keyInv = 0;
   s.dataInv = 0;
   s.scanWaitTime = 1;
-  for (std::size_t k = 0; k < kKeyCount; ++k) s.keyCode[k] = ByteToHexText(static_cast<int>(k) + 1);
+  for (std::size_t k = 0; k < kKeyCount; ++k) s.keyCode[k] = kv::text::ByteToHexText(static_cast<int>(k) + 1);
   // LBD Status, Stop Bit
   s.lbdEnable = 0;
   s.lbdDataSelector = 0;

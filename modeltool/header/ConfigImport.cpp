@@ -19,7 +19,7 @@ S_ImportResult ImportConfigHeader(S_ImportRecord& record,
   result.caption = "Warning";
   if (!fileBytes) {
     result.status = ImportStatus::OpenFailed;
-    result.message = std::string(kOpenFailedMessage);
+    result.message = std::string(kv::files::kOpenFailedMessage);
     return result;
   }
   record.fileChosen = 1;

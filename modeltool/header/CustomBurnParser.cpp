@@ -45,7 +45,7 @@ S_CustomBurnResult ParseCustomBurn(std::string_view fileBytes, const core::Model
   S_CustomBurnResult result;
   result.image = profile.defaultImage;
   // Decoded first, so a trail byte of a Chinese character is never taken for a brace.
-  const std::string text = Cp936ToUtf8(fileBytes);
+  const std::string text = kv::files::Cp936ToUtf8(fileBytes);
   const std::string_view all(text);
   bool ended = false;
   std::size_t start = 0;
@@ -72,7 +72,7 @@ S_CustomBurnResult ParseCustomBurn(std::string_view fileBytes, const core::Model
     return refused;
   }
   for (std::size_t a = 0; a < core::kRegisterCount; ++a) {
-    result.customText[a] = core::RegisterText(result.image[a]);
+    result.customText[a] = kv::text::RegisterText(result.image[a]);
   }
   result.status = CustomBurnStatus::Ready;
   return result;
@@ -89,9 +89,9 @@ S_CustomBurnResult PrepareCustomBurn(const std::string& path, bool linkReady,
   if (path.empty()) return Refused(CustomBurnStatus::NoFile, kNoFile);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return Refused(CustomBurnStatus::WrongPath, kWrongPath);
-  HeaderReadStatus read = HeaderReadStatus::kCannotOpen;
-  const auto bytes = ReadHeaderFile(path, &read);
-  if (read == HeaderReadStatus::kRefused) return Refused(CustomBurnStatus::NotAFile, kOpenFailedMessage);
+  kv::files::HeaderReadStatus read = kv::files::HeaderReadStatus::kCannotOpen;
+  const auto bytes = kv::files::ReadHeaderFile(path, &read);
+  if (read == kv::files::HeaderReadStatus::kRefused) return Refused(CustomBurnStatus::NotAFile, kv::files::kOpenFailedMessage);
   if (!bytes) return Refused(CustomBurnStatus::NoFile, kNoFile);
   if (!linkReady) return Refused(CustomBurnStatus::NotConnected, kNotConnected);
   return ParseCustomBurn(*bytes, profile);

@@ -52,7 +52,7 @@ void Banner(std::string& out, const std::tm& when, const std::string& separator)
   out += " * @file     \trfconfig.h\n";
   out += " * @author  \tTarnel" + std::string(14, '\t') + " \n";
   out += " * @version \tV2.3" + Blanks(55) + "\n";
-  out += " * @date    \t" + FormatHeaderDate(when) + Blanks(11) + "\n";
+  out += " * @date    \t" + kv::files::FormatHeaderDate(when) + Blanks(11) + "\n";
   out += " * @brief   \tTarnel Configuration Tools\n";
   out += " * @attention" + Blanks(62) + "\n";
   out += " */" + Blanks(72) + "\n";

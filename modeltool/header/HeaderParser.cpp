@@ -128,7 +128,7 @@ std::optional<long long> ReadRowNumber(std::string_view text) {
 S_ParsedHeader ParseConfigHeader(std::string_view fileBytes, const core::RegisterImage& base) {
   S_ParsedHeader out;
   out.image = base;
-  const std::u32string text = DecodeUtf8(Cp936ToUtf8(fileBytes));
+  const std::u32string text = DecodeUtf8(kv::files::Cp936ToUtf8(fileBytes));
   const Line all(text);
   std::size_t start = 0;
   while (start < all.size() && !out.endLineSeen) {

@@ -86,14 +86,14 @@ class SettingsReplay final : public StepReplay {
   void ReadBasicIntegers() {
     const std::string& text = s_.groupNumber;
     const bool integer = !text.empty() && text.find_first_not_of("+-0123456789 ") == std::string::npos;
-    if (integer) s_.groupNumberValidated = core::ParseInteger(text);
+    if (integer) s_.groupNumberValidated = kv::text::ParseInteger(text);
   }
 
   void CheckCode(std::string& code) {
     ReadBasicIntegers();
     const int length = s_.codeLength;
     if (length < 0 || length > 7) return;
-    if (core::HexTextToValue(code) >= (1u << (length + 1))) code = "00";
+    if (kv::text::HexTextToValue(code) >= (1u << (length + 1))) code = "00";
   }
 
   void Run(ImportHandler handler) override {

@@ -121,8 +121,8 @@ std::string FrequencyText(const Image& r, double xtal) {
   const std::string plain = Fixed((word - 0.5) * xtal / kFrequencyScale, 2);
   if (!(xtal > 0.0) || !std::isfinite(xtal)) return plain;
   auto reproduces = [&](const std::string& text) {
-    const double frequency = core::ParseDecimal(text);
-    const auto f = core::TruncToInt64(frequency / xtal * kFrequencyScale + 0.5);
+    const double frequency = kv::text::ParseDecimal(text);
+    const auto f = kv::text::TruncToInt64(frequency / xtal * kFrequencyScale + 0.5);
     if (!f) return false;
     const int band = frequency > 800 ? 0 : frequency > 400 ? 1 : frequency > 267 ? 2 : 3;
     const std::int32_t top = static_cast<std::int32_t>((*f >> 24) & 0x3F) | (band << 6);
@@ -138,7 +138,7 @@ std::string ChannelStepText(const Image& r, double xtal) {
   if (!(xtal > 0.0) || !std::isfinite(xtal)) return plain;
   const double word = static_cast<double>(r[0x17] * 256LL + r[0x16]);
   auto reproduces = [&](const std::string& text) {
-    const auto s = core::TruncToInt64(core::ParseDecimal(text) / xtal * kChannelStepScale);
+    const auto s = kv::text::TruncToInt64(kv::text::ParseDecimal(text) / xtal * kChannelStepScale);
     return s && (*s & 0xFF) == r[0x16] && ((*s >> 8) & 0xFF) == r[0x17];
   };
   // The middle of the word's range survives the truncation best.
@@ -161,7 +161,7 @@ std::optional<int> FindStep(const Image& r, const core::TxPowerRegisterTable& ta
 // The network the header's "TRx Matching Network" line names; nullopt for
 // none or another text.
 std::optional<int> NamedNetwork(const std::string& text) {
-  const int dbm = core::ParseInteger(text);
+  const int dbm = kv::text::ParseInteger(text);
   if (dbm == 13) return core::kNetworkPlus13;
   if (dbm == 18) return core::kNetworkPlus18;
   return std::nullopt;
@@ -195,9 +195,9 @@ int PaCodeIndex(const core::PaLevelCodeTable& table, PowerStep power, int code) 
 void MainDialog(StepList& out, const Image& r, const core::ModelProfile& p,
                 const core::S_RadioSettings& current, S_ImportRecord& record) {
   // A header without a positive crystal keeps the crystal shown now.
-  const double headerXtal = core::ParseDecimal(record.xtalText);
+  const double headerXtal = kv::text::ParseDecimal(record.xtalText);
   const bool headerXtalUsable = headerXtal > 0.0 && std::isfinite(headerXtal);
-  const double xtal = headerXtalUsable ? headerXtal : core::ParseDecimal(current.xtalFrequency);
+  const double xtal = headerXtalUsable ? headerXtal : kv::text::ParseDecimal(current.xtalFrequency);
 
   if (r.Has({0x12, 0x13, 0x14, 0x15})) {
     record.frequencyText = FrequencyText(r, xtal);

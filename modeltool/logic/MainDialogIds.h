@@ -1,7 +1,7 @@
 #pragma once
 // Resource and control ids of the model tool's main dialog (template 102),
 // its menu (173) and About box (177).
-namespace kv::ui::id {
+namespace kv::logic::id {
 
 inline constexpr int kMainTemplate = 102;
 inline constexpr int kMainMenu = 173;
@@ -82,4 +82,4 @@ inline constexpr int kMenuCustomBurn = 32777;
 // About box 177
 inline constexpr int kAboutOk = 1;
 
-}  // namespace kv::ui::id
+}  // namespace kv::logic::id

@@ -2,7 +2,7 @@
 // Private window messages between the model tool's windows. The Direct
 // panel's rules send one of them, so they live here, below the windows.
 
-namespace kv::ui {
+namespace kv::logic {
 
 // The first private message number (the platform's kWmUser; the main dialog
 // checks that the two agree).
@@ -18,4 +18,4 @@ inline constexpr unsigned WM_CLOCK_PIN = kPrivateMessageBase + 1006;
 inline constexpr unsigned WM_UPDATE_SLEEP_TIME = kPrivateMessageBase + 1007;
 inline constexpr unsigned WM_CUSTOM_BURN = kPrivateMessageBase + 1007;
 
-}  // namespace kv::ui
+}  // namespace kv::logic

@@ -6,7 +6,7 @@ namespace kv::protocol {
 
 namespace {
 
-std::uint8_t SelectMode(OperationContext& ctx, OperationMode mode) {
+std::uint8_t SelectMode(OperationContext& ctx, kv::frames::OperationMode mode) {
   RunTransaction(ctx, nullptr, ModeFrame(ctx.profile.chipCode, mode));
   return mode;
 }
@@ -24,9 +24,9 @@ std::uint16_t ViewCrc(RegisterView& view) {
 
 }  // namespace
 
-std::uint8_t SelectOnlineMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_ONLINE); }
-std::uint8_t SelectOfflineMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_OFFLINE); }
-std::uint8_t SelectBurnMode(OperationContext& ctx) { return SelectMode(ctx, OPMODE_BURN); }
+std::uint8_t SelectOnlineMode(OperationContext& ctx) { return SelectMode(ctx, kv::frames::OPMODE_ONLINE); }
+std::uint8_t SelectOfflineMode(OperationContext& ctx) { return SelectMode(ctx, kv::frames::OPMODE_OFFLINE); }
+std::uint8_t SelectBurnMode(OperationContext& ctx) { return SelectMode(ctx, kv::frames::OPMODE_BURN); }
 
 TransactionResult WriteAllRegisters(OperationContext& ctx, RegisterView& view,
                                     const RegisterBytes& values) {
@@ -52,7 +52,7 @@ TransactionResult SendRegisterCrc(OperationContext& ctx, RegisterView& view,
 
 TransactionResult SendApply(OperationContext& ctx, RegisterView* view) {
   const WindowToken owner = ctx.ui.WindowUnderCursor();
-  const TransactionResult result = RunTransaction(ctx, view, ActionFrame(ACTION_APPLY));
+  const TransactionResult result = RunTransaction(ctx, view, ActionFrame(kv::frames::ACTION_APPLY));
   if (result == TransactionResult::kDone && view != nullptr && view->ModeListShowsBurn()) {
     ctx.successDue = owner;
   }
@@ -72,7 +72,7 @@ void ShowDueSuccess(OperationContext& ctx) {
 
 TransactionResult SendDownloadDone(OperationContext& ctx, const std::function<void()>& onAcknowledged) {
   const WindowToken owner = ctx.ui.WindowUnderCursor();
-  const TransactionResult result = RunTransaction(ctx, nullptr, ActionFrame(ACTION_DOWNLOAD_DONE));
+  const TransactionResult result = RunTransaction(ctx, nullptr, ActionFrame(kv::frames::ACTION_DOWNLOAD_DONE));
   if (result == TransactionResult::kDone) {
     if (onAcknowledged) onAcknowledged();
     MessageBoxRequest box;

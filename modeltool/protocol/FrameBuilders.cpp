@@ -10,8 +10,8 @@ namespace kv::protocol {
 
 namespace {
 
-S_ProtocolFrame OneByteWrite(std::int32_t id, std::uint8_t value) {
-  return MakeFrame(CMD_WRITE, {MakeItem(id, {&value, 1})});
+kv::frames::S_ProtocolFrame OneByteWrite(std::int32_t id, std::uint8_t value) {
+  return kv::frames::MakeFrame(kv::frames::CMD_WRITE, {kv::frames::MakeItem(id, {&value, 1})});
 }
 
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
@@ -30,58 +30,58 @@ bool IsOneHexByte(std::string_view text) {
 
 }  // namespace
 
-S_ProtocolFrame ProbeFrame() { return MakeFrame(CMD_READ, {MakeItem(ITEM_PROBE)}); }
+kv::frames::S_ProtocolFrame ProbeFrame() { return kv::frames::MakeFrame(kv::frames::CMD_READ, {kv::frames::MakeItem(kv::frames::ITEM_PROBE)}); }
 
-S_ProtocolFrame ChipCodeFrame(std::uint8_t chipCode) {
-  return OneByteWrite(ITEM_CHIP_CODE, chipCode);
+kv::frames::S_ProtocolFrame ChipCodeFrame(std::uint8_t chipCode) {
+  return OneByteWrite(kv::frames::ITEM_CHIP_CODE, chipCode);
 }
 
-S_ProtocolFrame ModeFrame(std::uint8_t chipCode, OperationMode mode) {
+kv::frames::S_ProtocolFrame ModeFrame(std::uint8_t chipCode, kv::frames::OperationMode mode) {
   const std::uint8_t modeByte = mode;
-  return MakeFrame(CMD_WRITE,
-                   {MakeItem(ITEM_CHIP_CODE, {&chipCode, 1}), MakeItem(ITEM_OP_MODE, {&modeByte, 1})});
+  return kv::frames::MakeFrame(kv::frames::CMD_WRITE,
+                   {kv::frames::MakeItem(kv::frames::ITEM_CHIP_CODE, {&chipCode, 1}), kv::frames::MakeItem(kv::frames::ITEM_OP_MODE, {&modeByte, 1})});
 }
 
-S_ProtocolFrame RegisterWriteFrame(const RegisterBytes& values) {
-  std::vector<S_ProtocolDataDef> items;
+kv::frames::S_ProtocolFrame RegisterWriteFrame(const RegisterBytes& values) {
+  std::vector<kv::frames::S_ProtocolDataDef> items;
   items.reserve(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
-    items.push_back(MakeItem(RegisterItemId(i), {&values[i], 1}));
+    items.push_back(kv::frames::MakeItem(RegisterItemId(i), {&values[i], 1}));
   }
-  return MakeFrame(CMD_WRITE, std::move(items));
+  return kv::frames::MakeFrame(kv::frames::CMD_WRITE, std::move(items));
 }
 
-S_ProtocolFrame RegisterReadFrame() {
-  std::vector<S_ProtocolDataDef> items;
+kv::frames::S_ProtocolFrame RegisterReadFrame() {
+  std::vector<kv::frames::S_ProtocolDataDef> items;
   items.reserve(core::kRegisterCount);
-  for (std::size_t i = 0; i < core::kRegisterCount; ++i) items.push_back(MakeItem(RegisterItemId(i)));
-  return MakeFrame(CMD_READ, std::move(items));
+  for (std::size_t i = 0; i < core::kRegisterCount; ++i) items.push_back(kv::frames::MakeItem(RegisterItemId(i)));
+  return kv::frames::MakeFrame(kv::frames::CMD_READ, std::move(items));
 }
 
-S_ProtocolFrame CrcFrame(std::uint16_t crc) {
+kv::frames::S_ProtocolFrame CrcFrame(std::uint16_t crc) {
   const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(crc >> 8),
                                           static_cast<std::uint8_t>(crc & 0xFFu)};
-  return MakeFrame(CMD_WRITE, {MakeItem(ITEM_CRC, bytes)});
+  return kv::frames::MakeFrame(kv::frames::CMD_WRITE, {kv::frames::MakeItem(kv::frames::ITEM_CRC, bytes)});
 }
 
-S_ProtocolFrame ActionFrame(BurnerAction action) { return OneByteWrite(ITEM_ACTION, action); }
+kv::frames::S_ProtocolFrame ActionFrame(kv::frames::BurnerAction action) { return OneByteWrite(kv::frames::ITEM_ACTION, action); }
 
-S_ProtocolFrame IdModeFrame(std::int32_t idMode) {
-  return OneByteWrite(ITEM_ID_MODE, static_cast<std::uint8_t>(idMode & 0xFF));
+kv::frames::S_ProtocolFrame IdModeFrame(std::int32_t idMode) {
+  return OneByteWrite(kv::frames::ITEM_ID_MODE, static_cast<std::uint8_t>(idMode & 0xFF));
 }
 
-S_ProtocolFrame IdStepFrame(const std::array<std::uint8_t, 4>& step) {
-  return MakeFrame(CMD_WRITE, {MakeItem(ITEM_ID_STEP, step)});
+kv::frames::S_ProtocolFrame IdStepFrame(const std::array<std::uint8_t, 4>& step) {
+  return kv::frames::MakeFrame(kv::frames::CMD_WRITE, {kv::frames::MakeItem(kv::frames::ITEM_ID_STEP, step)});
 }
 
-S_ProtocolFrame IdListChunkFrame(std::int32_t chunkNumber, std::span<const std::uint8_t> bytes) {
-  return MakeFrame(CMD_ID_LIST, {MakeItem(chunkNumber, bytes)});
+kv::frames::S_ProtocolFrame IdListChunkFrame(std::int32_t chunkNumber, std::span<const std::uint8_t> bytes) {
+  return kv::frames::MakeFrame(kv::frames::CMD_ID_LIST, {kv::frames::MakeItem(chunkNumber, bytes)});
 }
 
-S_ProtocolFrame SendOnceFrame() { return OneByteWrite(ITEM_SEND_ONCE, 1); }
+kv::frames::S_ProtocolFrame SendOnceFrame() { return OneByteWrite(kv::frames::ITEM_SEND_ONCE, 1); }
 
 std::uint8_t ValueTextByte(const std::string& text) {
-  return static_cast<std::uint8_t>(core::ScanHex(text).value_or(0u) & 0xFFu);
+  return static_cast<std::uint8_t>(kv::text::ScanHex(text).value_or(0u) & 0xFFu);
 }
 
 std::optional<std::size_t> FirstUnreadableValue(

@@ -15,26 +15,26 @@ using RegisterBytes = std::array<std::uint8_t, core::kRegisterCount>;
 
 // Item id of register address i: 0x1000 + i, in address order.
 constexpr std::int32_t RegisterItemId(std::size_t address) {
-  return ITEM_REGISTER + static_cast<std::int32_t>(address);
+  return kv::frames::ITEM_REGISTER + static_cast<std::int32_t>(address);
 }
 
 // Chunks of the custom ID list hold up to 900 bytes (225 IDs of 4 bytes).
 inline constexpr std::size_t kIdChunkBytes = 900;
 
-S_ProtocolFrame ProbeFrame();
-S_ProtocolFrame ChipCodeFrame(std::uint8_t chipCode);
+kv::frames::S_ProtocolFrame ProbeFrame();
+kv::frames::S_ProtocolFrame ChipCodeFrame(std::uint8_t chipCode);
 // Chip code, then the working mode.
-S_ProtocolFrame ModeFrame(std::uint8_t chipCode, OperationMode mode);
-S_ProtocolFrame RegisterWriteFrame(const RegisterBytes& values);
-S_ProtocolFrame RegisterReadFrame();
+kv::frames::S_ProtocolFrame ModeFrame(std::uint8_t chipCode, kv::frames::OperationMode mode);
+kv::frames::S_ProtocolFrame RegisterWriteFrame(const RegisterBytes& values);
+kv::frames::S_ProtocolFrame RegisterReadFrame();
 // CRC high byte first.
-S_ProtocolFrame CrcFrame(std::uint16_t crc);
-S_ProtocolFrame ActionFrame(BurnerAction action);
-S_ProtocolFrame IdModeFrame(std::int32_t idMode);
+kv::frames::S_ProtocolFrame CrcFrame(std::uint16_t crc);
+kv::frames::S_ProtocolFrame ActionFrame(kv::frames::BurnerAction action);
+kv::frames::S_ProtocolFrame IdModeFrame(std::int32_t idMode);
 // The step value's 4 bytes as stored, least significant first.
-S_ProtocolFrame IdStepFrame(const std::array<std::uint8_t, 4>& step);
-S_ProtocolFrame IdListChunkFrame(std::int32_t chunkNumber, std::span<const std::uint8_t> bytes);
-S_ProtocolFrame SendOnceFrame();
+kv::frames::S_ProtocolFrame IdStepFrame(const std::array<std::uint8_t, 4>& step);
+kv::frames::S_ProtocolFrame IdListChunkFrame(std::int32_t chunkNumber, std::span<const std::uint8_t> bytes);
+kv::frames::S_ProtocolFrame SendOnceFrame();
 
 // The byte of a register value text: read as hexadecimal (leading blanks and
 // "0x" allowed, reading stops at the first other character, no digit = 0);

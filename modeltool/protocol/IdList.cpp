@@ -63,14 +63,14 @@ std::uint32_t ParseIdLine(std::string_view line) {
   std::size_t i = 0;
   while (i < text.size() && IsLineBlank(text[i])) ++i;
   if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-      core::HexDigitValue(text[i + 2]) >= 0) {
+      kv::text::HexDigitValue(text[i + 2]) >= 0) {
     i += 2;
   }
   // 64-bit accumulation with saturation, so the result is the same whatever
   // the width of long on the platform.
   std::uint64_t value = 0;
   for (; i < text.size(); ++i) {
-    const int digit = core::HexDigitValue(text[i]);
+    const int digit = kv::text::HexDigitValue(text[i]);
     if (digit < 0) break;
     value = (value << 4) | static_cast<std::uint64_t>(digit);
     if (value > 0xFFFFFFFFull) value = 0xFFFFFFFFull + 1;  // stays saturated
@@ -89,7 +89,7 @@ IdLineKind JudgeIdLine(std::string_view line) {
   bool significant = false;
   std::size_t digits = 0;
   for (const char c : text) {
-    const int digit = core::HexDigitValue(c);
+    const int digit = kv::text::HexDigitValue(c);
     if (digit < 0) return IdLineKind::kNoId;
     significant = significant || digit != 0;
     if (significant) ++digits;
@@ -122,12 +122,12 @@ void SendCustomIdList(OperationContext& ctx, RegisterView& view, const RegisterB
 
   // Read whole before anything is sent: the list is judged as a whole, and a
   // file that changes meanwhile cannot change what is sent.
-  core::FileReadStatus status = core::FileReadStatus::kCannotOpen;
+  kv::files::FileReadStatus status = kv::files::FileReadStatus::kCannotOpen;
   const std::optional<std::string> text =
-      path.empty() ? std::nullopt : core::ReadBoundedFile(path, kMaxIdListBytes, &status);
+      path.empty() ? std::nullopt : kv::files::ReadBoundedFile(path, kMaxIdListBytes, &status);
   if (!text) {
     std::error_code error;
-    if (status == core::FileReadStatus::kRefused && std::filesystem::is_regular_file(path, error)) {
+    if (status == kv::files::FileReadStatus::kRefused && std::filesystem::is_regular_file(path, error)) {
       ShowBox(ctx, owner, kIdListTooLargeText);
       return;
     }

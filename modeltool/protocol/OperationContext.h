@@ -38,7 +38,7 @@ inline IdSettings IdSettingsOf(const core::S_RegisterStore& store) {
 struct OperationContext {
   core::S_RegisterStore& store;
   const core::ModelProfile& profile;
-  FrameLink& link;
+  kv::frames::FrameLink& link;
   OperationUi& ui;
   OperationWaits waits{};
   // The "Success!" of an apply in Burn, owned by this window, waits for the

@@ -139,17 +139,17 @@ void DoSendOnce(OperationContext& ctx, RegisterView& view) {
   RunTransaction(ctx, &view, SendOnceFrame());
 }
 
-std::uint8_t ProbeBurner(FrameLink& link, const core::ModelProfile& profile) {
-  S_ProtocolFrame response;
-  if (link.ExchangeFrame(ProbeFrame(), response) != ExchangeResult::kReply) return kProbeNoBoard;
+std::uint8_t ProbeBurner(kv::frames::FrameLink& link, const core::ModelProfile& profile) {
+  kv::frames::S_ProtocolFrame response;
+  if (link.ExchangeFrame(ProbeFrame(), response) != kv::frames::ExchangeResult::kReply) return kProbeNoBoard;
 
   std::uint8_t result = kProbeNoBoard;
   bool chipCodeSent = false;
   // Index loop: the chip-code reply is appended to the same response and
   // looked at too.
   for (std::size_t i = 0; i < response.items.size(); ++i) {
-    const S_ProtocolDataDef& item = response.items[i];
-    if (item.flag != STATUS_OK || item.id != ITEM_PROBE) continue;
+    const kv::frames::S_ProtocolDataDef& item = response.items[i];
+    if (item.flag != kv::frames::STATUS_OK || item.id != kv::frames::ITEM_PROBE) continue;
     // A probe item without its data byte is no board's answer.
     const bool boardAnswered = item.HasData() && item.data[0] == kProbeBoardFound;
     if (!boardAnswered) {
@@ -158,7 +158,7 @@ std::uint8_t ProbeBurner(FrameLink& link, const core::ModelProfile& profile) {
     }
     if (chipCodeSent) continue;
     chipCodeSent = true;
-    result = link.ExchangeFrame(ChipCodeFrame(profile.chipCode), response) == ExchangeResult::kReply
+    result = link.ExchangeFrame(ChipCodeFrame(profile.chipCode), response) == kv::frames::ExchangeResult::kReply
                  ? kProbeBoardFound
                  : kProbeNoBoard;
   }

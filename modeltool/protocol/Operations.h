@@ -39,6 +39,6 @@ inline constexpr std::uint8_t kProbeNoBoard = 0xFF;
 // Asks the link whether a programming board answers and, when it does, tells
 // it the profile's chip code (once). Returns kProbeBoardFound or
 // kProbeNoBoard; shows nothing and leaves the abort flag alone.
-std::uint8_t ProbeBurner(FrameLink& link, const core::ModelProfile& profile);
+std::uint8_t ProbeBurner(kv::frames::FrameLink& link, const core::ModelProfile& profile);
 
 }  // namespace kv::protocol

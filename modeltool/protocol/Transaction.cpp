@@ -30,63 +30,63 @@ void ShowReceiveFailure(OperationUi& ui, const core::ReceiveFailureBox& rule, Wi
   ui.ShowMessageBox(box);
 }
 
-void PutRegisterValue(RegisterView& view, const S_ProtocolDataDef& item) {
+void PutRegisterValue(RegisterView& view, const kv::frames::S_ProtocolDataDef& item) {
   // A reply item without a data byte has no value to show.
   if (!item.HasData()) return;
   const int address = item.id & 0xFF;
   const int row = address / 5;
   if (row >= kViewRows) return;
   const int column = (address % 5) * 2 + 1;
-  view.SetRegisterCell(row, column, "0x" + core::ByteToHexText(item.data[0]));
+  view.SetRegisterCell(row, column, "0x" + kv::text::ByteToHexText(item.data[0]));
 }
 
 }  // namespace
 
 std::string_view StatusMessage(std::uint8_t status) {
   switch (status) {
-    case STATUS_FAIL: return "Fail! ";
-    case STATUS_TIMEOUT: return "NO RESPONSE TIMEOUT! ";
-    case STATUS_UNSUPPORTED: return "This function is not supported in this version! ";
-    case STATUS_NO_CHIP: return "Not connected to the burning chip! ";
-    case STATUS_CHIP_MISMATCH: return "The chip does not match the configuration! ";
+    case kv::frames::STATUS_FAIL: return "Fail! ";
+    case kv::frames::STATUS_TIMEOUT: return "NO RESPONSE TIMEOUT! ";
+    case kv::frames::STATUS_UNSUPPORTED: return "This function is not supported in this version! ";
+    case kv::frames::STATUS_NO_CHIP: return "Not connected to the burning chip! ";
+    case kv::frames::STATUS_CHIP_MISMATCH: return "The chip does not match the configuration! ";
     default: return {};
   }
 }
 
 TransactionResult RunTransaction(OperationContext& ctx, RegisterView* view,
-                                 const S_ProtocolFrame& request) {
+                                 const kv::frames::S_ProtocolFrame& request) {
   const WindowToken owner = ctx.ui.WindowUnderCursor();
   if (ctx.store.opOk.load() == 0) return TransactionResult::kFailed;
 
-  S_ProtocolFrame response;
-  if (ctx.link.ExchangeFrame(request, response) != ExchangeResult::kReply) {
+  kv::frames::S_ProtocolFrame response;
+  if (ctx.link.ExchangeFrame(request, response) != kv::frames::ExchangeResult::kReply) {
     ShowReceiveFailure(ctx.ui, ctx.profile.link.receiveFailure, owner);
     ctx.store.opOk.store(0);
     return TransactionResult::kFailed;
   }
   std::this_thread::sleep_for(ctx.waits.afterReply);
 
-  for (const S_ProtocolDataDef& item : response.items) {
+  for (const kv::frames::S_ProtocolDataDef& item : response.items) {
     switch (item.flag) {
-      case STATUS_OK:
+      case kv::frames::STATUS_OK:
         if ((item.id & kRegisterItemBit) != 0 && view != nullptr) PutRegisterValue(*view, item);
         break;
-      case STATUS_FAIL:
-      case STATUS_TIMEOUT:
-      case STATUS_UNSUPPORTED:
-      case STATUS_NO_CHIP:
-      case STATUS_CHIP_MISMATCH:
+      case kv::frames::STATUS_FAIL:
+      case kv::frames::STATUS_TIMEOUT:
+      case kv::frames::STATUS_UNSUPPORTED:
+      case kv::frames::STATUS_NO_CHIP:
+      case kv::frames::STATUS_CHIP_MISMATCH:
         ctx.ui.ShowMessageBox(WarningBox(StatusMessage(item.flag), kWrongCaption, owner));
         ctx.store.opOk.store(0);
         return TransactionResult::kFailed;
-      case STATUS_BURNED: {
+      case kv::frames::STATUS_BURNED: {
         MessageBoxRequest question = WarningBox(kBurnedQuestionText, kWarningCaption, owner);
         question.buttons = BoxButtons::kYesNo;
         if (ctx.ui.ShowMessageBox(question) == BoxAnswer::kYes) {
           // The continue frame goes out while the flag still lets it; the
           // operation stops afterwards whatever the board answers.
-          const std::uint8_t action = ACTION_CONTINUE;
-          const S_ProtocolFrame next = MakeFrame(CMD_WRITE, {MakeItem(ITEM_ACTION, {&action, 1})});
+          const std::uint8_t action = kv::frames::ACTION_CONTINUE;
+          const kv::frames::S_ProtocolFrame next = kv::frames::MakeFrame(kv::frames::CMD_WRITE, {kv::frames::MakeItem(kv::frames::ITEM_ACTION, {&action, 1})});
           if (RunTransaction(ctx, view, next) == TransactionResult::kDone) {
             ctx.ui.ShowMessageBox(
                 WarningBox(kSuccessText, kNoteCaption, ctx.ui.WindowUnderCursor()));

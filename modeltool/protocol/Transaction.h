@@ -37,6 +37,6 @@ std::string_view StatusMessage(std::uint8_t status);
 // operation stops. A time-out of the link is a failure like any other
 // missing reply.
 TransactionResult RunTransaction(OperationContext& ctx, RegisterView* view,
-                                 const S_ProtocolFrame& request);
+                                 const kv::frames::S_ProtocolFrame& request);
 
 }  // namespace kv::protocol

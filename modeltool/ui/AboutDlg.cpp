@@ -12,7 +12,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(AboutTemplate(), owner) 
 
 void CAboutDlg::OnInitDialog() {
   setWindowIcon(ToolIcon());
-  if (auto* picture = ControlAs<QLabel>(id::kIcon)) {
+  if (auto* picture = ControlAs<QLabel>(logic::id::kIcon)) {
     picture->setPixmap(ToolIcon().pixmap(picture->size()));
   }
 }

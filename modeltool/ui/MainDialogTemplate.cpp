@@ -70,19 +70,19 @@ void FillSettingListItems(std::vector<ControlTemplate>& rows, const core::ModelP
 
 std::vector<MenuItemTemplate> MainMenuItems() {
   return {
-      {0, "Select", {{id::kMenuCatalogue, "Catalogue", {}}, {id::kMenuClose, "Close", {}}}},
+      {0, "Select", {{logic::id::kMenuCatalogue, "Catalogue", {}}, {logic::id::kMenuClose, "Close", {}}}},
       {0,
        "Operation",
-       {{id::kMenuExport, "Export", {}},
-        {id::kMenuImport, "Import", {}},
-        {id::kMenuCustomBurn, "Custom Burn", {}}}},
-      {0, "Help", {{id::kMenuAbout, "About", {}}}},
+       {{logic::id::kMenuExport, "Export", {}},
+        {logic::id::kMenuImport, "Import", {}},
+        {logic::id::kMenuCustomBurn, "Custom Burn", {}}}},
+      {0, "Help", {{logic::id::kMenuAbout, "About", {}}}},
   };
 }
 
 DialogTemplate BuildMain(const core::ModelProfile& profile) {
   DialogTemplate t;
-  t.id = id::kMainTemplate;
+  t.id = logic::id::kMainTemplate;
   t.caption = " " + profile.name;
   t.cx = 586;
   t.cy = 443;
@@ -92,67 +92,67 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   auto& r = t.controls;
 
   // Basic settings: two columns of five rows.
-  r.push_back(MakeControl(id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 4, 340, 142));
-  AddBasicField(r, id::kFrequencyLabel, "Frequency (200-960MHz)", id::kFrequency, K::Edit,
-                id::kFrequencyUnit, "MHz", 0, 0);
-  AddBasicField(r, id::kXtalLabel, "XTAL Frequency", id::kXtal, K::Edit, id::kXtalUnit, "MHz", 0, 1);
-  AddBasicField(r, id::kModulationLabel, "Modulation", id::kModulation, K::ComboList, 0, "", 0, 2);
-  AddBasicField(r, id::kDataRateLabel, "Data Rate (0.5-300Kbps)", id::kDataRate, K::Edit,
-                id::kDataRateUnit, "Kbps", 0, 3);
-  AddBasicField(r, id::kDeviationLabel, "Deviation", id::kDeviation, K::Edit, id::kDeviationUnit,
+  r.push_back(MakeControl(logic::id::kBasicGroup, K::GroupBox, "Basic Settings", 7, 4, 340, 142));
+  AddBasicField(r, logic::id::kFrequencyLabel, "Frequency (200-960MHz)", logic::id::kFrequency, K::Edit,
+                logic::id::kFrequencyUnit, "MHz", 0, 0);
+  AddBasicField(r, logic::id::kXtalLabel, "XTAL Frequency", logic::id::kXtal, K::Edit, logic::id::kXtalUnit, "MHz", 0, 1);
+  AddBasicField(r, logic::id::kModulationLabel, "Modulation", logic::id::kModulation, K::ComboList, 0, "", 0, 2);
+  AddBasicField(r, logic::id::kDataRateLabel, "Data Rate (0.5-300Kbps)", logic::id::kDataRate, K::Edit,
+                logic::id::kDataRateUnit, "Kbps", 0, 3);
+  AddBasicField(r, logic::id::kDeviationLabel, "Deviation", logic::id::kDeviation, K::Edit, logic::id::kDeviationUnit,
                 "KHz", 0, 4);
-  AddBasicField(r, id::kPaRampLabel, "PA RAMP", id::kPaRamp, K::ComboList, 0, "", 1, 0);
-  AddBasicField(r, id::kPaCompensationLabel, "PA Compensation", id::kPaCompensation, K::ComboList, 0,
+  AddBasicField(r, logic::id::kPaRampLabel, "PA RAMP", logic::id::kPaRamp, K::ComboList, 0, "", 1, 0);
+  AddBasicField(r, logic::id::kPaCompensationLabel, "PA Compensation", logic::id::kPaCompensation, K::ComboList, 0,
                 "", 1, 1);
-  AddBasicField(r, id::kNetworkLabel, "TRx Matching Network ", id::kNetwork, K::ComboList,
-                id::kNetworkUnit, "dBm", 1, 2);
-  AddBasicField(r, id::kTxPowerLabel, "TX Power", id::kTxPower, K::ComboList, id::kTxPowerUnit, "dBm",
+  AddBasicField(r, logic::id::kNetworkLabel, "TRx Matching Network ", logic::id::kNetwork, K::ComboList,
+                logic::id::kNetworkUnit, "dBm", 1, 2);
+  AddBasicField(r, logic::id::kTxPowerLabel, "TX Power", logic::id::kTxPower, K::ComboList, logic::id::kTxPowerUnit, "dBm",
                 1, 3);
-  AddBasicField(r, id::kChannelStepLabel, "Channel Step", id::kChannelStep, K::Edit,
-                id::kChannelStepUnit, "MHz", 1, 4);
+  AddBasicField(r, logic::id::kChannelStepLabel, "Channel Step", logic::id::kChannelStep, K::Edit,
+                logic::id::kChannelStepUnit, "MHz", 1, 4);
 
   // LBD, LED and GPIO groups on the right.
-  r.push_back(MakeControl(id::kLbdGroup, K::GroupBox, "LBD Setting", 352, 4, 227, 32));
-  AddField(r, id::kLbdVoltLabel, "Volt", id::kLbdVolt, K::ComboList, id::kLbdVoltUnit, "V", 17, 357, 62,
+  r.push_back(MakeControl(logic::id::kLbdGroup, K::GroupBox, "LBD Setting", 352, 4, 227, 32));
+  AddField(r, logic::id::kLbdVoltLabel, "Volt", logic::id::kLbdVolt, K::ComboList, logic::id::kLbdVoltUnit, "V", 17, 357, 62,
            420, 40);
 
-  r.push_back(MakeControl(id::kLedGroup, K::GroupBox, "LED Settings", 352, 38, 227, 50));
-  AddField(r, id::kLedEnableLabel, "LED Enable", id::kLedEnable, K::ComboList, 0, "", 51, 357, 62, 420,
+  r.push_back(MakeControl(logic::id::kLedGroup, K::GroupBox, "LED Settings", 352, 38, 227, 50));
+  AddField(r, logic::id::kLedEnableLabel, "LED Enable", logic::id::kLedEnable, K::ComboList, 0, "", 51, 357, 62, 420,
            40);
-  AddField(r, id::kLedOutputLevelLabel, "Output Level", id::kLedOutputLevel, K::ComboList, 0, "", 51,
+  AddField(r, logic::id::kLedOutputLevelLabel, "Output Level", logic::id::kLedOutputLevel, K::ComboList, 0, "", 51,
            464, 60, 526, 34);
-  AddField(r, id::kLedFlickerLabel, "Flicker Frequency", id::kLedFlicker, K::ComboList, 0, "", 69, 357,
+  AddField(r, logic::id::kLedFlickerLabel, "Flicker Frequency", logic::id::kLedFlicker, K::ComboList, 0, "", 69, 357,
            62, 420, 40);
-  AddField(r, id::kLedCurrentLabel, "Current Selection", id::kLedCurrent, K::ComboList,
-           id::kLedCurrentUnit, "mA", 69, 464, 60, 526, 34);
+  AddField(r, logic::id::kLedCurrentLabel, "Current Selection", logic::id::kLedCurrent, K::ComboList,
+           logic::id::kLedCurrentUnit, "mA", 69, 464, 60, 526, 34);
 
-  r.push_back(MakeControl(id::kGpioGroup, K::GroupBox, "GPIO Settings", 352, 90, 227, 56));
-  AddField(r, id::kGpio0Label, "GPIO 0", id::kGpio0, K::ComboList, 0, "", 103, 357, 28, 387, 60);
-  AddField(r, id::kGpio1Label, "GPIO 1", id::kGpio1, K::ComboList, 0, "", 103, 464, 28, 494, 60);
+  r.push_back(MakeControl(logic::id::kGpioGroup, K::GroupBox, "GPIO Settings", 352, 90, 227, 56));
+  AddField(r, logic::id::kGpio0Label, "GPIO 0", logic::id::kGpio0, K::ComboList, 0, "", 103, 357, 28, 387, 60);
+  AddField(r, logic::id::kGpio1Label, "GPIO 1", logic::id::kGpio1, K::ComboList, 0, "", 103, 464, 28, 494, 60);
   // Three blocks of 74 units: the label's whole text, a list wide enough for
   // "10", "dBm", and room before the next block and the group's border.
-  AddField(r, id::kPower1Label, "Power1", id::kPower1, K::ComboList, id::kPower1Unit, "dBm", 124, 356,
+  AddField(r, logic::id::kPower1Label, "Power1", logic::id::kPower1, K::ComboList, logic::id::kPower1Unit, "dBm", 124, 356,
            26, 384, 24);
-  AddField(r, id::kPower2Label, "Power2", id::kPower2, K::ComboList, id::kPower2Unit, "dBm", 124, 430,
+  AddField(r, logic::id::kPower2Label, "Power2", logic::id::kPower2, K::ComboList, logic::id::kPower2Unit, "dBm", 124, 430,
            26, 458, 24);
-  AddField(r, id::kPower3Label, "Power3", id::kPower3, K::ComboList, id::kPower3Unit, "dBm", 124, 504,
+  AddField(r, logic::id::kPower3Label, "Power3", logic::id::kPower3, K::ComboList, logic::id::kPower3Unit, "dBm", 124, 504,
            26, 532, 24);
 
   // Mode radios and the packet strip.
-  r.push_back(MakeControl(id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));
-  r.push_back(MakeControl(id::kDirect, K::Radio, "Direct", 12, 178, 42, 10));
+  r.push_back(MakeControl(logic::id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));
+  r.push_back(MakeControl(logic::id::kDirect, K::Radio, "Direct", 12, 178, 42, 10));
   const StripBlock strip[] = {
-      {id::kStripPreamble, "Preamble", 1194, id::kSumPreambleValue, "0x55", 1208,
-       id::kSumPreambleLength, "16 byte"},
-      {id::kStripHeadSync, "Head / Sync", 1195, id::kSumSyncValue, "Static", 1209,
-       id::kSumSyncLength, "Static"},
-      {id::kStripIdAddr, "ID / ADDR", 1197, id::kSumIdValue, "Static", 1210, id::kSumIdLength,
+      {logic::id::kStripPreamble, "Preamble", 1194, logic::id::kSumPreambleValue, "0x55", 1208,
+       logic::id::kSumPreambleLength, "16 byte"},
+      {logic::id::kStripHeadSync, "Head / Sync", 1195, logic::id::kSumSyncValue, "Static", 1209,
+       logic::id::kSumSyncLength, "Static"},
+      {logic::id::kStripIdAddr, "ID / ADDR", 1197, logic::id::kSumIdValue, "Static", 1210, logic::id::kSumIdLength,
        "Static"},
-      {id::kStripKeyValue, "Key Value", 1198, id::kSumButtonMode, "Normal", 1211,
-       id::kSumDataSize, "7 bit"},
-      {id::kStripLbd, "LBD Status", 1199, id::kSumLbdStatus, "Static", 1207, id::kSumLbdBits,
+      {logic::id::kStripKeyValue, "Key Value", 1198, logic::id::kSumButtonMode, "Normal", 1211,
+       logic::id::kSumDataSize, "7 bit"},
+      {logic::id::kStripLbd, "LBD Status", 1199, logic::id::kSumLbdStatus, "Static", 1207, logic::id::kSumLbdBits,
        "Static"},
-      {id::kStripStopBit, "Stop Bit", 1200, id::kSumStopValue, "Static", 1212, id::kSumStopLength,
+      {logic::id::kStripStopBit, "Stop Bit", 1200, logic::id::kSumStopValue, "Static", 1212, logic::id::kSumStopLength,
        "32 bit"},
   };
   int x = 58;
@@ -161,10 +161,10 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
     r.push_back(MakeControl(b.button, K::PushButton, b.text, x + 3, 153, 78, 14, platform::style::kOwnerDraw));
     r.push_back(MakeControl(b.upper, K::Label, b.upperText, x + 3, 170, 78, 9));
     r.push_back(MakeControl(b.lowerFrame, K::Frame, "", x + 3, 182, 78, 13));
-    if (b.button == id::kStripStopBit) {
+    if (b.button == logic::id::kStripStopBit) {
       // The stop bit shows its length and its enable state side by side.
       r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 184, 36, 9));
-      r.push_back(MakeControl(id::kSumStopDisable, K::Label, "Disable", x + 43, 184, 36, 9));
+      r.push_back(MakeControl(logic::id::kSumStopDisable, K::Label, "Disable", x + 43, 184, 36, 9));
     } else {
       r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 184, 74, 9));
     }
@@ -172,29 +172,29 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   }
 
   // Places of the tab host and the Direct panel (their windows are laid over them).
-  r.push_back(MakeControl(id::kTabHostPlace, K::Frame, "", 7, 202, 560, 192, platform::style::kHidden));
-  r.push_back(MakeControl(id::kDirectPlace, K::Frame, "", 7, 202, 521, 172, platform::style::kHidden));
-  r.push_back(MakeControl(id::kPaintHiddenFrame, K::Frame, "", 568, 202, 11, 192));
+  r.push_back(MakeControl(logic::id::kTabHostPlace, K::Frame, "", 7, 202, 560, 192, platform::style::kHidden));
+  r.push_back(MakeControl(logic::id::kDirectPlace, K::Frame, "", 7, 202, 521, 172, platform::style::kHidden));
+  r.push_back(MakeControl(logic::id::kPaintHiddenFrame, K::Frame, "", 568, 202, 11, 192));
 
   // Lower area: COM group, working mode, CRC and the operation buttons.
-  r.push_back(MakeControl(id::kLowerGroup, K::GroupBox, "", 7, 396, 572, 44, platform::style::kGroup));
-  r.push_back(MakeControl(id::kComGroup, K::GroupBox, "COM Setting", 12, 402, 152, 34));
-  r.push_back(MakeControl(id::kPort, K::ComboList, "", 18, 416, 72, 12));
-  r.push_back(MakeControl(id::kConnect, K::PushButton, "Connect", 96, 415, 62, 14));
-  ControlTemplate mode = MakeControl(id::kWorkingMode, K::ComboList, "", 170, 416, 52, 12);
+  r.push_back(MakeControl(logic::id::kLowerGroup, K::GroupBox, "", 7, 396, 572, 44, platform::style::kGroup));
+  r.push_back(MakeControl(logic::id::kComGroup, K::GroupBox, "COM Setting", 12, 402, 152, 34));
+  r.push_back(MakeControl(logic::id::kPort, K::ComboList, "", 18, 416, 72, 12));
+  r.push_back(MakeControl(logic::id::kConnect, K::PushButton, "Connect", 96, 415, 62, 14));
+  ControlTemplate mode = MakeControl(logic::id::kWorkingMode, K::ComboList, "", 170, 416, 52, 12);
   for (std::string_view entry : core::WorkingModeEntries()) mode.items.emplace_back(entry);
   r.push_back(mode);
-  r.push_back(MakeControl(id::kCrc, K::Label, "CRC:", 228, 418, 70, 8));
-  r.push_back(MakeControl(id::kOperationGroup, K::GroupBox, "", 300, 402, 274, 34));
+  r.push_back(MakeControl(logic::id::kCrc, K::Label, "CRC:", 228, 418, 70, 8));
+  r.push_back(MakeControl(logic::id::kOperationGroup, K::GroupBox, "", 300, 402, 274, 34));
   // One working mode shows SET and SEND ONCE, another BURN OTP, another DOWNLOAD:
   // the buttons of different modes share places.
   const int slot[] = {306, 372, 438};
-  r.push_back(MakeControl(id::kSet, K::PushButton, "SET", slot[0], 415, 62, 14));
-  r.push_back(MakeControl(id::kSendOnce, K::PushButton, "SEND ONCE", slot[1], 415, 62, 14));
-  r.push_back(MakeControl(id::kRead, K::PushButton, "READ", slot[2], 415, 62, 14));
-  r.push_back(MakeControl(id::kBurnOtp, K::PushButton, "BURN OTP", slot[0], 415, 62, 14));
-  r.push_back(MakeControl(id::kReadOtp, K::PushButton, "READ OTP", slot[1], 415, 62, 14));
-  r.push_back(MakeControl(id::kDownload, K::PushButton, "DOWNLOAD", slot[0], 415, 62, 14));
+  r.push_back(MakeControl(logic::id::kSet, K::PushButton, "SET", slot[0], 415, 62, 14));
+  r.push_back(MakeControl(logic::id::kSendOnce, K::PushButton, "SEND ONCE", slot[1], 415, 62, 14));
+  r.push_back(MakeControl(logic::id::kRead, K::PushButton, "READ", slot[2], 415, 62, 14));
+  r.push_back(MakeControl(logic::id::kBurnOtp, K::PushButton, "BURN OTP", slot[0], 415, 62, 14));
+  r.push_back(MakeControl(logic::id::kReadOtp, K::PushButton, "READ OTP", slot[1], 415, 62, 14));
+  r.push_back(MakeControl(logic::id::kDownload, K::PushButton, "DOWNLOAD", slot[0], 415, 62, 14));
   FillSettingListItems(r, profile);
   t.menu = MainMenuItems();
   return t;
@@ -202,34 +202,34 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
 
 }  // namespace
 
-std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int column,
+std::vector<logic::pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int column,
                                                 int row) {
   std::vector<ControlTemplate> placed;
   AddBasicField(placed, labelId, "", controlId, K::Edit, unitId, "", column, row);
-  std::vector<pages::TemplateEdit> edits;
-  for (const ControlTemplate& c : placed) edits.push_back(pages::MoveControl(c.id, c.x, c.y, c.cx, c.cy));
+  std::vector<logic::pages::TemplateEdit> edits;
+  for (const ControlTemplate& c : placed) edits.push_back(logic::pages::MoveControl(c.id, c.x, c.y, c.cx, c.cy));
   return edits;
 }
 
 DialogTemplate AboutTemplate() {
   DialogTemplate t;
-  t.id = id::kAboutTemplate;
+  t.id = logic::id::kAboutTemplate;
   t.caption = "About";
   t.cx = 190;
   t.cy = 70;
   t.controls = {
-      MakeControl(id::kIcon, K::Picture, "", 12, 12, 21, 20),
+      MakeControl(logic::id::kIcon, K::Picture, "", 12, 12, 21, 20),
       MakeControl(-1, K::Label, "Tarnel_V2.4", 42, 12, 140, 9),
       MakeControl(-1, K::Label, "版权所有 (C) 2018-2026 Calvenor", 42, 25, 140, 9),
       MakeControl(-1, K::Label, "Calvenor 微电子有限公司", 42, 38, 140, 9),
-      MakeControl(id::kAboutOk, K::PushButton, "确定", 133, 50, 50, 14, platform::style::kDefault),
+      MakeControl(logic::id::kAboutOk, K::PushButton, "确定", 133, 50, 50, 14, platform::style::kDefault),
   };
   return t;
 }
 
 DialogTemplate MainDialogTemplate(const core::ModelProfile& profile, const ModelLook& look) {
   DialogTemplate t = BuildMain(profile);
-  pages::ApplyTemplateEdits(t, look.mainTemplateEdits);
+  logic::pages::ApplyTemplateEdits(t, look.mainTemplateEdits);
   return t;
 }
 

@@ -12,7 +12,7 @@ namespace kv::ui {
 platform::DialogTemplate MainDialogTemplate(const core::ModelProfile& profile, const ModelLook& look);
 // Edits that move a field of the "Basic Settings" group (label, control and
 // unit, 0 for none) to a column (0, 1) and row (0..4).
-std::vector<pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int column,
+std::vector<logic::pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int column,
                                                 int row);
 // The About box, template 177.
 platform::DialogTemplate AboutTemplate();

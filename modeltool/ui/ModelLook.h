@@ -10,10 +10,10 @@
 namespace kv::ui {
 
 struct ModelLook {
-  std::vector<pages::TemplateEdit> mainTemplateEdits;  // on template 102
+  std::vector<logic::pages::TemplateEdit> mainTemplateEdits;  // on template 102
   int scrollMaximum = 100;  // vertical scroll range set at start
   int scrollPage = 10;
-  pages::PageLook pages;    // packet pages, Direct panel, chip label on pictures
+  logic::pages::PageLook pages;    // packet pages, Direct panel, chip label on pictures
   // Controls hidden from the start; they keep their start values.
   std::vector<int> hiddenControls;
 };

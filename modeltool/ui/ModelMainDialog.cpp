@@ -26,7 +26,7 @@
 
 namespace kv::ui {
 
-static_assert(kPrivateMessageBase == platform::kWmUser, "private messages start at the platform's first");
+static_assert(logic::kPrivateMessageBase == platform::kWmUser, "private messages start at the platform's first");
 
 namespace {
 
@@ -38,45 +38,45 @@ struct StripColour {
 };
 // Fills of the packet strip while not pressed.
 constexpr std::array<StripColour, 6> kStripColours = {{
-    {id::kStripPreamble, 0xFAED76},
-    {id::kStripHeadSync, 0xC6F4FB},
-    {id::kStripIdAddr, 0xC09AAB},
-    {id::kStripKeyValue, 0x61BB9D},
-    {id::kStripLbd, 0xDADCF2},
-    {id::kStripStopBit, 0x79A5EC},
+    {logic::id::kStripPreamble, 0xFAED76},
+    {logic::id::kStripHeadSync, 0xC6F4FB},
+    {logic::id::kStripIdAddr, 0xC09AAB},
+    {logic::id::kStripKeyValue, 0x61BB9D},
+    {logic::id::kStripLbd, 0xDADCF2},
+    {logic::id::kStripStopBit, 0x79A5EC},
 }};
 
 // The main dialog's own setting controls (a model lacks some of them).
 constexpr int kSettingControls[] = {
-    id::kFrequency,   id::kXtal,     id::kModulation, id::kDataRate,       id::kDeviation,
-    id::kPaRamp,      id::kPaCompensation, id::kNetwork, id::kTxPower,     id::kChannelStep,
-    id::kLbdVolt,     id::kLedEnable, id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent,
-    id::kGpio0,       id::kGpio1,    id::kPower1,     id::kPower2,         id::kPower3,
-    id::kDirect,      id::kPacket,
+    logic::id::kFrequency,   logic::id::kXtal,     logic::id::kModulation, logic::id::kDataRate,       logic::id::kDeviation,
+    logic::id::kPaRamp,      logic::id::kPaCompensation, logic::id::kNetwork, logic::id::kTxPower,     logic::id::kChannelStep,
+    logic::id::kLbdVolt,     logic::id::kLedEnable, logic::id::kLedOutputLevel, logic::id::kLedFlicker, logic::id::kLedCurrent,
+    logic::id::kGpio0,       logic::id::kGpio1,    logic::id::kPower1,     logic::id::kPower2,         logic::id::kPower3,
+    logic::id::kDirect,      logic::id::kPacket,
 };
 
 int FieldControl(core::MainField field) {
   switch (field) {
-    case core::MainField::kFrequency: return id::kFrequency;
-    case core::MainField::kXtal: return id::kXtal;
-    case core::MainField::kDataRate: return id::kDataRate;
-    case core::MainField::kDeviation: return id::kDeviation;
-    case core::MainField::kChannelStep: return id::kChannelStep;
+    case core::MainField::kFrequency: return logic::id::kFrequency;
+    case core::MainField::kXtal: return logic::id::kXtal;
+    case core::MainField::kDataRate: return logic::id::kDataRate;
+    case core::MainField::kDeviation: return logic::id::kDeviation;
+    case core::MainField::kChannelStep: return logic::id::kChannelStep;
   }
-  return id::kFrequency;
+  return logic::id::kFrequency;
 }
 
 constexpr std::string_view kStepValueText = "ID Step Value must be a whole number from 0 to 4294967295!";
 
 constexpr int kPowerRows[3][3] = {
-    {id::kPower1, id::kPower1Label, id::kPower1Unit},
-    {id::kPower2, id::kPower2Label, id::kPower2Unit},
-    {id::kPower3, id::kPower3Label, id::kPower3Unit},
+    {logic::id::kPower1, logic::id::kPower1Label, logic::id::kPower1Unit},
+    {logic::id::kPower2, logic::id::kPower2Label, logic::id::kPower2Unit},
+    {logic::id::kPower3, logic::id::kPower3Label, logic::id::kPower3Unit},
 };
 constexpr int kSummaryControls[] = {
-    id::kSumPreambleLength, id::kSumPreambleValue, id::kSumSyncLength, id::kSumSyncValue,
-    id::kSumIdLength,       id::kSumIdValue,       id::kSumLbdBits,    id::kSumButtonMode,
-    id::kSumDataSize,       id::kSumStopDisable,   id::kSumStopLength, id::kSumStopValue,
+    logic::id::kSumPreambleLength, logic::id::kSumPreambleValue, logic::id::kSumSyncLength, logic::id::kSumSyncValue,
+    logic::id::kSumIdLength,       logic::id::kSumIdValue,       logic::id::kSumLbdBits,    logic::id::kSumButtonMode,
+    logic::id::kSumDataSize,       logic::id::kSumStopDisable,   logic::id::kSumStopLength, logic::id::kSumStopValue,
     1194, 1195, 1197, 1198, 1199, 1200, 1207, 1208, 1209, 1210, 1211, 1212,
 };
 
@@ -157,11 +157,11 @@ void ModelMainDialog::OnInitDialog() {
 
   SetStartValues();
   // The one panel opened before the start values: its sleep time follows them.
-  if (!rules.packetMode) directPanel_->SendMessage(WM_UPDATE_SLEEP_TIME);
+  if (!rules.packetMode) directPanel_->SendMessage(logic::WM_UPDATE_SLEEP_TIME);
 
   if (rules.gpioPins) {
-    Show(id::kPower2, false);
-    Show(id::kPower3, false);
+    Show(logic::id::kPower2, false);
+    Show(logic::id::kPower3, false);
     for (const auto& row : kPowerRows) SetCurSel(row[0], -1);
     for (int i = 1; i < 3; ++i) {
       Show(kPowerRows[i][1], false);
@@ -170,17 +170,17 @@ void ModelMainDialog::OnInitDialog() {
   }
 
   packetMode_ = rules.packetMode ? 1 : 0;
-  SetCheck(id::kPacket, rules.packetMode);
-  SetCheck(id::kDirect, !rules.packetMode);
+  SetCheck(logic::id::kPacket, rules.packetMode);
+  SetCheck(logic::id::kDirect, !rules.packetMode);
   if (!rules.packetMode) {
-    Show(id::kPacket, false);
-    Show(id::kDirect, false);
+    Show(logic::id::kPacket, false);
+    Show(logic::id::kDirect, false);
     ShowPacketSummary(false);
   }
-  SetCurSel(id::kWorkingMode, core::kWorkingModeOnline);
+  SetCurSel(logic::id::kWorkingMode, core::kWorkingModeOnline);
   OnCbnSelchangeOpMode();
 
-  for (int op : id::kOperationButtons) Enable(op, false);
+  for (int op : logic::id::kOperationButtons) Enable(op, false);
   if (rules.gpioPins) {
     for (const auto& row : kPowerRows) SetCurSel(row[0], 0);
   }
@@ -188,11 +188,11 @@ void ModelMainDialog::OnInitDialog() {
 
   std::vector<std::string> ports;
   serial::EnumSerialPorts(ports);
-  for (const std::string& port : ports) AddString(id::kPort, port);
-  if (!ports.empty()) SetCurSel(id::kPort, 0);
+  for (const std::string& port : ports) AddString(logic::id::kPort, port);
+  if (!ports.empty()) SetCurSel(logic::id::kPort, 0);
 
   if (rules.packetMode) {
-    SetText(id::kSumPreambleLength, "16 byte");
+    SetText(logic::id::kSumPreambleLength, "16 byte");
     directPanel_ = CreateDirectPanel();
   }
   network_ = 0;
@@ -212,26 +212,26 @@ void ModelMainDialog::WireHandlers() {
   using platform::Notify;
   const core::CalcRules& rules = profile().rules;
   if (rules.modulationChoice) {
-    On(id::kModulation, Notify::SelChange, [this] { OnCbnSelchangeModulation(); });
+    On(logic::id::kModulation, Notify::SelChange, [this] { OnCbnSelchangeModulation(); });
   }
-  On(id::kLedEnable, Notify::SelChange, [this] { OnCbnSelchangeLedEnable(); });
-  On(id::kNetwork, Notify::SelChange, [this] { OnCbnSelchangeMatchingNetwork(); });
-  On(id::kTxPower, Notify::SelChange, [this] { OnCbnSelchangeTxPower(); });
+  On(logic::id::kLedEnable, Notify::SelChange, [this] { OnCbnSelchangeLedEnable(); });
+  On(logic::id::kNetwork, Notify::SelChange, [this] { OnCbnSelchangeMatchingNetwork(); });
+  On(logic::id::kTxPower, Notify::SelChange, [this] { OnCbnSelchangeTxPower(); });
   if (rules.gpioPins) {
-    On(id::kGpio0, Notify::SelChange, [this] { UpdatePaPowerControls(); });
-    On(id::kGpio1, Notify::SelChange, [this] { UpdatePaPowerControls(); });
-    OnMessage(WM_CLOCK_PIN,
+    On(logic::id::kGpio0, Notify::SelChange, [this] { UpdatePaPowerControls(); });
+    On(logic::id::kGpio1, Notify::SelChange, [this] { UpdatePaPowerControls(); });
+    OnMessage(logic::WM_CLOCK_PIN,
               [this](platform::WParam w, platform::LParam l) { return OnClockPin(w, l); });
   }
-  On(id::kWorkingMode, Notify::SelChange, [this] { OnCbnSelchangeOpMode(); });
-  On(id::kDataRate, Notify::KillFocus, [this] { OnDataRateKillFocus(); });
+  On(logic::id::kWorkingMode, Notify::SelChange, [this] { OnCbnSelchangeOpMode(); });
+  On(logic::id::kDataRate, Notify::KillFocus, [this] { OnDataRateKillFocus(); });
   if (rules.packetMode) {
-    OnCommand(id::kPacket, [this] { OnBnClickedPacket(); });
-    OnCommand(id::kDirect, [this] { OnBnClickedDirect(); });
+    OnCommand(logic::id::kPacket, [this] { OnBnClickedPacket(); });
+    OnCommand(logic::id::kDirect, [this] { OnBnClickedDirect(); });
   }
-  OnCommand(id::kMenuClose, [this] { AskExit(); });
-  OnCommand(id::kMenuCatalogue, [this] { OnMenuCatalogue(); });
-  OnCommand(id::kMenuAbout, [this] { ShowAbout(); });
+  OnCommand(logic::id::kMenuClose, [this] { AskExit(); });
+  OnCommand(logic::id::kMenuCatalogue, [this] { OnMenuCatalogue(); });
+  OnCommand(logic::id::kMenuAbout, [this] { ShowAbout(); });
 }
 
 namespace {
@@ -242,10 +242,10 @@ struct TextField {
   std::string core::S_RadioSettings::*field;
 };
 constexpr TextField kTextFields[] = {
-    {id::kFrequency, &core::S_RadioSettings::frequency},
-    {id::kXtal, &core::S_RadioSettings::xtalFrequency},
-    {id::kDataRate, &core::S_RadioSettings::dataRate},
-    {id::kChannelStep, &core::S_RadioSettings::channelStep},
+    {logic::id::kFrequency, &core::S_RadioSettings::frequency},
+    {logic::id::kXtal, &core::S_RadioSettings::xtalFrequency},
+    {logic::id::kDataRate, &core::S_RadioSettings::dataRate},
+    {logic::id::kChannelStep, &core::S_RadioSettings::channelStep},
 };
 struct ListField {
   int id;
@@ -253,21 +253,21 @@ struct ListField {
 };
 // In the order the start values are set: the network before its TX power list.
 constexpr ListField kListFields[] = {
-    {id::kPaRamp, &core::S_RadioSettings::paRamp},
-    {id::kPaCompensation, &core::S_RadioSettings::paCompensation},
-    {id::kNetwork, &core::S_RadioSettings::trxMatchingNetwork},
-    {id::kTxPower, &core::S_RadioSettings::txPower},
-    {id::kLbdVolt, &core::S_RadioSettings::lbdVolt},
-    {id::kLedCurrent, &core::S_RadioSettings::ledCurrentSelection},
-    {id::kLedEnable, &core::S_RadioSettings::ledEnable},
-    {id::kLedOutputLevel, &core::S_RadioSettings::ledOutputLevel},
-    {id::kLedFlicker, &core::S_RadioSettings::ledFlickerFrequency},
+    {logic::id::kPaRamp, &core::S_RadioSettings::paRamp},
+    {logic::id::kPaCompensation, &core::S_RadioSettings::paCompensation},
+    {logic::id::kNetwork, &core::S_RadioSettings::trxMatchingNetwork},
+    {logic::id::kTxPower, &core::S_RadioSettings::txPower},
+    {logic::id::kLbdVolt, &core::S_RadioSettings::lbdVolt},
+    {logic::id::kLedCurrent, &core::S_RadioSettings::ledCurrentSelection},
+    {logic::id::kLedEnable, &core::S_RadioSettings::ledEnable},
+    {logic::id::kLedOutputLevel, &core::S_RadioSettings::ledOutputLevel},
+    {logic::id::kLedFlicker, &core::S_RadioSettings::ledFlickerFrequency},
 };
 // Only with GPIO pins.
 constexpr ListField kGpioFields[] = {
-    {id::kGpio0, &core::S_RadioSettings::gpio0}, {id::kGpio1, &core::S_RadioSettings::gpio1},
-    {id::kPower1, &core::S_RadioSettings::power1}, {id::kPower2, &core::S_RadioSettings::power2},
-    {id::kPower3, &core::S_RadioSettings::power3},
+    {logic::id::kGpio0, &core::S_RadioSettings::gpio0}, {logic::id::kGpio1, &core::S_RadioSettings::gpio1},
+    {logic::id::kPower1, &core::S_RadioSettings::power1}, {logic::id::kPower2, &core::S_RadioSettings::power2},
+    {logic::id::kPower3, &core::S_RadioSettings::power3},
 };
 
 }  // namespace
@@ -276,13 +276,13 @@ void ModelMainDialog::SetStartValues() {
   const core::CalcRules& rules = profile().rules;
   const core::S_RadioSettings start = core::DefaultSettings(profile());
   for (const TextField& f : kTextFields) SetText(f.id, start.*f.field);
-  if (rules.deviationWord) SetText(id::kDeviation, start.deviation);
-  if (rules.modulationChoice) SetCurSel(id::kModulation, start.modulation);
+  if (rules.deviationWord) SetText(logic::id::kDeviation, start.deviation);
+  if (rules.modulationChoice) SetCurSel(logic::id::kModulation, start.modulation);
   for (const ListField& f : kListFields) SetCurSel(f.id, start.*f.field);
   OnCbnSelchangeLedEnable();
   if (rules.gpioPins) {
-    SetCurSel(id::kGpio0, start.gpio0);
-    SetCurSel(id::kGpio1, start.gpio1);
+    SetCurSel(logic::id::kGpio0, start.gpio0);
+    SetCurSel(logic::id::kGpio1, start.gpio1);
     UpdatePaPowerControls();
   }
 }
@@ -295,13 +295,13 @@ core::S_RadioSettings ModelMainDialog::ReadSettings() const {
   if (tabHost_) tabHost_->ReadSettings(s);
   if (directPanel_) directPanel_->Panel().ReadSettings(s);
   for (const TextField& f : kTextFields) s.*f.field = Text(f.id);
-  if (rules.deviationWord) s.deviation = Text(id::kDeviation);
-  if (rules.modulationChoice) s.modulation = CurSel(id::kModulation);
+  if (rules.deviationWord) s.deviation = Text(logic::id::kDeviation);
+  if (rules.modulationChoice) s.modulation = CurSel(logic::id::kModulation);
   for (const ListField& f : kListFields) s.*f.field = CurSel(f.id);
   if (rules.gpioPins) {
     for (const ListField& f : kGpioFields) s.*f.field = CurSel(f.id);
   }
-  s.directMode = rules.packetMode ? IsChecked(id::kDirect) : true;
+  s.directMode = rules.packetMode ? IsChecked(logic::id::kDirect) : true;
   return s;
 }
 
@@ -368,7 +368,7 @@ void ModelMainDialog::HoldSettings(bool hold) {
 }
 
 void ModelMainDialog::UpdatePaPowerControls() {
-  const PowerRowsShown shown = PowerRowsFor(CurSel(id::kGpio0), CurSel(id::kGpio1));
+  const PowerRowsShown shown = PowerRowsFor(CurSel(logic::id::kGpio0), CurSel(logic::id::kGpio1));
   for (int part : kPowerRows[0]) Show(part, shown.power1);
   for (int row = 1; row < 3; ++row) {
     for (int part : kPowerRows[row]) Show(part, shown.power2and3);
@@ -376,34 +376,34 @@ void ModelMainDialog::UpdatePaPowerControls() {
 }
 
 void ModelMainDialog::OnCbnSelchangeModulation() {
-  const ModulationPreset preset = ModulationPresetFor(CurSel(id::kModulation));
-  SetText(id::kDataRateLabel, preset.dataRateLabel);
-  SetText(id::kDataRate, preset.dataRate);
-  SetText(id::kDeviation, preset.deviation);
-  Enable(id::kDeviation, preset.deviationEnabled);
+  const ModulationPreset preset = ModulationPresetFor(CurSel(logic::id::kModulation));
+  SetText(logic::id::kDataRateLabel, preset.dataRateLabel);
+  SetText(logic::id::kDataRate, preset.dataRate);
+  SetText(logic::id::kDeviation, preset.deviation);
+  Enable(logic::id::kDeviation, preset.deviationEnabled);
 }
 
 void ModelMainDialog::OnCbnSelchangeLedEnable() {
-  const bool enable = CurSel(id::kLedEnable) == core::sel::kEnableSecond;
-  for (int control : {id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent,
-                      id::kLedOutputLevelLabel, id::kLedCurrentLabel, id::kLedFlickerLabel,
-                      id::kLedCurrentUnit}) {
+  const bool enable = CurSel(logic::id::kLedEnable) == core::sel::kEnableSecond;
+  for (int control : {logic::id::kLedOutputLevel, logic::id::kLedFlicker, logic::id::kLedCurrent,
+                      logic::id::kLedOutputLevelLabel, logic::id::kLedCurrentLabel, logic::id::kLedFlickerLabel,
+                      logic::id::kLedCurrentUnit}) {
     Enable(control, enable);
   }
 }
 
 void ModelMainDialog::OnCbnSelchangeMatchingNetwork() {
-  network_ = CurSel(id::kNetwork);
+  network_ = CurSel(logic::id::kNetwork);
   if (network_ != previousNetwork_) {
-    const int oldTxPower = CurSel(id::kTxPower);
-    SetItems(*this, id::kTxPower, core::TxPowerEntries(network_));
-    SetCurSel(id::kTxPower, TxPowerIndexAfterNetworkChange(oldTxPower, network_));
+    const int oldTxPower = CurSel(logic::id::kTxPower);
+    SetItems(*this, logic::id::kTxPower, core::TxPowerEntries(network_));
+    SetCurSel(logic::id::kTxPower, TxPowerIndexAfterNetworkChange(oldTxPower, network_));
   }
   previousNetwork_ = network_;
-  FillPaLevelLists(network_, CurSel(id::kTxPower));
+  FillPaLevelLists(network_, CurSel(logic::id::kTxPower));
 }
 
-void ModelMainDialog::OnCbnSelchangeTxPower() { FillPaLevelLists(network_, CurSel(id::kTxPower)); }
+void ModelMainDialog::OnCbnSelchangeTxPower() { FillPaLevelLists(network_, CurSel(logic::id::kTxPower)); }
 
 void ModelMainDialog::FillPaLevelLists(int network, int txPower) {
   // Without GPIO pins there are no power-level lists.
@@ -431,22 +431,22 @@ platform::LResult ModelMainDialog::OnClockPin(platform::WParam wParam, platform:
   const auto change =
       ClockPinChangeFor(static_cast<long>(wParam), static_cast<long>(lParam));
   if (change) {
-    SetGpioList(id::kGpio0, change->gpio0.clockOnly);
-    SetGpioList(id::kGpio1, change->gpio1.clockOnly);
+    SetGpioList(logic::id::kGpio0, change->gpio0.clockOnly);
+    SetGpioList(logic::id::kGpio1, change->gpio1.clockOnly);
   }
   UpdatePaPowerControls();
   return 0;
 }
 
 void ModelMainDialog::OnDataRateKillFocus() {
-  if (directPanel_) directPanel_->SendMessage(WM_UPDATE_SLEEP_TIME);
+  if (directPanel_) directPanel_->SendMessage(logic::WM_UPDATE_SLEEP_TIME);
 }
 
 std::unique_ptr<pages::CDIALOGTAB> ModelMainDialog::CreateTabHost() {
   auto host = std::make_unique<pages::CDIALOGTAB>(Client(), this, context_.store(),
                                                   context_.profile(), look_.pages);
   host->Create();
-  host->PlaceAt(ControlRect(id::kTabHostPlace));
+  host->PlaceAt(ControlRect(logic::id::kTabHostPlace));
   host->show();
   return host;
 }
@@ -454,7 +454,7 @@ std::unique_ptr<pages::CDIALOGTAB> ModelMainDialog::CreateTabHost() {
 std::unique_ptr<direct::DirectPanelWindow> ModelMainDialog::CreateDirectPanel() {
   auto panel = std::make_unique<direct::DirectPanelWindow>(Client(), this, look_.pages);
   panel->Create();
-  panel->PlaceAt(ControlRect(id::kDirectPlace));
+  panel->PlaceAt(ControlRect(logic::id::kDirectPlace));
   panel->hide();
   return panel;
 }
@@ -465,7 +465,7 @@ void ModelMainDialog::OnBnClickedPacket() {
   tabHost_ = CreateTabHost();
   if (directPanel_) directPanel_->hide();
   packetMode_ = 1;
-  if (profile().rules.gpioPins) SendMessage(WM_CLOCK_PIN, 0, 0);
+  if (profile().rules.gpioPins) SendMessage(logic::WM_CLOCK_PIN, 0, 0);
   Redraw();
 }
 
@@ -476,7 +476,7 @@ void ModelMainDialog::OnBnClickedDirect() {
   directPanel_->show();
   if (tabHost_) tabHost_->hide();
   packetMode_ = 0;
-  if (profile().rules.gpioPins) SendMessage(WM_CLOCK_PIN, 0, 0);
+  if (profile().rules.gpioPins) SendMessage(logic::WM_CLOCK_PIN, 0, 0);
   Redraw();
 }
 
@@ -513,7 +513,7 @@ void ModelMainDialog::OnRegisterViewKey() { connection_->OpenRegisterView(); }
 
 void ModelMainDialog::OnClose() { AskExit(); }
 
-void ModelMainDialog::AskExit() { ConfirmExit(*this, platform::BoxOwner::UnderCursor, true); }
+void ModelMainDialog::AskExit() { shared_ui::ConfirmExit(*this, platform::BoxOwner::UnderCursor, true); }
 
 void ModelMainDialog::OnMenuCatalogue() {
   hide();
@@ -536,7 +536,7 @@ void ModelMainDialog::ShowAbout() {
 
 void ModelMainDialog::OnPaint(QPainter& painter) {
   platform::Dialog::OnPaint(painter);
-  Show(id::kPaintHiddenFrame, false);
+  Show(logic::id::kPaintHiddenFrame, false);
   // Without packet mode no size change or scroll may bring the strip back.
   if (!profile().rules.packetMode) ShowPacketSummary(false);
 }

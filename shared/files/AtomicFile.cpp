@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-namespace kv::header {
+namespace kv::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,4 +129,4 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
   return AtomicWriteStatus::kDone;
 }
 
-}  // namespace kv::header
+}  // namespace kv::files

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::header {
+namespace kv::files {
 
 enum class AtomicWriteStatus {
   kDone,
@@ -24,4 +24,4 @@ enum class AtomicWriteStatus {
 // when it is another user's file in a shared sticky folder.
 AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-}  // namespace kv::header
+}  // namespace kv::files

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 
-namespace kv::core {
+namespace kv::files {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::optional<std::string> ReadBoundedFile(const std::string& path, std::size_t 
   return bytes;
 }
 
-}  // namespace kv::core
+}  // namespace kv::files

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace kv::core {
+namespace kv::files {
 
 enum class FileReadStatus {
   kRead,
@@ -20,4 +20,4 @@ enum class FileReadStatus {
 std::optional<std::string> ReadBoundedFile(const std::string& path, std::size_t maxBytes,
                                            FileReadStatus* status = nullptr);
 
-}  // namespace kv::core
+}  // namespace kv::files

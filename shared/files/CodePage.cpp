@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kv::header {
+namespace kv::files {
 namespace {
 
 // One iconv conversion descriptor, closed with its owner.
@@ -100,4 +100,4 @@ std::string ToCrLf(std::string_view text) {
   return out;
 }
 
-}  // namespace kv::header
+}  // namespace kv::files

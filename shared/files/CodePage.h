@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::header {
+namespace kv::files {
 
 // UTF-8 to code page 936. A character the code page cannot hold, and a byte
 // that is not valid UTF-8, becomes "?".
@@ -18,4 +18,4 @@ std::string Cp936ToUtf8(std::string_view cp936);
 // Every "\n" becomes "\r\n" (text written as a text file of that platform).
 std::string ToCrLf(std::string_view text);
 
-}  // namespace kv::header
+}  // namespace kv::files

@@ -1,6 +1,6 @@
 #include "HeaderDate.h"
 
-namespace kv::header {
+namespace kv::files {
 
 std::string FormatHeaderDate(const std::tm& when) {
   char buffer[64];
@@ -15,4 +15,4 @@ std::tm LocalTimeNow() {
   return local;
 }
 
-}  // namespace kv::header
+}  // namespace kv::files

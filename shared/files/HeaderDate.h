@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-namespace kv::header {
+namespace kv::files {
 
 // "%Y-%m-%d %H:%M:%S" of a broken-down local time.
 std::string FormatHeaderDate(const std::tm& when);
@@ -11,4 +11,4 @@ std::string FormatHeaderDate(const std::tm& when);
 // The local time now.
 std::tm LocalTimeNow();
 
-}  // namespace kv::header
+}  // namespace kv::files

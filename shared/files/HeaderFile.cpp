@@ -3,7 +3,7 @@
 #include "AtomicFile.h"
 #include "CodePage.h"
 
-namespace kv::header {
+namespace kv::files {
 
 S_FileResult WriteHeaderFile(const std::string& path, std::string_view bytes) {
   switch (WriteFileAtomically(path, bytes)) {
@@ -19,7 +19,7 @@ S_FileResult WriteConfigHeader(const std::string& path, std::string_view utf8Tex
 }
 
 std::optional<std::string> ReadHeaderFile(const std::string& path, HeaderReadStatus* status) {
-  return core::ReadBoundedFile(path, kMaxHeaderFileBytes, status);
+  return kv::files::ReadBoundedFile(path, kMaxHeaderFileBytes, status);
 }
 
-}  // namespace kv::header
+}  // namespace kv::files

@@ -9,7 +9,7 @@
 
 #include "shared/files/BoundedFile.h"
 
-namespace kv::header {
+namespace kv::files {
 
 inline constexpr std::string_view kOpenFailedMessage = "Open the file failed!";
 inline constexpr std::string_view kWriteFailedMessage = "Write the file failed!";
@@ -33,7 +33,7 @@ inline constexpr std::size_t kMaxHeaderFileBytes = std::size_t{1} << 20;
 
 // kRead, kCannotOpen (missing, no permission, a read error) or kRefused (not
 // a regular file, or above the size limit).
-using HeaderReadStatus = core::FileReadStatus;
+using HeaderReadStatus = kv::files::FileReadStatus;
 
 // The whole file, or nullopt (with the reason in *status when given). Only a
 // regular file of at most kMaxHeaderFileBytes is read; a pipe or a device is
@@ -41,4 +41,4 @@ using HeaderReadStatus = core::FileReadStatus;
 std::optional<std::string> ReadHeaderFile(const std::string& path,
                                           HeaderReadStatus* status = nullptr);
 
-}  // namespace kv::header
+}  // namespace kv::files

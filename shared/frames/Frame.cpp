@@ -1,6 +1,6 @@
 #include "Frame.h"
 
-namespace kv::protocol {
+namespace kv::frames {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply
   return stopped || reply.items.size() == request.items.size();
 }
 
-}  // namespace kv::protocol
+}  // namespace kv::frames

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace kv::protocol {
+namespace kv::frames {
 
 inline constexpr std::uint8_t kFrameHead = 0xBB;
 inline constexpr std::uint8_t kFrameTail = 0x55;
@@ -110,4 +110,4 @@ void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response)
 // be judged as this request's reply.
 bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply);
 
-}  // namespace kv::protocol
+}  // namespace kv::frames

@@ -3,7 +3,7 @@
 // back. The serial link implements it; the operations never see a port.
 #include "Frame.h"
 
-namespace kv::protocol {
+namespace kv::frames {
 
 enum class ExchangeResult {
   kReply,         // a complete reply frame was decoded into the response
@@ -22,4 +22,4 @@ class FrameLink {
                                        S_ProtocolFrame& response) = 0;
 };
 
-}  // namespace kv::protocol
+}  // namespace kv::frames

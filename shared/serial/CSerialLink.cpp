@@ -39,11 +39,11 @@ LinkTimings CSerialLink::Timings() const {
   return timings_;
 }
 
-protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFrame& request,
-                                                    protocol::S_ProtocolFrame& response) {
+kv::frames::ExchangeResult CSerialLink::ExchangeFrame(const kv::frames::S_ProtocolFrame& request,
+                                                    kv::frames::S_ProtocolFrame& response) {
   std::lock_guard exchangeLock(exchangeMutex_);
   const std::shared_ptr<PortHandle> port = ConnectedPort();
-  if (!port) return protocol::ExchangeResult::kNotConnected;
+  if (!port) return kv::frames::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 
   // Whatever arrived before this request (a late or surplus reply to an
@@ -52,9 +52,9 @@ protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFr
   ring_.Clear();
   (void)tcflush(port->Fd(), TCIFLUSH);
 
-  std::array<std::uint8_t, protocol::kEncodeBufferSize> encoded{};
-  const std::size_t size = protocol::EncodeFrame(request, encoded);
-  if (size == 0) return protocol::ExchangeResult::kNoReply;
+  std::array<std::uint8_t, kv::frames::kEncodeBufferSize> encoded{};
+  const std::size_t size = kv::frames::EncodeFrame(request, encoded);
+  if (size == 0) return kv::frames::ExchangeResult::kNoReply;
 
   std::array<std::uint8_t, ReceiveRing::kSize> frame{};
   // Only a reply that answers this request's items is its reply; any other
@@ -63,16 +63,16 @@ protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFr
   // goes on; the attempt's deadline then sends the request again.
   const auto takeIfOurs = [&](std::size_t frameBytes) {
     const std::span<const std::uint8_t> bytes{frame.data(), frameBytes};
-    protocol::S_ProtocolFrame reply;
-    protocol::DecodeFrame(bytes, reply);
-    if (!protocol::ReplyBelongsTo(request, reply)) return false;
-    protocol::DecodeFrame(bytes, response);
+    kv::frames::S_ProtocolFrame reply;
+    kv::frames::DecodeFrame(bytes, reply);
+    if (!kv::frames::ReplyBelongsTo(request, reply)) return false;
+    kv::frames::DecodeFrame(bytes, response);
     return true;
   };
   for (int attempt = 0; attempt < timings.attempts; ++attempt) {
     const WriteResult written = WriteAll(*port, {encoded.data(), size}, timings.writeLimit);
     if (written == WriteResult::kPortLost || written == WriteResult::kCancelled) {
-      return protocol::ExchangeResult::kPortLost;
+      return kv::frames::ExchangeResult::kPortLost;
     }
     if (written != WriteResult::kDone) continue;
 
@@ -81,18 +81,18 @@ protocol::ExchangeResult CSerialLink::ExchangeFrame(const protocol::S_ProtocolFr
       std::size_t frameBytes = 0;
       const ReceiveResult received = ReceiveFrame(*port, frame, frameBytes, RemainingMs(deadline));
       if (received == ReceiveResult::kFrame) {
-        if (takeIfOurs(frameBytes)) return protocol::ExchangeResult::kReply;
+        if (takeIfOurs(frameBytes)) return kv::frames::ExchangeResult::kReply;
         continue;
       }
-      if (received != ReceiveResult::kTimeout) return protocol::ExchangeResult::kPortLost;
+      if (received != ReceiveResult::kTimeout) return kv::frames::ExchangeResult::kPortLost;
       // Out of time: a stray head byte in front must not hide a reply behind it.
       while (const auto found = ring_.ScanPastStalledHead(frame)) {
-        if (takeIfOurs(*found)) return protocol::ExchangeResult::kReply;
+        if (takeIfOurs(*found)) return kv::frames::ExchangeResult::kReply;
       }
       break;
     }
   }
-  return protocol::ExchangeResult::kNoReply;
+  return kv::frames::ExchangeResult::kNoReply;
 }
 
 WriteResult CSerialLink::WriteAll(const PortHandle& port, std::span<const std::uint8_t> bytes,

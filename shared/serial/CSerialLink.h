@@ -41,11 +41,11 @@ class CSerialLink final : public PortLink {
   // Empties the ring and the driver's input, then up to `attempts` times:
   // write the request (up to writeLimit), receive its reply (up to
   // receiveLimit): frames that do not belong to the request
-  // (protocol::ReplyBelongsTo) are skipped, and at the end of the time a
+  // (kv::frames::ReplyBelongsTo) are skipped, and at the end of the time a
   // stalled head byte is passed over. The reply is decoded into response
   // (items appended). A time-out is the result kNoReply after the last attempt.
-  protocol::ExchangeResult ExchangeFrame(const protocol::S_ProtocolFrame& request,
-                                         protocol::S_ProtocolFrame& response) override;
+  kv::frames::ExchangeResult ExchangeFrame(const kv::frames::S_ProtocolFrame& request,
+                                         kv::frames::S_ProtocolFrame& response) override;
 
   // Hands all bytes to the driver within limitMs; when time runs out the
   // driver's transmit queue is discarded and the result is kTimeout.

@@ -15,7 +15,7 @@
 
 namespace kv::serial {
 
-class PortLink : public protocol::FrameLink {
+class PortLink : public kv::frames::FrameLink {
  public:
   ~PortLink() override;
 

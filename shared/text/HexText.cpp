@@ -4,7 +4,7 @@
 
 #include "TextNumbers.h"
 
-namespace kv::core {
+namespace kv::text {
 
 std::string ByteToHexText(int value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -59,4 +59,4 @@ std::array<std::uint8_t, 4> SplitHexBytes(std::string_view text) {
   return bytes;
 }
 
-}  // namespace kv::core
+}  // namespace kv::text

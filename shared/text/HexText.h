@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::core {
+namespace kv::text {
 
 // Two upper-case hex digits of bits 7..0; higher bits ignored (-1 -> "FF", 256 -> "00").
 std::string ByteToHexText(int value);
@@ -25,4 +25,4 @@ std::uint32_t HexTextToValue(std::string_view text);
 // are 0. A pair without a hex digit counts as 0.
 std::array<std::uint8_t, 4> SplitHexBytes(std::string_view text);
 
-}  // namespace kv::core
+}  // namespace kv::text

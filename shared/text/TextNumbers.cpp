@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-namespace kv::core {
+namespace kv::text {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -114,4 +114,4 @@ std::optional<std::int64_t> TruncToInt64(double value) {
   return static_cast<std::int64_t>(value);
 }
 
-}  // namespace kv::core
+}  // namespace kv::text

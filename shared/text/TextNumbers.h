@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace kv::core {
+namespace kv::text {
 
 // Decimal reading: leading blanks skipped, optional sign, digits with an optional
 // '.' fraction and exponent; reading stops at the first character that cannot
@@ -27,4 +27,4 @@ int HexDigitValue(char c);
 // Truncates toward zero when the result is finite and fits in 64 bits.
 std::optional<std::int64_t> TruncToInt64(double value);
 
-}  // namespace kv::core
+}  // namespace kv::text

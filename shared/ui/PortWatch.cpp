@@ -5,7 +5,7 @@
 
 #include "platform/DeviceWatch.h"
 
-namespace kv::ui {
+namespace kv::shared_ui {
 
 namespace {
 
@@ -44,4 +44,4 @@ void PortWatch::Poll() {
   onChange_();
 }
 
-}  // namespace kv::ui
+}  // namespace kv::shared_ui

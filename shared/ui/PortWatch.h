@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::ui {
+namespace kv::shared_ui {
 
 class PortWatch {
  public:
@@ -34,4 +34,4 @@ class PortWatch {
   QTimer timer_;
 };
 
-}  // namespace kv::ui
+}  // namespace kv::shared_ui

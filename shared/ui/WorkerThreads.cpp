@@ -5,7 +5,7 @@
 
 #include "platform/UiThread.h"
 
-namespace kv::ui {
+namespace kv::shared_ui {
 
 WorkerThreads::WorkerThreads() : self_(std::make_shared<WorkerThreads*>(this)) {}
 
@@ -52,4 +52,4 @@ void WorkerThreads::WaitAll() {
   }
 }
 
-}  // namespace kv::ui
+}  // namespace kv::shared_ui

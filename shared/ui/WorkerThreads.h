@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-namespace kv::ui {
+namespace kv::shared_ui {
 
 class WorkerThreads {
  public:
@@ -42,4 +42,4 @@ class WorkerThreads {
   std::shared_ptr<WorkerThreads*> self_;
 };
 
-}  // namespace kv::ui
+}  // namespace kv::shared_ui

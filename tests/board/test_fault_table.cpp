@@ -56,17 +56,17 @@ constexpr std::uint16_t kRegisters = 0x1000;
 constexpr std::uint16_t kChunk1 = 1;
 
 const OperationCase kOperations[] = {
-    {Op::kSet, "Set", {protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_CRC, protocol::ITEM_ACTION}},
-    {Op::kRead, "Read", {protocol::ITEM_CHIP_CODE, kRegisters}},
-    {Op::kBurnOtp, "BurnOtp", {protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_ACTION, protocol::ITEM_CRC}},
-    {Op::kReadOtp, "ReadOtp", {protocol::ITEM_CHIP_CODE, kRegisters}},
+    {Op::kSet, "Set", {kv::frames::ITEM_CHIP_CODE, kRegisters, kv::frames::ITEM_CRC, kv::frames::ITEM_ACTION}},
+    {Op::kRead, "Read", {kv::frames::ITEM_CHIP_CODE, kRegisters}},
+    {Op::kBurnOtp, "BurnOtp", {kv::frames::ITEM_CHIP_CODE, kRegisters, kv::frames::ITEM_ACTION, kv::frames::ITEM_CRC}},
+    {Op::kReadOtp, "ReadOtp", {kv::frames::ITEM_CHIP_CODE, kRegisters}},
     {Op::kDownloadStep, "DownloadStep",
-     {protocol::ITEM_ID_MODE, protocol::ITEM_ID_STEP, protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_CRC,
-      protocol::ITEM_ACTION}},
+     {kv::frames::ITEM_ID_MODE, kv::frames::ITEM_ID_STEP, kv::frames::ITEM_CHIP_CODE, kRegisters, kv::frames::ITEM_CRC,
+      kv::frames::ITEM_ACTION}},
     {Op::kDownloadList, "DownloadList",
-     {protocol::ITEM_ID_MODE, kChunk1, protocol::ITEM_CHIP_CODE, kRegisters, protocol::ITEM_CRC,
-      protocol::ITEM_ACTION}},
-    {Op::kSendOnce, "SendOnce", {protocol::ITEM_SEND_ONCE}},
+     {kv::frames::ITEM_ID_MODE, kChunk1, kv::frames::ITEM_CHIP_CODE, kRegisters, kv::frames::ITEM_CRC,
+      kv::frames::ITEM_ACTION}},
+    {Op::kSendOnce, "SendOnce", {kv::frames::ITEM_SEND_ONCE}},
 };
 
 // -- faults ----------------------------------------------------------------

@@ -15,12 +15,12 @@ namespace kv::testkit {
 namespace {
 
 using boardsim::BoardFault;
-using protocol::ExchangeResult;
+using kv::frames::ExchangeResult;
 using Clock = std::chrono::steady_clock;
 
 class LinkTest : public BoardTest {
  protected:
-  ExchangeResult Exchange(const protocol::S_ProtocolFrame& request, protocol::S_ProtocolFrame& response) {
+  ExchangeResult Exchange(const kv::frames::S_ProtocolFrame& request, kv::frames::S_ProtocolFrame& response) {
     return link.ExchangeFrame(request, response);
   }
 };
@@ -37,7 +37,7 @@ TEST_F(LinkTest, ProbeFindsTheBoardAndSendsTheChipCodeOnce) {
 TEST_F(LinkTest, ProbeAnsweredWithTwoItemsWaitsForItsOwnReplyAndSendsOneChipCode) {
   BoardFault twoAnswers;
   twoAnswers.kind = BoardFault::Kind::kReplace;
-  twoAnswers.itemId = protocol::ITEM_PROBE;
+  twoAnswers.itemId = kv::frames::ITEM_PROBE;
   twoAnswers.bytes = Hex("BB 01 00 0C 00 06 00 01 00 06 00 06 00 01 00 06 55");
   sim.AddFault(twoAnswers);
   EXPECT_EQ(protocol::ProbeBurner(link, models::Kv431Profile()), protocol::kProbeBoardFound);
@@ -88,7 +88,7 @@ TEST_F(LinkTest, GarbageBeforeTheReplyIsSkipped) {
   fault.kind = BoardFault::Kind::kGarbage;
   fault.bytes = Hex("00 7F BB 13 00 01 BB FF FF 55 0D 0A");
   sim.AddFault(fault);
-  protocol::S_ProtocolFrame response;
+  kv::frames::S_ProtocolFrame response;
   ASSERT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kReply);
   ASSERT_EQ(response.items.size(), 1u);
   EXPECT_EQ(response.items[0].data, Bytes{6});
@@ -100,10 +100,10 @@ TEST_F(LinkTest, PartialReplyThenTheWholeOneOnTheRetry) {
   fault.kind = BoardFault::Kind::kPartial;
   fault.partialBytes = 7;
   sim.AddFault(fault);
-  protocol::S_ProtocolFrame response;
+  kv::frames::S_ProtocolFrame response;
   ASSERT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kReply);
   ASSERT_EQ(response.items.size(), 1u);
-  EXPECT_EQ(response.items[0].id, protocol::ITEM_PROBE);
+  EXPECT_EQ(response.items[0].id, kv::frames::ITEM_PROBE);
   EXPECT_EQ(sim.Requests().size(), 2u);
 }
 
@@ -112,14 +112,14 @@ TEST_F(LinkTest, LateReplyToTheFirstAttemptIsTakenAndItsEchoIsNotJudgedNext) {
   late.kind = BoardFault::Kind::kLate;
   late.delay = kReceiveLimit * 3 / 2;  // past the first receive, inside the second
   sim.AddFault(late);
-  protocol::S_ProtocolFrame response;
+  kv::frames::S_ProtocolFrame response;
   ASSERT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kReply);
-  EXPECT_EQ(response.items.at(0).id, protocol::ITEM_PROBE);
+  EXPECT_EQ(response.items.at(0).id, kv::frames::ITEM_PROBE);
   // The board answers the second attempt too; that surplus reply arrives
   // after the exchange ended and must not be the next request's reply.
   ASSERT_TRUE(sim.WaitForRequests(2, kEventLimit));
   std::this_thread::sleep_for(30ms);
-  protocol::S_ProtocolFrame next;
+  kv::frames::S_ProtocolFrame next;
   ASSERT_EQ(Exchange(protocol::RegisterReadFrame(), next), ExchangeResult::kReply);
   ASSERT_EQ(next.items.size(), 63u);
   EXPECT_EQ(next.items[0].id, 0x1000);
@@ -131,13 +131,13 @@ TEST_F(LinkTest, RawBytesTravelUnchangedBothWays) {
   const Bytes special = Hex("03 04 0A 0D 11 13 1A 1C 7F FF 00 15 17 12 16 0F");
   protocol::RegisterBytes values{};
   for (std::size_t i = 0; i < values.size(); ++i) values[i] = special[i % special.size()];
-  protocol::S_ProtocolFrame ignored;
-  ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, protocol::OPMODE_ONLINE), ignored), ExchangeResult::kReply);
+  kv::frames::S_ProtocolFrame ignored;
+  ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, kv::frames::OPMODE_ONLINE), ignored), ExchangeResult::kReply);
   ASSERT_EQ(Exchange(protocol::RegisterWriteFrame(values), ignored), ExchangeResult::kReply);
   const boardsim::BoardModel model = sim.Model();
   for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(model.chip[i], values[i]) << i;
 
-  protocol::S_ProtocolFrame read;
+  kv::frames::S_ProtocolFrame read;
   ASSERT_EQ(Exchange(protocol::RegisterReadFrame(), read), ExchangeResult::kReply);
   ASSERT_EQ(read.items.size(), 63u);
   for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(read.items[i].data.at(0), values[i]) << i;
@@ -145,7 +145,7 @@ TEST_F(LinkTest, RawBytesTravelUnchangedBothWays) {
 
 TEST_F(LinkTest, NotConnectedSendsNothing) {
   link.DisconnectPort();
-  protocol::S_ProtocolFrame response;
+  kv::frames::S_ProtocolFrame response;
   EXPECT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kNotConnected);
   EXPECT_FALSE(link.IsConnected());
   EXPECT_EQ(link.PortName(), sim.PortPath());
@@ -183,13 +183,13 @@ TEST_F(LinkTest, APortHeldElsewhereIsRefusedAlsoForTheSuperuser) {
 }
 
 TEST_F(LinkTest, AReplyToAnotherRequestIsNotTakenForThisOnesReply) {
-  protocol::S_ProtocolFrame ignored;
-  ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, protocol::OPMODE_ONLINE), ignored), ExchangeResult::kReply);
+  kv::frames::S_ProtocolFrame ignored;
+  ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, kv::frames::OPMODE_ONLINE), ignored), ExchangeResult::kReply);
   sim.ClearLog();
   AddFault(BoardFault::Kind::kOtherReply, std::nullopt);  // the mode frame's reply again
   protocol::RegisterBytes values{};
   values.fill(0x5A);
-  protocol::S_ProtocolFrame response;
+  kv::frames::S_ProtocolFrame response;
   ASSERT_EQ(Exchange(protocol::RegisterWriteFrame(values), response), ExchangeResult::kReply);
   ASSERT_EQ(response.items.size(), 63u);
   EXPECT_EQ(response.items[0].id, 0x1000);
@@ -205,16 +205,16 @@ TEST_F(LinkTest, AStrayHeadByteBeforeTheReplyCostsOneReceiveNotTheReply) {
     fault.kind = BoardFault::Kind::kGarbage;
     fault.bytes = stray;  // "BB BB 02 00 ..." announces a frame of 517 bytes
     sim.AddFault(fault);
-    protocol::S_ProtocolFrame response;
-    ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, protocol::OPMODE_ONLINE), response), ExchangeResult::kReply);
+    kv::frames::S_ProtocolFrame response;
+    ASSERT_EQ(Exchange(protocol::ModeFrame(0x23, kv::frames::OPMODE_ONLINE), response), ExchangeResult::kReply);
     ASSERT_EQ(response.items.size(), 2u);
-    EXPECT_EQ(response.items[1].id, protocol::ITEM_OP_MODE);
+    EXPECT_EQ(response.items[1].id, kv::frames::ITEM_OP_MODE);
     EXPECT_EQ(sim.Requests().size(), 1u);
     // Nothing of it is left to be judged as the next reply.
-    protocol::S_ProtocolFrame next;
+    kv::frames::S_ProtocolFrame next;
     ASSERT_EQ(Exchange(protocol::SendOnceFrame(), next), ExchangeResult::kReply);
     ASSERT_EQ(next.items.size(), 1u);
-    EXPECT_EQ(next.items[0].id, protocol::ITEM_SEND_ONCE);
+    EXPECT_EQ(next.items[0].id, kv::frames::ITEM_SEND_ONCE);
   }
 }
 
@@ -224,7 +224,7 @@ TEST_F(LinkTest, DisconnectFromAnotherThreadEndsARunningExchange) {
   link.SetTimings(slow);
   AddFault(BoardFault::Kind::kSilence, std::nullopt);
   auto exchange = std::async(std::launch::async, [&] {
-    protocol::S_ProtocolFrame response;
+    kv::frames::S_ProtocolFrame response;
     return link.ExchangeFrame(protocol::ProbeFrame(), response);
   });
   ASSERT_TRUE(sim.WaitForRequests(1, kEventLimit));
@@ -240,9 +240,9 @@ TEST_F(LinkTest, PortVanishingEndsTheExchangeAtOnce) {
   serial::LinkTimings slow = FastTimings();
   slow.receiveLimit = kLongReceive;
   link.SetTimings(slow);
-  AddFault(BoardFault::Kind::kVanish, protocol::ITEM_PROBE);
+  AddFault(BoardFault::Kind::kVanish, kv::frames::ITEM_PROBE);
   const auto start = Clock::now();
-  protocol::S_ProtocolFrame response;
+  kv::frames::S_ProtocolFrame response;
   EXPECT_EQ(Exchange(protocol::ProbeFrame(), response), ExchangeResult::kPortLost);
   EXPECT_LT(Clock::now() - start, kEventLimit) << "waited for the receive instead of ending";
   EXPECT_TRUE(sim.Vanished());

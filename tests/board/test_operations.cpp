@@ -79,7 +79,7 @@ TEST_F(OperationTest, EveryFailingStatusShowsItsMessageAndStopsTheOperation) {
   for (const auto& [status, text] : cases) {
     sim.ClearLog();
     ui.boxes.clear();
-    AddFault(BoardFault::Kind::kStatus, protocol::ITEM_OP_MODE, status);
+    AddFault(BoardFault::Kind::kStatus, kv::frames::ITEM_OP_MODE, status);
     protocol::DoSet(ctx, view);
     EXPECT_EQ(Seen(), Strings{"02 0014=23 0003=03"}) << int{status};
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -166,9 +166,9 @@ TEST_F(OperationTest, RegisterRepliesLandInTheirCellsOnlyWithData) {
   fault.bytes = Hex("BB 01 00 17 00 06 10 3E 00 11 00 06 10 07 00 22 00 06 10 41 00 33 00 05 10 00 00 55");
   sim.AddFault(fault);
   const std::string before = view.cells[0][1];
-  const protocol::S_ProtocolFrame read = protocol::MakeFrame(
-      protocol::CMD_READ, {protocol::MakeItem(0x103E), protocol::MakeItem(0x1007),
-                           protocol::MakeItem(0x1041), protocol::MakeItem(0x1000)});
+  const kv::frames::S_ProtocolFrame read = kv::frames::MakeFrame(
+      kv::frames::CMD_READ, {kv::frames::MakeItem(0x103E), kv::frames::MakeItem(0x1007),
+                           kv::frames::MakeItem(0x1041), kv::frames::MakeItem(0x1000)});
   EXPECT_EQ(protocol::RunTransaction(ctx, &view, read), protocol::TransactionResult::kDone);
   EXPECT_EQ(view.cells[12][5], "0x11");
   EXPECT_EQ(view.cells[1][5], "0x22");
@@ -330,7 +330,7 @@ TEST_F(OperationTest, EveryOperationOnADisconnectedLinkShowsOneReceiveFailure) {
 
 TEST_F(OperationTest, SurplusReplyIsNotJudgedAsTheNextReply) {
   // The mode reply comes twice; the register write's own reply says no chip.
-  AddFault(BoardFault::Kind::kDuplicate, protocol::ITEM_OP_MODE);
+  AddFault(BoardFault::Kind::kDuplicate, kv::frames::ITEM_OP_MODE);
   AddFault(BoardFault::Kind::kStatus, 0x1000, 4);
   protocol::DoSet(ctx, view);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs"}));

@@ -187,14 +187,14 @@ TEST_F(WriteSafetyTest, CrcCoversExactlyTheBytesWrittenWhenTheViewIsEditedMidway
 
 TEST_F(WriteSafetyTest, SuccessOfABurnWaitsForTheBoardToAcceptTheCrc) {
   view.modeListBurn = true;
-  AddFault(BoardFault::Kind::kStatus, protocol::ITEM_CRC, 1);
+  AddFault(BoardFault::Kind::kStatus, kv::frames::ITEM_CRC, 1);
   protocol::DoBurnOtp(ctx, view);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=01", "02 regs", "02 0004=01", CrcItem(image)}));
   EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
 
   // A SET from a view in Burn: apply, CRC refused, no success either.
   Reset();
-  AddFault(BoardFault::Kind::kStatus, protocol::ITEM_CRC, 4);
+  AddFault(BoardFault::Kind::kStatus, kv::frames::ITEM_CRC, 4);
   protocol::DoSet(ctx, view);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs", "02 0004=01", CrcItem(image)}));
   EXPECT_EQ(ui.Texts(), Strings{"Not connected to the burning chip! "});
@@ -212,7 +212,7 @@ TEST_F(WriteSafetyTest, RejectedCrcEndsEveryDownloadWithoutDownloadSuccess) {
     const std::string name = op.name;
     if (name.rfind("DOWNLOAD", 0) != 0 || name == "DOWNLOAD custom list") continue;
     Reset();
-    AddFault(BoardFault::Kind::kStatus, protocol::ITEM_CRC, 1);
+    AddFault(BoardFault::Kind::kStatus, kv::frames::ITEM_CRC, 1);
     op.run(ctx, view);
     EXPECT_EQ(ui.Texts(), Strings{"Fail! "}) << name;
     EXPECT_EQ(Seen().back(), CrcItem(image)) << name;  // download done never sent
@@ -224,7 +224,7 @@ TEST_F(WriteSafetyTest, SuccessOfACustomBurnInBurnWaitsForTheCrcAndTheDownload) 
   store.customText = Texts(image);
   view.modeListBurn = true;
   const std::pair<std::uint16_t, std::string> refusals[] = {
-      {protocol::ITEM_CRC, "Fail! "},
+      {kv::frames::ITEM_CRC, "Fail! "},
   };
   for (const auto& [item, text] : refusals) {
     Reset();

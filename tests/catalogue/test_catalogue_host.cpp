@@ -149,9 +149,9 @@ TEST_F(HostTest, RoundTripThroughTheCatalogueAndTheSameModelAgain) {
   std::vector<bool> stepModeShared;
   auto toolRecorded = [&](platform::Dialog& tool) { tools.push_back(tool.windowTitle().toStdString()); };
   auto stepModeOf = [&](platform::Dialog& kv431) {
-    platform::Dialog* addr = Inner(kv431, ui::pages::id::kIdStep);
+    platform::Dialog* addr = Inner(kv431, logic::pages::id::kIdStep);
     EXPECT_NE(addr, nullptr);
-    stepModeShared.push_back(addr != nullptr && driver.Checked(*addr, ui::pages::id::kIdStep));
+    stepModeShared.push_back(addr != nullptr && driver.Checked(*addr, logic::pages::id::kIdStep));
   };
   auto startRow = [&](int row, bool byNext) {
     return [&, row, byNext](platform::Dialog& catalogue) {
@@ -169,25 +169,25 @@ TEST_F(HostTest, RoundTripThroughTheCatalogueAndTheSameModelAgain) {
   Next([&](platform::Dialog& kv431) {
     toolRecorded(kv431);
     // The ID step mode lives in the library's store, not in the window.
-    ASSERT_TRUE(driver.Select(kv431, ui::id::kWorkingMode, "Offline "));
-    platform::Dialog* tabs = Inner(kv431, ui::pages::id::kTab);
+    ASSERT_TRUE(driver.Select(kv431, logic::id::kWorkingMode, "Offline "));
+    platform::Dialog* tabs = Inner(kv431, logic::pages::id::kTab);
     ASSERT_NE(tabs, nullptr);
-    ASSERT_TRUE(driver.SelectTab(*tabs, ui::pages::id::kTab, 3));
-    platform::Dialog* addr = Inner(kv431, ui::pages::id::kIdStep);
+    ASSERT_TRUE(driver.SelectTab(*tabs, logic::pages::id::kTab, 3));
+    platform::Dialog* addr = Inner(kv431, logic::pages::id::kIdStep);
     ASSERT_NE(addr, nullptr);
-    ASSERT_TRUE(driver.Click(*addr, ui::pages::id::kIdStep));
-    ASSERT_TRUE(driver.MenuCommand(kv431, ui::id::kMenuCatalogue));
+    ASSERT_TRUE(driver.Click(*addr, logic::pages::id::kIdStep));
+    ASSERT_TRUE(driver.MenuCommand(kv431, logic::id::kMenuCatalogue));
   });
   Next(startRow(kRowKv431, true));
   Next([&](platform::Dialog& kv431) {
     toolRecorded(kv431);
     stepModeOf(kv431);
-    ASSERT_TRUE(driver.MenuCommand(kv431, ui::id::kMenuCatalogue));
+    ASSERT_TRUE(driver.MenuCommand(kv431, logic::id::kMenuCatalogue));
   });
   Next(startRow(kRowKv433, true));
   Next([&](platform::Dialog& kv433) {
     toolRecorded(kv433);
-    ASSERT_TRUE(driver.MenuCommand(kv433, ui::id::kMenuCatalogue));
+    ASSERT_TRUE(driver.MenuCommand(kv433, logic::id::kMenuCatalogue));
   });
   Next(startRow(kRowKv431, false));
   Next([&](platform::Dialog& kv431) {
@@ -220,7 +220,7 @@ TEST_F(HostTest, RoundTripThroughTheCatalogueAndTheSameModelAgain) {
 
 TEST_F(HostTest, ClosingANestedCatalogueEndsEveryRunWithoutAsking) {
   Next([&](platform::Dialog& catalogue) { EXPECT_TRUE(driver.DoubleClickRow(catalogue, kModelList, kRowKv431)); });
-  Next([&](platform::Dialog& kv431) { ASSERT_TRUE(driver.MenuCommand(kv431, ui::id::kMenuCatalogue)); });
+  Next([&](platform::Dialog& kv431) { ASSERT_TRUE(driver.MenuCommand(kv431, logic::id::kMenuCatalogue)); });
   Next([&](platform::Dialog& catalogue) {
     EXPECT_EQ(platform::ModalDepth(), 3);
     driver.CloseBox(catalogue);

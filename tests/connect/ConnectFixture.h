@@ -107,11 +107,11 @@ class ConnectTest : public ::testing::Test {
 
   // Selects the simulator's port and connects the main dialog; waits for the probe.
   void Connect() {
-    ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
-    ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
+    ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
     ASSERT_TRUE(platform::TestDriver::WaitFor(
-        [&] { return dlg->Text(id::kConnect) != "Connecting"; }, kWaitMs));
-    ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
+        [&] { return dlg->Text(logic::id::kConnect) != "Connecting"; }, kWaitMs));
+    ASSERT_EQ(dlg->Text(logic::id::kConnect), "Disconnect");
     sim.ClearLog();
     driver.ClearBoxes();
   }
@@ -181,7 +181,7 @@ class ModelConnectTest : public ConnectTest, public ::testing::WithParamInterfac
   const core::ModelProfile& Profile() const { return GetParam().profile(); }
 };
 
-inline constexpr int kMainOperations[] = {id::kSet,     id::kRead,    id::kSendOnce,
-                                          id::kBurnOtp, id::kReadOtp, id::kDownload};
+inline constexpr int kMainOperations[] = {logic::id::kSet,     logic::id::kRead,    logic::id::kSendOnce,
+                                          logic::id::kBurnOtp, logic::id::kReadOtp, logic::id::kDownload};
 
 }  // namespace kv::ui::test

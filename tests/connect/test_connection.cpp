@@ -13,46 +13,46 @@ namespace {
 
 TEST_F(ConnectTest, ConnectProbesTheBoardAndEnablesTheOperations) {
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
-  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connecting");
-  EXPECT_FALSE(dlg->IsEnabled(id::kConnect));
-  EXPECT_FALSE(dlg->IsEnabled(id::kPort));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(id::kConnect) == "Disconnect"; }, kWaitMs));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connecting");
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kConnect));
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kPort));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(logic::id::kConnect) == "Disconnect"; }, kWaitMs));
 
   EXPECT_EQ(Seen(), (std::vector<std::string>{"01 0001", "02 0014=23"}));
-  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
-  EXPECT_FALSE(dlg->IsEnabled(id::kPort));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kConnect));
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kPort));
   for (int button : kMainOperations) EXPECT_TRUE(dlg->IsEnabled(button)) << button;
   EXPECT_TRUE(driver.Boxes().empty());
 
   // Disconnect: no message, the operations locked again.
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
   EXPECT_FALSE(link.IsConnected());
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
-  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kPort));
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
 TEST_F(ConnectTest, ConnectWithoutASelectedPortAsksForOne) {
-  dlg->SetCurSel(id::kPort, -1);
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  dlg->SetCurSel(logic::id::kPort, -1);
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
   ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Please select serial port!"});
   EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
   EXPECT_TRUE(driver.Boxes()[0].systemModal);
-  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
-  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kPort));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kConnect));
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
 }
 
 TEST_F(ConnectTest, PortThatCannotBeOpened) {
-  dlg->AddString(id::kPort, "/nonexistent/ttyKV");
-  ASSERT_TRUE(driver.Select(*dlg, id::kPort, "/nonexistent/ttyKV"));
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  dlg->AddString(logic::id::kPort, "/nonexistent/ttyKV");
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, "/nonexistent/ttyKV"));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Open [/nonexistent/ttyKV] failed!"});
-  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
-  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kPort));
   EXPECT_FALSE(link.IsConnected());
 }
 
@@ -61,8 +61,8 @@ TEST_F(ConnectTest, PortHeldByAnotherProgramCannotBeOpened) {
   const int held = ::open(sim.PortPath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Open [" + sim.PortPath() + "] failed!"});
   EXPECT_FALSE(link.IsConnected());
   EXPECT_TRUE(sim.Requests().empty());
@@ -71,13 +71,13 @@ TEST_F(ConnectTest, PortHeldByAnotherProgramCannotBeOpened) {
 
 TEST_F(ConnectTest, SilentBoardIsNotFound) {
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x0001, 0, 3);
-  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, kWaitMs));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Can not find RF Burner!"});
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
-  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
-  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kPort));
   EXPECT_FALSE(link.IsConnected());
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
 }
@@ -85,8 +85,8 @@ TEST_F(ConnectTest, SilentBoardIsNotFound) {
 TEST_F(ConnectTest, BoardAnsweringSomethingElseIsNotFound) {
   // A probe item that is not the board's 6 (status fail) is no board either.
   AddFault(boardsim::BoardFault::Kind::kStatus, 0x0001, 1);
-  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !driver.Boxes().empty(); }, kWaitMs));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Can not find RF Burner!"});
   EXPECT_EQ(Seen(), std::vector<std::string>{"01 0001"});
@@ -94,24 +94,24 @@ TEST_F(ConnectTest, BoardAnsweringSomethingElseIsNotFound) {
 
 TEST_F(ConnectTest, PortListFollowsThePortsOnlyWhenTheirSetChanges) {
   // Not connected: a change refills the list without a selection.
-  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
   Controller().PollPorts();  // nothing changed: the selection stays
-  EXPECT_EQ(dlg->Text(id::kPort), sim.PortPath());
+  EXPECT_EQ(dlg->Text(logic::id::kPort), sim.PortPath());
 
   serial::PortListSources none;
   none.sysfsTtyDir = "/nonexistent";
   none.readEnvironment = false;
   Controller().SetPortSources(none);
   Controller().PollPorts();
-  EXPECT_EQ(dlg->Count(id::kPort), 0);
+  EXPECT_EQ(dlg->Count(logic::id::kPort), 0);
   EXPECT_TRUE(driver.Boxes().empty());
 
   serial::PortListSources simOnly = none;
   simOnly.extraPorts = sim.PortPath();
   Controller().SetPortSources(simOnly);
   Controller().PollPorts();
-  EXPECT_EQ(dlg->Items(id::kPort), std::vector<std::string>{sim.PortPath()});
-  EXPECT_EQ(dlg->CurSel(id::kPort), -1);
+  EXPECT_EQ(dlg->Items(logic::id::kPort), std::vector<std::string>{sim.PortPath()});
+  EXPECT_EQ(dlg->CurSel(logic::id::kPort), -1);
 }
 
 TEST_F(ConnectTest, ConnectedPortRemovedDisconnectsWithAMessage) {
@@ -125,9 +125,9 @@ TEST_F(ConnectTest, ConnectedPortRemovedDisconnectsWithAMessage) {
   EXPECT_FALSE(link.IsConnected());
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                             "The serial port has been removed. Please insert the serial port and try again!"});
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
-  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
-  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kPort));
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
   // The hidden register view follows without a second message.
   EXPECT_EQ(View().Count(pid::kPort), 0);
@@ -140,11 +140,11 @@ TEST_F(ConnectTest, RemovingAnotherPortWhileConnectedChangesNothing) {
   simOnly.readEnvironment = false;
   simOnly.extraPorts = sim.PortPath();
   Controller().SetPortSources(simOnly);
-  const auto before = dlg->Items(id::kPort);
+  const auto before = dlg->Items(logic::id::kPort);
   Controller().OnDeviceChange();
   EXPECT_TRUE(link.IsConnected());
-  EXPECT_EQ(dlg->Items(id::kPort), before);
-  EXPECT_EQ(dlg->Text(id::kPort), sim.PortPath());
+  EXPECT_EQ(dlg->Items(logic::id::kPort), before);
+  EXPECT_EQ(dlg->Text(logic::id::kPort), sim.PortPath());
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
@@ -159,31 +159,31 @@ TEST_F(ConnectTest, WorkingModeShowsItsButtons) {
       {"Online ", true, true, false, false},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, c.mode));
-    EXPECT_EQ(dlg->IsShown(id::kSet), c.set) << c.mode;
-    EXPECT_EQ(dlg->IsShown(id::kSendOnce), c.sendOnce) << c.mode;
-    EXPECT_EQ(dlg->IsShown(id::kBurnOtp), c.burn) << c.mode;
-    EXPECT_EQ(dlg->IsShown(id::kDownload), c.download) << c.mode;
-    EXPECT_FALSE(dlg->IsShown(id::kRead));
-    EXPECT_FALSE(dlg->IsShown(id::kReadOtp));
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, c.mode));
+    EXPECT_EQ(dlg->IsShown(logic::id::kSet), c.set) << c.mode;
+    EXPECT_EQ(dlg->IsShown(logic::id::kSendOnce), c.sendOnce) << c.mode;
+    EXPECT_EQ(dlg->IsShown(logic::id::kBurnOtp), c.burn) << c.mode;
+    EXPECT_EQ(dlg->IsShown(logic::id::kDownload), c.download) << c.mode;
+    EXPECT_FALSE(dlg->IsShown(logic::id::kRead));
+    EXPECT_FALSE(dlg->IsShown(logic::id::kReadOtp));
   }
 }
 
 TEST_F(ConnectTest, WorkingModeDrivesTheIdPage) {
   ASSERT_NE(dlg->packetPages(), nullptr);
   platform::Dialog& controls = *dlg->packetPages()->pages[3];  // ID/ADDR
-  const int idControls[] = {pages::id::kIdNoChange, pages::id::kIdStep, pages::id::kIdCustom,
-                            pages::id::kIdStepValue, pages::id::kImportIdList};
-  controls.SetCheck(pages::id::kIdNoChange, false);
-  controls.SetCheck(pages::id::kIdCustom, true);
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  const int idControls[] = {logic::pages::id::kIdNoChange, logic::pages::id::kIdStep, logic::pages::id::kIdCustom,
+                            logic::pages::id::kIdStepValue, logic::pages::id::kImportIdList};
+  controls.SetCheck(logic::pages::id::kIdNoChange, false);
+  controls.SetCheck(logic::pages::id::kIdCustom, true);
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
   EXPECT_EQ(context.store().idMode, core::IDMODE_CUSTOM);
   // Offline with the ID mode Custom: the radios and only the list button.
   const bool offlineCustom[] = {true, true, true, false, true};
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(controls.IsEnabled(idControls[i]), offlineCustom[i]) << idControls[i];
   }
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Online "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Online "));
   for (int control : idControls) EXPECT_FALSE(controls.IsEnabled(control)) << control;
   EXPECT_EQ(dlg->workingMode(), 0);
 }

@@ -20,12 +20,12 @@ namespace kv::ui::test {
 namespace {
 
 using Strings = std::vector<std::string>;
-namespace did = direct::id;
+namespace did = logic::direct::id;
 
 class DirectOnlyTool : public ModelConnectTest {
  protected:
   platform::Dialog& Panel() const { return *dlg->directWindow(); }
-  direct::DirectPicture Picture() const { return dlg->directWindow()->Panel().PictureToPaint(); }
+  logic::direct::DirectPicture Picture() const { return dlg->directWindow()->Panel().PictureToPaint(); }
   std::string CrcItem() {
     const auto bytes = core::RegisterBytesFromTexts(context.store().hexText);
     char text[16];
@@ -48,9 +48,9 @@ bool DirectOnly(const core::ModelProfile& p) { return !p.rules.packetMode; }
 
 INSTANTIATE_TEST_SUITE_P(Each, DirectOnlyTool, ::testing::ValuesIn(BuiltModels(&DirectOnly)), BuiltModelName);
 
-constexpr int kStrip[] = {id::kStripPreamble, id::kStripHeadSync, id::kStripIdAddr,
-                          id::kStripKeyValue, id::kStripLbd,      id::kStripStopBit,
-                          id::kSumPreambleLength, id::kSumIdValue, id::kSumStopDisable};
+constexpr int kStrip[] = {logic::id::kStripPreamble, logic::id::kStripHeadSync, logic::id::kStripIdAddr,
+                          logic::id::kStripKeyValue, logic::id::kStripLbd,      logic::id::kStripStopBit,
+                          logic::id::kSumPreambleLength, logic::id::kSumIdValue, logic::id::kSumStopDisable};
 
 TEST_P(DirectOnlyTool, OpensWithTheOneDirectPanelAndNothingOfPacketMode) {
   const bool ook = !Profile().rules.modulationChoice;
@@ -58,24 +58,24 @@ TEST_P(DirectOnlyTool, OpensWithTheOneDirectPanelAndNothingOfPacketMode) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(dlg->packetPages(), nullptr);
-  EXPECT_FALSE(dlg->IsShown(id::kDirect));
-  EXPECT_FALSE(dlg->IsShown(id::kPacket));
-  EXPECT_TRUE(dlg->IsChecked(id::kDirect));
+  EXPECT_FALSE(dlg->IsShown(logic::id::kDirect));
+  EXPECT_FALSE(dlg->IsShown(logic::id::kPacket));
+  EXPECT_TRUE(dlg->IsChecked(logic::id::kDirect));
   for (int control : kStrip) EXPECT_FALSE(dlg->IsShown(control)) << control;
   EXPECT_EQ(dlg->packetMode(), 0);
 
-  EXPECT_EQ(dlg->Text(id::kDataRate), ook ? "1.00" : "10.00");
-  EXPECT_EQ(dlg->IsShown(id::kModulation), !ook);
-  EXPECT_EQ(driver.Text(*dlg, id::kLedEnable), "Disable");
-  EXPECT_FALSE(dlg->IsEnabled(id::kLedOutputLevel));
-  EXPECT_FALSE(dlg->IsEnabled(id::kLedFlicker));
-  EXPECT_FALSE(dlg->IsEnabled(id::kLedCurrent));
+  EXPECT_EQ(dlg->Text(logic::id::kDataRate), ook ? "1.00" : "10.00");
+  EXPECT_EQ(dlg->IsShown(logic::id::kModulation), !ook);
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kLedEnable), "Disable");
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedOutputLevel));
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedFlicker));
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedCurrent));
   EXPECT_EQ(Panel().Text(did::kSleepTimeLabel), ook ? "[ Sleep Time: 4.00ms]" : "[ Sleep Time: 0.40ms]");
-  EXPECT_EQ(Picture(), direct::DirectPicture::Asynchronous);
+  EXPECT_EQ(Picture(), logic::direct::DirectPicture::Asynchronous);
 
   const bool hides = !Profile().header.hiddenSettingLines;  // KV431P
-  for (int control : {id::kLbdVolt, id::kLedEnable, id::kGpio0, id::kGpio1, id::kChannelStep,
-                      id::kLedGroup, id::kGpioGroup}) {
+  for (int control : {logic::id::kLbdVolt, logic::id::kLedEnable, logic::id::kGpio0, logic::id::kGpio1, logic::id::kChannelStep,
+                      logic::id::kLedGroup, logic::id::kGpioGroup}) {
     EXPECT_EQ(dlg->IsShown(control), !hides) << control;
   }
   EXPECT_EQ(Panel().IsShown(did::kDirectMode), !hides);
@@ -92,8 +92,8 @@ TEST_P(DirectOnlyTool, OpensWithTheOneDirectPanelAndNothingOfPacketMode) {
   for (int control : kStrip) EXPECT_FALSE(dlg->IsShown(control)) << control;
 
   // The data rate's kill focus recomputes the sleep time.
-  ASSERT_TRUE(driver.Retype(*dlg, id::kDataRate, "1.00"));
-  ASSERT_TRUE(driver.Leave(*dlg, id::kDataRate));
+  ASSERT_TRUE(driver.Retype(*dlg, logic::id::kDataRate, "1.00"));
+  ASSERT_TRUE(driver.Leave(*dlg, logic::id::kDataRate));
   EXPECT_EQ(Panel().Text(did::kSleepTimeLabel), "[ Sleep Time: 4.00ms]");
   EXPECT_EQ(dlg->directWindow(), panel);
 }
@@ -102,24 +102,24 @@ TEST_P(DirectOnlyTool, SynchronousClockPinsTakeTheGpioAndChangeThePicture) {
   if (!Panel().IsShown(did::kDirectMode)) GTEST_SKIP() << "no Direct Mode list in this tool";
   ASSERT_TRUE(driver.Select(Panel(), did::kDirectMode, "Synchronous "));
   ASSERT_TRUE(driver.Select(Panel(), did::kClock, "GPIO1 "));
-  EXPECT_EQ(Picture(), direct::DirectPicture::ClockOnGpio1);
-  EXPECT_EQ(driver.Text(*dlg, id::kGpio1), "clock");
-  EXPECT_FALSE(dlg->IsEnabled(id::kGpio1));
-  EXPECT_TRUE(dlg->IsEnabled(id::kGpio0));
+  EXPECT_EQ(Picture(), logic::direct::DirectPicture::ClockOnGpio1);
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kGpio1), "clock");
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kGpio1));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kGpio0));
   ASSERT_TRUE(driver.Select(Panel(), did::kClock, "GPIO0 "));
-  EXPECT_EQ(Picture(), direct::DirectPicture::ClockOnGpio0);
-  EXPECT_EQ(driver.Text(*dlg, id::kGpio0), "clock");
-  EXPECT_FALSE(dlg->IsEnabled(id::kGpio0));
+  EXPECT_EQ(Picture(), logic::direct::DirectPicture::ClockOnGpio0);
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kGpio0), "clock");
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kGpio0));
   ASSERT_TRUE(driver.Select(Panel(), did::kDirectMode, "Asynchronous "));
-  EXPECT_EQ(Picture(), direct::DirectPicture::Asynchronous);
-  EXPECT_TRUE(dlg->IsEnabled(id::kGpio0));
-  EXPECT_TRUE(dlg->IsEnabled(id::kGpio1));
+  EXPECT_EQ(Picture(), logic::direct::DirectPicture::Asynchronous);
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kGpio0));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kGpio1));
 }
 
 TEST_P(DirectOnlyTool, ProbeAndModeFramesCarryTheModelsChipCode) {
   Connect();  // the board refuses any other chip code
   EXPECT_EQ(sim.Model().chipCodeReceived, Profile().chipCode);
-  Press(id::kSet);
+  Press(logic::id::kSet);
   ASSERT_FALSE(Seen().empty());
   EXPECT_EQ(Seen().front(), ModeItem(3));
   EXPECT_TRUE(BoxTexts().empty()) << BoxTexts().front();
@@ -127,13 +127,13 @@ TEST_P(DirectOnlyTool, ProbeAndModeFramesCarryTheModelsChipCode) {
 
 TEST_P(DirectOnlyTool, EveryDownloadSendsIdModeNoChangeFirst) {
   Connect();
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
-  EXPECT_TRUE(dlg->IsShown(id::kDownload));
-  EXPECT_FALSE(dlg->IsShown(id::kSet));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
+  EXPECT_TRUE(dlg->IsShown(logic::id::kDownload));
+  EXPECT_FALSE(dlg->IsShown(logic::id::kSet));
   for (int round = 0; round < 2; ++round) {
     sim.ClearLog();
     driver.ClearBoxes();
-    Press(id::kDownload);
+    Press(logic::id::kDownload);
     EXPECT_EQ(Seen(), (Strings{"02 002E=00", ModeItem(2), "02 regs", CrcItem(), "02 0004=04"}));
     EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
   }
@@ -143,7 +143,7 @@ TEST_P(DirectOnlyTool, EveryDownloadSendsIdModeNoChangeFirst) {
 TEST_P(DirectOnlyTool, ABoardThatFallsSilentShowsFailOnceAndSendsNothingMore) {
   Connect();
   AddFault(boardsim::BoardFault::Kind::kSilence, std::nullopt, 0, 100);
-  Press(id::kSet);
+  Press(logic::id::kSet);
   EXPECT_EQ(BoxTexts(), Strings{"Fail! "});
   EXPECT_EQ(driver.LastBox()->caption, "Wrong");
   // The three attempts of the first frame, nothing after it.
@@ -157,10 +157,10 @@ TEST_P(DirectOnlyTool, ABoardThatFallsSilentShowsFailOnceAndSendsNothingMore) {
 TEST_P(DirectOnlyTool, BurnedChipAnsweredYes) {
   Connect();
   MakeBurned();
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Burn "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Burn "));
   driver.AnswerBox(platform::kIdYes);  // one time programmable
   driver.AnswerBox(platform::kIdYes);  // already burned
-  Press(id::kBurnOtp);
+  Press(logic::id::kBurnOtp);
   const bool goesOn = Profile().link.burnedContinueKeepsGoing;
   Strings expected = {ModeItem(1), "02 regs", "02 0004=03"};
   if (goesOn) expected.push_back(CrcItem());
@@ -170,17 +170,17 @@ TEST_P(DirectOnlyTool, BurnedChipAnsweredYes) {
   EXPECT_EQ(boxes[1], std::string(protocol::kBurnedQuestionText));
   EXPECT_EQ(boxes[2], "Success!");
   EXPECT_EQ(sim.Model().applies, 0);
-  EXPECT_EQ(dlg->Text(id::kBurnOtp), "BURN OTP");
-  EXPECT_TRUE(dlg->IsEnabled(id::kBurnOtp));
+  EXPECT_EQ(dlg->Text(logic::id::kBurnOtp), "BURN OTP");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kBurnOtp));
 }
 
 TEST_P(DirectOnlyTool, BurnedChipAnsweredNoStopsTheOperation) {
   Connect();
   MakeBurned();
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Burn "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Burn "));
   driver.AnswerBox(platform::kIdYes);
   driver.AnswerBox(platform::kIdNo);
-  Press(id::kBurnOtp);
+  Press(logic::id::kBurnOtp);
   EXPECT_EQ(Seen(), (Strings{ModeItem(1), "02 regs"}));
   EXPECT_EQ(BoxTexts(), (Strings{"One Time Programmable, do you want to continue?",
                                  std::string(protocol::kBurnedQuestionText)}));
@@ -202,7 +202,7 @@ TEST_P(DirectOnlyTool, ImportOfItsOwnHeaderKeepsThePanelAndGivesBackTheImage) {
   ASSERT_TRUE(driver.Select(Panel(), did::kTimeToSleep, 7));
   ASSERT_TRUE(driver.Select(Panel(), did::kWakeUpEdge, 1));
   driver.AnswerFile(path);
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuExport));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
   const core::RegisterImage exported = context.store().regs;
   std::string text = ReadFile(path);
   char row[32], edited[32];
@@ -216,19 +216,19 @@ TEST_P(DirectOnlyTool, ImportOfItsOwnHeaderKeepsThePanelAndGivesBackTheImage) {
 
   // The windows show something else before the import.
   ASSERT_TRUE(driver.Select(Panel(), did::kTimeToSleep, 0));
-  ASSERT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+  ASSERT_TRUE(driver.Retype(*dlg, logic::id::kFrequency, "868.35"));
   direct::DirectPanelWindow* panel = dlg->directWindow();
   driver.AnswerFile(path);
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuImport));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuImport));
   std::filesystem::remove(path);
   EXPECT_TRUE(driver.Boxes().empty()) << driver.LastBox()->text;
 
   EXPECT_EQ(dlg->directWindow(), panel);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(dlg->packetPages(), nullptr);
-  EXPECT_FALSE(dlg->IsShown(id::kPacket));
+  EXPECT_FALSE(dlg->IsShown(logic::id::kPacket));
   EXPECT_EQ(driver.Text(Panel(), did::kTimeToSleep), "32 ");
-  EXPECT_EQ(dlg->Text(id::kFrequency), "433.92");
+  EXPECT_EQ(dlg->Text(logic::id::kFrequency), "433.92");
   // Direct mode sets bit 4 again.
   dlg->RefreshRegisters();
   EXPECT_EQ(context.store().regs, exported);

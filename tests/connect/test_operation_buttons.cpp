@@ -44,10 +44,10 @@ class OperationButtonTest : public ConnectTest {
     return text;
   }
   void ExpectIdleAndConnected() {
-    EXPECT_EQ(dlg->Text(id::kSet), "SET");
-    EXPECT_EQ(dlg->Text(id::kConnect), "Disconnect");
-    for (int control : {id::kSet, id::kRead, id::kSendOnce, id::kBurnOtp, id::kReadOtp, id::kDownload,
-                        id::kConnect, id::kWorkingMode}) {
+    EXPECT_EQ(dlg->Text(logic::id::kSet), "SET");
+    EXPECT_EQ(dlg->Text(logic::id::kConnect), "Disconnect");
+    for (int control : {logic::id::kSet, logic::id::kRead, logic::id::kSendOnce, logic::id::kBurnOtp, logic::id::kReadOtp, logic::id::kDownload,
+                        logic::id::kConnect, logic::id::kWorkingMode}) {
       EXPECT_TRUE(dlg->IsEnabled(control)) << control;
     }
   }
@@ -56,13 +56,13 @@ class OperationButtonTest : public ConnectTest {
 TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
   HoldReply(0x0004);
   CPermission* before = Controller().currentView();
-  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
   // While it runs: its row, Connect and the mode list are locked.
-  EXPECT_EQ(dlg->Text(id::kSet), "Setting");
-  for (int control : {id::kSet, id::kRead, id::kSendOnce, id::kConnect, id::kWorkingMode}) {
+  EXPECT_EQ(dlg->Text(logic::id::kSet), "Setting");
+  for (int control : {logic::id::kSet, logic::id::kRead, logic::id::kSendOnce, logic::id::kConnect, logic::id::kWorkingMode}) {
     EXPECT_FALSE(dlg->IsEnabled(control)) << control;
   }
-  EXPECT_TRUE(dlg->IsEnabled(id::kBurnOtp));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kBurnOtp));
   sim.ReleaseHeld();
   WaitIdle();
 
@@ -70,20 +70,20 @@ TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
   const auto image = core::RegisterBytesFromTexts(context.store().hexText);
   EXPECT_EQ(LastRegisterWrite(), std::vector<std::uint8_t>(image.begin(), image.end()));
   EXPECT_EQ(sim.Model().chip, image);
-  EXPECT_EQ(dlg->Text(id::kCrc), CrcLabelText(core::Crc16Registers(image)));
+  EXPECT_EQ(dlg->Text(logic::id::kCrc), CrcLabelText(core::Crc16Registers(image)));
   EXPECT_TRUE(driver.Boxes().empty());
   ExpectIdleAndConnected();
 
   // Every press ran on a new view; the replaced ones are gone once idle.
   EXPECT_NE(Controller().currentView(), before);
-  Press(id::kSet);
+  Press(logic::id::kSet);
   EXPECT_EQ(Controller().retiredViews(), 0);
   EXPECT_EQ(LiveViews(), 1);
 }
 
 TEST_F(OperationButtonTest, AViewReplacedWhileItsOperationRunsGoesWhenItEnds) {
   HoldReply(0x0004);
-  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
   CPermission* running = Controller().currentView();
   // Ctrl+Shift+F8 while SET runs: a visible view becomes the current one.
   ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
@@ -98,8 +98,8 @@ TEST_F(OperationButtonTest, AViewReplacedWhileItsOperationRunsGoesWhenItEnds) {
 }
 
 TEST_F(OperationButtonTest, SetFollowsTheSettingsOfThePress) {
-  ASSERT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
-  Press(id::kSet);
+  ASSERT_TRUE(driver.Retype(*dlg, logic::id::kFrequency, "868.35"));
+  Press(logic::id::kSet);
   dlg->RefreshRegisters();
   const auto image = core::RegisterBytesFromTexts(context.store().hexText);
   EXPECT_EQ(LastRegisterWrite(), std::vector<std::uint8_t>(image.begin(), image.end()));
@@ -107,18 +107,18 @@ TEST_F(OperationButtonTest, SetFollowsTheSettingsOfThePress) {
 
 TEST_F(OperationButtonTest, SendOnceRunsOnTheCurrentViewWithoutRecomputing) {
   CPermission* view = Controller().currentView();
-  Press(id::kSendOnce);
+  Press(logic::id::kSendOnce);
   EXPECT_EQ(Seen(), Strings{"02 002D=01"});
   EXPECT_EQ(Controller().currentView(), view);
-  EXPECT_EQ(dlg->Text(id::kSendOnce), "SEND ONCE");
+  EXPECT_EQ(dlg->Text(logic::id::kSendOnce), "SEND ONCE");
   EXPECT_TRUE(driver.Boxes().empty());
   ExpectIdleAndConnected();
 }
 
 TEST_F(OperationButtonTest, BurnOtpAsksFirstAndNoSendsNothing) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Burn "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Burn "));
   driver.AnswerBox(platform::kIdNo);
-  ASSERT_TRUE(driver.Click(*dlg, id::kBurnOtp));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kBurnOtp));
   ASSERT_EQ(driver.Boxes().size(), 1u);
   const auto& question = driver.Boxes()[0];
   EXPECT_EQ(question.text, "One Time Programmable, do you want to continue?");
@@ -128,54 +128,54 @@ TEST_F(OperationButtonTest, BurnOtpAsksFirstAndNoSendsNothing) {
   platform::TestDriver::Pump(50);
   EXPECT_TRUE(sim.Requests().empty());
   EXPECT_FALSE(Controller().operationRunning());
-  EXPECT_TRUE(dlg->IsEnabled(id::kBurnOtp));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kBurnOtp));
 
   // Yes: burn mode, registers with the apply the burn flag asks for, CRC.
   driver.ClearBoxes();
   driver.AnswerBox(platform::kIdYes);
-  Press(id::kBurnOtp);
+  Press(logic::id::kBurnOtp);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=01", "02 regs", "02 0004=01", CrcItem()}));
   EXPECT_EQ(BoxTexts(), Strings{"One Time Programmable, do you want to continue?"});
-  EXPECT_EQ(dlg->Text(id::kBurnOtp), "BURN OTP");
-  EXPECT_TRUE(dlg->IsEnabled(id::kReadOtp));
+  EXPECT_EQ(dlg->Text(logic::id::kBurnOtp), "BURN OTP");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kReadOtp));
 }
 
 TEST_F(OperationButtonTest, BurnOverAnAlreadyBurnedChipContinuesOnYes) {
   boardsim::BoardModel model = sim.Model();
   model.otpBurned = true;
   sim.SetModel(model);
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Burn "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Burn "));
   driver.AnswerBox(platform::kIdYes);  // one time programmable
   driver.AnswerBox(platform::kIdYes);  // already burned
-  Press(id::kBurnOtp);
+  Press(logic::id::kBurnOtp);
   const Strings seen = Seen();
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen.back(), "02 0004=03");
   EXPECT_EQ(BoxTexts(), (Strings{"One Time Programmable, do you want to continue?",
                                  std::string(protocol::kBurnedQuestionText), "Success!"}));
-  EXPECT_EQ(dlg->Text(id::kBurnOtp), "BURN OTP");
+  EXPECT_EQ(dlg->Text(logic::id::kBurnOtp), "BURN OTP");
 }
 
 TEST_F(OperationButtonTest, DownloadWithUnchangedAndSteppedIds) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
   context.store().idMode = core::IDMODE_NO_CHANGE;
-  Press(id::kDownload);
+  Press(logic::id::kDownload);
   EXPECT_EQ(Seen(), (Strings{"02 002E=00", "02 0014=23 0003=02", "02 regs", CrcItem(), "02 0004=04"}));
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
-  EXPECT_EQ(dlg->Text(id::kDownload), "DOWNLOAD");
+  EXPECT_EQ(dlg->Text(logic::id::kDownload), "DOWNLOAD");
 
   // Step, typed on the ID/ADDR page: the edit is taken into the store when
   // the press runs, without the edit losing the focus first.
   sim.ClearLog();
   driver.ClearBoxes();
   pages::CDIALOGTAB& host = *dlg->packetPages();
-  ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
+  ASSERT_TRUE(driver.SelectTab(host, logic::pages::id::kTab, 3));
   platform::Dialog& addr = *host.pages[3];
-  ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
+  ASSERT_TRUE(driver.Click(addr, logic::pages::id::kIdStep));
   ASSERT_EQ(context.store().idMode, core::IDMODE_STEP);
-  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "258"));  // decimal: 0x102
-  ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
-  EXPECT_FALSE(addr.IsEnabled(pages::id::kImportIdList));
+  ASSERT_TRUE(driver.Retype(addr, logic::pages::id::kIdStepValue, "258"));  // decimal: 0x102
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kDownload));
+  EXPECT_FALSE(addr.IsEnabled(logic::pages::id::kImportIdList));
   WaitIdle();
   EXPECT_EQ(Seen(), (Strings{"02 002E=01", "02 002F=02010000", "02 0014=23 0003=02", "02 regs",
                              CrcItem(), "02 0004=04"}));
@@ -186,26 +186,26 @@ TEST_F(OperationButtonTest, DownloadWithUnchangedAndSteppedIds) {
 // settings, the pages and the Direct panel are held, and come back as they
 // were (a list the settings keep disabled stays so).
 TEST_F(OperationButtonTest, SettingsCannotBeEditedWhileADownloadRuns) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
   pages::CDIALOGTAB& host = *dlg->packetPages();
-  ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
+  ASSERT_TRUE(driver.SelectTab(host, logic::pages::id::kTab, 3));
   platform::Dialog& addr = *host.pages[3];
-  ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
-  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "258"));
-  ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Disable"));
+  ASSERT_TRUE(driver.Click(addr, logic::pages::id::kIdStep));
+  ASSERT_TRUE(driver.Retype(addr, logic::pages::id::kIdStepValue, "258"));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kLedEnable, "Disable"));
   HoldReply(0x002E);  // the ID mode: the step value goes after it
 
-  ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kDownload));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !sim.Requests().empty(); }, kWaitMs));
   // The download waits on the held reply while the edits are tried.
-  EXPECT_FALSE(driver.Retype(*dlg, id::kFrequency, "868.35"));
-  EXPECT_FALSE(driver.Select(*dlg, id::kModulation, "OOK"));
-  EXPECT_FALSE(driver.Click(*dlg, id::kDirect));
-  EXPECT_FALSE(driver.Retype(addr, pages::id::kIdStepValue, "5"));
-  EXPECT_FALSE(driver.Click(addr, pages::id::kIdNoChange));
-  EXPECT_FALSE(driver.Retype(*host.pages[0], pages::id::kGroupNumber, "3"));
+  EXPECT_FALSE(driver.Retype(*dlg, logic::id::kFrequency, "868.35"));
+  EXPECT_FALSE(driver.Select(*dlg, logic::id::kModulation, "OOK"));
+  EXPECT_FALSE(driver.Click(*dlg, logic::id::kDirect));
+  EXPECT_FALSE(driver.Retype(addr, logic::pages::id::kIdStepValue, "5"));
+  EXPECT_FALSE(driver.Click(addr, logic::pages::id::kIdNoChange));
+  EXPECT_FALSE(driver.Retype(*host.pages[0], logic::pages::id::kGroupNumber, "3"));
   // An import would rewrite the settings too: refused with a word.
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuImport));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuImport));
   EXPECT_TRUE(driver.FileDialogs().empty());
   sim.ReleaseHeld();
   WaitIdle();
@@ -213,11 +213,11 @@ TEST_F(OperationButtonTest, SettingsCannotBeEditedWhileADownloadRuns) {
   EXPECT_EQ(Seen(), (Strings{"02 002E=01", "02 002F=02010000", "02 0014=23 0003=02", "02 regs",
                              CrcItem(), "02 0004=04"}));
   EXPECT_EQ(BoxTexts(), (Strings{"Another operation is running!", "Download Success!"}));
-  EXPECT_EQ(dlg->Text(id::kFrequency), "433.92");
-  EXPECT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
-  EXPECT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "5"));
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kDirect));
-  EXPECT_FALSE(driver.Enabled(*dlg, id::kLedFlicker));
+  EXPECT_EQ(dlg->Text(logic::id::kFrequency), "433.92");
+  EXPECT_TRUE(driver.Retype(*dlg, logic::id::kFrequency, "868.35"));
+  EXPECT_TRUE(driver.Retype(addr, logic::pages::id::kIdStepValue, "5"));
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kDirect));
+  EXPECT_FALSE(driver.Enabled(*dlg, logic::id::kLedFlicker));
 }
 
 TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
@@ -227,7 +227,7 @@ TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
     std::ofstream out(path, std::ios::binary);
     out << "1A2B3C4D; first\r\n00000002; second\r\n00000003; third\r\n";
   }
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
   context.store().idMode = core::IDMODE_CUSTOM;
   context.store().idListPath = path.string();
   std::vector<int> progress;
@@ -236,10 +236,10 @@ TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
     progress.push_back(percent);
     bar(percent);
   };
-  Press(id::kDownload);
+  Press(logic::id::kDownload);
   std::filesystem::remove(path);
 
-  EXPECT_EQ(dlg->packetPages()->pages[3]->Pos(pages::id::kIdProgress), 100);
+  EXPECT_EQ(dlg->packetPages()->pages[3]->Pos(logic::pages::id::kIdProgress), 100);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), 100);
   EXPECT_LT(progress[progress.size() - 2], 100);
@@ -254,7 +254,7 @@ TEST_F(OperationButtonTest, EachFailingStatusShowsItsMessageAndStops) {
     sim.ClearLog();
     driver.ClearBoxes();
     AddFault(boardsim::BoardFault::Kind::kStatus, 0x0003, static_cast<std::uint8_t>(status));
-    Press(id::kSet);
+    Press(logic::id::kSet);
     ASSERT_EQ(driver.Boxes().size(), 1u) << status;
     EXPECT_EQ(driver.Boxes()[0].text, protocol::StatusMessage(static_cast<std::uint8_t>(status)));
     EXPECT_EQ(driver.Boxes()[0].caption, "Wrong");
@@ -265,7 +265,7 @@ TEST_F(OperationButtonTest, EachFailingStatusShowsItsMessageAndStops) {
 
 TEST_F(OperationButtonTest, SilentBoardEndsTheOperationWithTheReceiveFailure) {
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x0003, 0, 3);
-  Press(id::kSet);
+  Press(logic::id::kSet);
   EXPECT_EQ(BoxTexts(), Strings{std::string("接受数据失败!")});
   EXPECT_EQ(sim.Requests().size(), 3u);  // the mode frame, three attempts
   EXPECT_TRUE(link.IsConnected());
@@ -277,13 +277,13 @@ TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperati
   slow.receiveLimit = 5s;
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
-  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
 
   Controller().SetPortSources(NoPorts());
   Controller().PollPorts();
   // Connect waits for the worker, which the removal has cut short.
-  EXPECT_FALSE(dlg->IsEnabled(id::kSet));
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kSet));
   WaitIdle();
 
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs"}));
@@ -293,17 +293,17 @@ TEST_F(OperationButtonTest, PortRemovedDuringAnOperationEndsItAndLocksTheOperati
             1);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("接受数据失败!")), 1);
   EXPECT_EQ(texts.size(), 2u);
-  EXPECT_EQ(dlg->Text(id::kSet), "SET");
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
-  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
-  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
-  EXPECT_TRUE(dlg->IsEnabled(id::kWorkingMode));
+  EXPECT_EQ(dlg->Text(logic::id::kSet), "SET");
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kPort));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kWorkingMode));
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button)) << button;
 }
 
 TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   AddFault(boardsim::BoardFault::Kind::kVanish, 0x1000);
-  Press(id::kSet);
+  Press(logic::id::kSet);
   // The operation fails on the lost port, and the port list's watch finds the
   // pseudo-terminal gone; which box comes first depends on the watch's tick.
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Boxes().size() == 2; }, kWaitMs));
@@ -313,10 +313,10 @@ TEST_F(OperationButtonTest, PortVanishingMidOperation) {
   std::sort(texts.begin(), texts.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(texts, expected);
-  EXPECT_EQ(dlg->FindExact(id::kPort, sim.PortPath()), -1);
+  EXPECT_EQ(dlg->FindExact(logic::id::kPort, sim.PortPath()), -1);
   EXPECT_FALSE(link.IsConnected());
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
-  EXPECT_TRUE(dlg->IsEnabled(id::kConnect));
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kConnect));
 }
 
 TEST_F(OperationButtonTest, ClosingTheToolDuringAnOperationEndsItsWorker) {
@@ -324,7 +324,7 @@ TEST_F(OperationButtonTest, ClosingTheToolDuringAnOperationEndsItsWorker) {
   slow.receiveLimit = 5s;
   link.SetTimings(slow);
   AddFault(boardsim::BoardFault::Kind::kSilence, 0x1000);
-  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return sim.Requests().size() == 2; }, kWaitMs));
   const auto start = std::chrono::steady_clock::now();
   dlg.reset();

@@ -74,7 +74,7 @@ TEST_F(RegisterViewTest, OpensInPlaceOfTheMainDialogWithTheRegisterTable) {
   const std::string settingsCrc =
       CrcLabelText(core::Crc16Registers(core::RegisterBytesFromTexts(texts)));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == settingsCrc; }, kWaitMs));
-  EXPECT_EQ(dlg->Text(id::kCrc), settingsCrc);
+  EXPECT_EQ(dlg->Text(logic::id::kCrc), settingsCrc);
 
   // The view's own mode list and its buttons.
   struct Case {
@@ -122,17 +122,17 @@ TEST_F(RegisterViewTest, ConnectingFromTheViewLeavesTheMainDialogConnected) {
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kConnect) == "Disconnect"; }, kWaitMs));
   EXPECT_TRUE(view.IsEnabled(pid::kSet));
   EXPECT_TRUE(view.IsEnabled(pid::kConnect));
-  EXPECT_EQ(dlg->Text(id::kConnect), "Disconnect");
-  EXPECT_FALSE(dlg->IsEnabled(id::kPort));
-  EXPECT_EQ(dlg->Text(id::kPort), sim.PortPath());
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Disconnect");
+  EXPECT_FALSE(dlg->IsEnabled(logic::id::kPort));
+  EXPECT_EQ(dlg->Text(logic::id::kPort), sim.PortPath());
   for (int button : kMainOperations) EXPECT_TRUE(dlg->IsEnabled(button));
 
   ASSERT_TRUE(driver.Click(view, pid::kConnect));
   EXPECT_FALSE(link.IsConnected());
   EXPECT_EQ(view.Text(pid::kConnect), "Connect");
   EXPECT_FALSE(view.IsEnabled(pid::kSet));
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
-  EXPECT_TRUE(dlg->IsEnabled(id::kPort));
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
+  EXPECT_TRUE(dlg->IsEnabled(logic::id::kPort));
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
   EXPECT_TRUE(driver.Boxes().empty());
 }
@@ -153,7 +153,7 @@ TEST_F(RegisterViewTest, ConnectFailuresOfTheView) {
   EXPECT_EQ(view.Text(pid::kConnect), "Connect");
   EXPECT_TRUE(view.IsEnabled(pid::kConnect));
   EXPECT_TRUE(view.IsEnabled(pid::kPort));
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
 }
 
 TEST_F(RegisterViewTest, EditedValuesAreWrittenAsTyped) {
@@ -230,11 +230,11 @@ TEST_F(RegisterViewTest, DoubleClicksThatOpenNoEditorStillSwitchTheCrcToTheValue
   // the main dialog's label is left alone.
   view.SetRegisterCell(0, 1, "0x77");
   view.ReadListBack();
-  dlg->SetText(id::kCrc, "CRC:");
+  dlg->SetText(logic::id::kCrc, "CRC:");
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.Text(pid::kCrc) == ValuesCrc(view); }, kWaitMs));
   platform::TestDriver::Pump(250);
   EXPECT_EQ(view.Text(pid::kCrc), ValuesCrc(view));
-  EXPECT_EQ(dlg->Text(id::kCrc), "CRC:");
+  EXPECT_EQ(dlg->Text(logic::id::kCrc), "CRC:");
 }
 
 TEST_F(RegisterViewTest, ReadAndReadOtpFillTheTableAndTheCrc) {
@@ -256,7 +256,7 @@ TEST_F(RegisterViewTest, ReadAndReadOtpFillTheTableAndTheCrc) {
   const std::string crc = ValuesCrc(view);
   EXPECT_EQ(view.CrcText(), crc);
   EXPECT_EQ(view.Text(pid::kCrc), crc);
-  EXPECT_EQ(dlg->Text(id::kCrc), crc);
+  EXPECT_EQ(dlg->Text(logic::id::kCrc), crc);
   EXPECT_EQ(view.Text(pid::kRead), "READ");
 
   sim.ClearLog();
@@ -320,7 +320,7 @@ TEST_F(RegisterViewTest, PortRemovedDuringAnOperationOfTheView) {
   for (int b : {pid::kSet, pid::kRead, pid::kSendOnce, pid::kBurnOtp, pid::kReadOtp, pid::kDownload}) {
     EXPECT_FALSE(view.IsEnabled(b)) << b;
   }
-  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_EQ(dlg->Text(logic::id::kConnect), "Connect");
   for (int button : kMainOperations) EXPECT_FALSE(dlg->IsEnabled(button));
 }
 

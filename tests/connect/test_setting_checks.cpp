@@ -34,7 +34,7 @@ class SettingChecks : public ModelConnectTest {
 
   // Presses the button of a working mode as the engineer would.
   void PressIn(const char* mode, int button) {
-    ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, mode));
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, mode));
     ASSERT_TRUE(driver.Click(*dlg, button)) << button;
     WaitIdle();
   }
@@ -57,16 +57,16 @@ TEST_P(SettingChecks, RefusedTextsNeverLeaveTheTool) {
   const std::string xtal = "XTAL Frequency must be a positive number of MHz!";
   const std::string rate = "Data Rate must be a number from " + rateRange + " Kbps!";
   const Case cases[] = {
-      {id::kFrequency, "abc", frequency},
-      {id::kFrequency, "", frequency},
-      {id::kFrequency, "99999", frequency},
-      {id::kFrequency, "-433.92", frequency},
-      {id::kFrequency, "433,92", frequency},
-      {id::kXtal, "0", xtal},
-      {id::kXtal, "-26", xtal},
-      {id::kDataRate, "1000", rate},
-      {id::kDeviation, "-5", "Deviation must be a number from 0 to 1624.99 KHz (XTAL 26 MHz)!"},
-      {id::kChannelStep, "2", "Channel Step must be a number from 0 to 1.6249 MHz (XTAL 26 MHz)!"},
+      {logic::id::kFrequency, "abc", frequency},
+      {logic::id::kFrequency, "", frequency},
+      {logic::id::kFrequency, "99999", frequency},
+      {logic::id::kFrequency, "-433.92", frequency},
+      {logic::id::kFrequency, "433,92", frequency},
+      {logic::id::kXtal, "0", xtal},
+      {logic::id::kXtal, "-26", xtal},
+      {logic::id::kDataRate, "1000", rate},
+      {logic::id::kDeviation, "-5", "Deviation must be a number from 0 to 1624.99 KHz (XTAL 26 MHz)!"},
+      {logic::id::kChannelStep, "2", "Channel Step must be a number from 0 to 1.6249 MHz (XTAL 26 MHz)!"},
   };
   for (const Case& c : cases) {
     if (!Typeable(c.field)) continue;
@@ -74,11 +74,11 @@ TEST_P(SettingChecks, RefusedTextsNeverLeaveTheTool) {
     const std::string before = dlg->Text(c.field);
     ASSERT_TRUE(driver.Retype(*dlg, c.field, c.text));
     driver.ClearBoxes();
-    PressIn("Online ", id::kSet);
-    PressIn("Burn ", id::kBurnOtp);  // refused before its question
-    PressIn("Offline ", id::kDownload);
+    PressIn("Online ", logic::id::kSet);
+    PressIn("Burn ", logic::id::kBurnOtp);  // refused before its question
+    PressIn("Offline ", logic::id::kDownload);
     driver.AnswerFile(exportPath.string());
-    ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuExport));
+    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
 
     ASSERT_EQ(BoxTexts(), Strings(4, c.message));
     for (const auto& box : driver.Boxes()) {
@@ -92,9 +92,9 @@ TEST_P(SettingChecks, RefusedTextsNeverLeaveTheTool) {
     ASSERT_TRUE(driver.Retype(*dlg, c.field, before));
   }
   // 10,000 nines pasted into the frequency are no frequency either.
-  dlg->SetText(id::kFrequency, std::string(10000, '9'));
+  dlg->SetText(logic::id::kFrequency, std::string(10000, '9'));
   driver.ClearBoxes();
-  PressIn("Online ", id::kSet);
+  PressIn("Online ", logic::id::kSet);
   EXPECT_EQ(BoxTexts(), Strings{frequency});
   EXPECT_TRUE(sim.Requests().empty());
 }
@@ -104,9 +104,9 @@ TEST_P(SettingChecks, RefusedTextsNeverLeaveTheTool) {
 TEST_P(SettingChecks, TextsInRangeGoOutAsAlways) {
   const bool ookOnly = !GetParam().profile().rules.modulationChoice;
   const std::pair<int, const char*> cases[] = {
-      {id::kFrequency, " 960 "}, {id::kFrequency, "200"},     {id::kFrequency, "868.35"},
-      {id::kDataRate, "0.5"},    {id::kDataRate, ookOnly ? "40" : "300"},
-      {id::kXtal, "26.000"},     {id::kChannelStep, "0"},    {id::kDeviation, "0"},
+      {logic::id::kFrequency, " 960 "}, {logic::id::kFrequency, "200"},     {logic::id::kFrequency, "868.35"},
+      {logic::id::kDataRate, "0.5"},    {logic::id::kDataRate, ookOnly ? "40" : "300"},
+      {logic::id::kXtal, "26.000"},     {logic::id::kChannelStep, "0"},    {logic::id::kDeviation, "0"},
   };
   for (const auto& [field, text] : cases) {
     if (!Typeable(field)) continue;
@@ -114,7 +114,7 @@ TEST_P(SettingChecks, TextsInRangeGoOutAsAlways) {
     ASSERT_TRUE(driver.Retype(*dlg, field, text));
     sim.ClearLog();
     driver.ClearBoxes();
-    PressIn("Online ", id::kSet);
+    PressIn("Online ", logic::id::kSet);
     dlg->RefreshRegisters();
     const auto image = core::RegisterBytesFromTexts(context.store().hexText);
     char crc[16];
@@ -133,15 +133,15 @@ TEST_P(SettingChecks, SettingsAreHeldWhileAnOperationRuns) {
   HoldReply(0x0004);  // the apply, last frame of SET
   platform::Dialog* below = dlg->packetMode() == 1 ? dlg->tabHost() : dlg->directPanel();
   ASSERT_NE(below, nullptr);
-  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
-  EXPECT_FALSE(driver.Retype(*dlg, id::kFrequency, "868.35"));
-  EXPECT_FALSE(driver.Retype(*dlg, id::kDataRate, "2"));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
+  EXPECT_FALSE(driver.Retype(*dlg, logic::id::kFrequency, "868.35"));
+  EXPECT_FALSE(driver.Retype(*dlg, logic::id::kDataRate, "2"));
   EXPECT_FALSE(below->isEnabled());
   sim.ReleaseHeld();
   WaitIdle();
   EXPECT_EQ(Seen().back(), "02 0004=01");
   EXPECT_TRUE(below->isEnabled());
-  EXPECT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+  EXPECT_TRUE(driver.Retype(*dlg, logic::id::kFrequency, "868.35"));
 }
 
 // A stepped download takes its step from the ID page: a text that is no
@@ -149,22 +149,22 @@ TEST_P(SettingChecks, SettingsAreHeldWhileAnOperationRuns) {
 class SteppedDownload : public SettingChecks {};
 
 TEST_P(SteppedDownload, RefusesAStepThatIsNoWholeNumber) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kWorkingMode, "Offline "));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
   pages::CDIALOGTAB& host = *dlg->packetPages();
-  ASSERT_TRUE(driver.SelectTab(host, pages::id::kTab, 3));
+  ASSERT_TRUE(driver.SelectTab(host, logic::pages::id::kTab, 3));
   platform::Dialog& addr = *host.pages[3];
-  ASSERT_TRUE(driver.Click(addr, pages::id::kIdStep));
+  ASSERT_TRUE(driver.Click(addr, logic::pages::id::kIdStep));
   for (const char* text : {"xyz", "-1", "99999999999", "12abc"}) {
-    ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, text));
+    ASSERT_TRUE(driver.Retype(addr, logic::pages::id::kIdStepValue, text));
     driver.ClearBoxes();
-    ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
+    ASSERT_TRUE(driver.Click(*dlg, logic::id::kDownload));
     WaitIdle();
     EXPECT_EQ(BoxTexts(), Strings{"ID Step Value must be a whole number from 0 to 4294967295!"}) << text;
     EXPECT_TRUE(sim.Requests().empty()) << text;
   }
-  ASSERT_TRUE(driver.Retype(addr, pages::id::kIdStepValue, "4294967295"));
+  ASSERT_TRUE(driver.Retype(addr, logic::pages::id::kIdStepValue, "4294967295"));
   driver.ClearBoxes();
-  ASSERT_TRUE(driver.Click(*dlg, id::kDownload));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kDownload));
   WaitIdle();
   EXPECT_EQ(Seen().at(1), "02 002F=FFFFFFFF");
   EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});

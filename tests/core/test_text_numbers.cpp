@@ -19,8 +19,8 @@ TEST(TextNumbers, DecimalReadingStopsAtFirstCharacterThatCannotContinue) {
       {"1e+", 1.0}, {"0x10", 0.0}, {"inf", 0.0}, {"nan", 0.0}, {"-", 0.0}, {".", 0.0},
       {"1,5", 1.0},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDecimal(c.text), c.value) << c.text;
-  EXPECT_EQ(ParseDecimal("1e999"), HUGE_VAL);
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(kv::text::ParseDecimal(c.text), c.value) << c.text;
+  EXPECT_EQ(kv::text::ParseDecimal("1e999"), HUGE_VAL);
 }
 
 // Qt sets the C library's locale from the environment; a comma locale must not
@@ -29,7 +29,7 @@ TEST(TextNumbers, DecimalReadingIgnoresTheProcessLocale) {
   kv::test::ScopedCommaLocale comma;
   if (!comma.active()) GTEST_SKIP() << "cannot build a comma locale here";
   EXPECT_EQ(std::strtod("433.92", nullptr), 433.0);  // the locale really reads a comma
-  EXPECT_DOUBLE_EQ(ParseDecimal("433.92"), 433.92);
+  EXPECT_DOUBLE_EQ(kv::text::ParseDecimal("433.92"), 433.92);
 }
 
 TEST(TextNumbers, IntegerReading) {
@@ -38,36 +38,36 @@ TEST(TextNumbers, IntegerReading) {
       {"99999999999", std::numeric_limits<std::int32_t>::max()},
       {"-99999999999", std::numeric_limits<std::int32_t>::min()},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(kv::text::ParseInteger(c.text), c.value) << c.text;
 }
 
 TEST(TextNumbers, HexScanAsPercentX) {
-  EXPECT_EQ(ScanHex("0x1F"), 0x1Fu);
-  EXPECT_EQ(ScanHex("1f"), 0x1Fu);
-  EXPECT_EQ(ScanHex(" ff"), 0xFFu);
-  EXPECT_EQ(ScanHex("5G"), 0x5u);
-  EXPECT_EQ(ScanHex("0x"), 0u);  // the 0 is a digit, the x ends the number
-  EXPECT_EQ(ScanHex("-1"), 0xFFFFFFFFu);
-  EXPECT_EQ(ScanHex("123456789"), 0x23456789u);
-  EXPECT_FALSE(ScanHex("G1").has_value());
-  EXPECT_FALSE(ScanHex("").has_value());
-  EXPECT_FALSE(ScanHex("NA").has_value());
+  EXPECT_EQ(kv::text::ScanHex("0x1F"), 0x1Fu);
+  EXPECT_EQ(kv::text::ScanHex("1f"), 0x1Fu);
+  EXPECT_EQ(kv::text::ScanHex(" ff"), 0xFFu);
+  EXPECT_EQ(kv::text::ScanHex("5G"), 0x5u);
+  EXPECT_EQ(kv::text::ScanHex("0x"), 0u);  // the 0 is a digit, the x ends the number
+  EXPECT_EQ(kv::text::ScanHex("-1"), 0xFFFFFFFFu);
+  EXPECT_EQ(kv::text::ScanHex("123456789"), 0x23456789u);
+  EXPECT_FALSE(kv::text::ScanHex("G1").has_value());
+  EXPECT_FALSE(kv::text::ScanHex("").has_value());
+  EXPECT_FALSE(kv::text::ScanHex("NA").has_value());
 }
 
 TEST(TextNumbers, TruncationRefusesWhatDoesNotFit) {
-  EXPECT_EQ(TruncToInt64(-2.7), -2);
-  EXPECT_EQ(TruncToInt64(1e18), 1000000000000000000);
-  EXPECT_FALSE(TruncToInt64(1e19).has_value());
-  EXPECT_FALSE(TruncToInt64(HUGE_VAL).has_value());
-  EXPECT_FALSE(TruncToInt64(std::nan("")).has_value());
+  EXPECT_EQ(kv::text::TruncToInt64(-2.7), -2);
+  EXPECT_EQ(kv::text::TruncToInt64(1e18), 1000000000000000000);
+  EXPECT_FALSE(kv::text::TruncToInt64(1e19).has_value());
+  EXPECT_FALSE(kv::text::TruncToInt64(HUGE_VAL).has_value());
+  EXPECT_FALSE(kv::text::TruncToInt64(std::nan("")).has_value());
 }
 
 TEST(HexText, ByteToHexTextKeepsEightBits) {
-  EXPECT_EQ(ByteToHexText(0x0A), "0A");
-  EXPECT_EQ(ByteToHexText(-1), "FF");
-  EXPECT_EQ(ByteToHexText(256), "00");
-  EXPECT_EQ(RegisterText(0x0A), "0x0A");
-  EXPECT_EQ(RegisterText(0xFF), "0xFF");
+  EXPECT_EQ(kv::text::ByteToHexText(0x0A), "0A");
+  EXPECT_EQ(kv::text::ByteToHexText(-1), "FF");
+  EXPECT_EQ(kv::text::ByteToHexText(256), "00");
+  EXPECT_EQ(kv::text::RegisterText(0x0A), "0x0A");
+  EXPECT_EQ(kv::text::RegisterText(0xFF), "0xFF");
 }
 
 TEST(HexText, HexTextToValueReadsPiecesFromTheRight) {
@@ -75,16 +75,16 @@ TEST(HexText, HexTextToValueReadsPiecesFromTheRight) {
       {"", 0}, {"A", 0x0A}, {"123", 0x0123}, {"1A2B", 0x1A2B}, {"ffffffff", 0xFFFFFFFF},
       {"123456789A", 0x3456789A}, {"G1", 0}, {"1G", 0x01}, {"G123", 0x23},
   };
-  for (const auto& c : cases) EXPECT_EQ(HexTextToValue(c.text), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(kv::text::HexTextToValue(c.text), c.value) << c.text;
 }
 
 TEST(HexText, SplitHexBytesLeastSignificantFirst) {
   using B = std::array<std::uint8_t, 4>;
-  EXPECT_EQ(SplitHexBytes("ABC"), (B{0xBC, 0x0A, 0x00, 0x00}));
-  EXPECT_EQ(SplitHexBytes("12345678"), (B{0x78, 0x56, 0x34, 0x12}));
-  EXPECT_EQ(SplitHexBytes("1234567890"), (B{0x90, 0x78, 0x56, 0x34}));
-  EXPECT_EQ(SplitHexBytes(""), (B{0, 0, 0, 0}));
-  EXPECT_EQ(SplitHexBytes("ZZ01"), (B{0x01, 0x00, 0, 0}));
+  EXPECT_EQ(kv::text::SplitHexBytes("ABC"), (B{0xBC, 0x0A, 0x00, 0x00}));
+  EXPECT_EQ(kv::text::SplitHexBytes("12345678"), (B{0x78, 0x56, 0x34, 0x12}));
+  EXPECT_EQ(kv::text::SplitHexBytes("1234567890"), (B{0x90, 0x78, 0x56, 0x34}));
+  EXPECT_EQ(kv::text::SplitHexBytes(""), (B{0, 0, 0, 0}));
+  EXPECT_EQ(kv::text::SplitHexBytes("ZZ01"), (B{0x01, 0x00, 0, 0}));
 }
 
 TEST(Crc16, KnownValues) {

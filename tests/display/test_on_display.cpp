@@ -104,7 +104,7 @@ TEST_F(DisplayTest, CaptionsAreTheTemplatesOwn) {
     about.close();
     static_cast<platform::Dialog&>(about).EndDialog(platform::kIdOk);
   });
-  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuAbout));
+  ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuAbout));
   EXPECT_EQ(aboutName, "About");
   platform::SetMessageBoxAnswerer(nullptr);
   driver->WhenModal([&](QWidget& box) {
@@ -120,12 +120,12 @@ TEST_F(DisplayTest, CaptionsAreTheTemplatesOwn) {
 // which must not check again and stack more boxes.
 TEST_F(DisplayTest, OneRealBoxPerRefusedEntry) {
   pages::PageWindow& basic = *dlg->packetPages()->pages[0];
-  ASSERT_TRUE(driver->Focus(basic, pages::id::kGroupNumber));
-  ASSERT_TRUE(driver->Retype(basic, pages::id::kGroupNumber, "ab"));
-  const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->Focus(basic, pages::id::kHoppingNumber)); });
+  ASSERT_TRUE(driver->Focus(basic, logic::pages::id::kGroupNumber));
+  ASSERT_TRUE(driver->Retype(basic, logic::pages::id::kGroupNumber, "ab"));
+  const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->Focus(basic, logic::pages::id::kHoppingNumber)); });
   EXPECT_EQ(shown, std::vector<std::string>{"请输入一个整数。"});
-  EXPECT_EQ(basic.Text(pages::id::kGroupNumber), "1");
-  EXPECT_EQ(basic.Text(pages::id::kHoppingNumber), "4");
+  EXPECT_EQ(basic.Text(logic::pages::id::kGroupNumber), "1");
+  EXPECT_EQ(basic.Text(logic::pages::id::kHoppingNumber), "4");
 }
 
 // The screen is lower than the dialog: the framed window fits it, keeps a
@@ -157,7 +157,7 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   // The pointer over the tab host, then over the network list: the dialog scrolls.
   const QPoint overHost = dlg->packetPages()->mapToGlobal(dlg->packetPages()->rect().center());
   Shell("xdotool mousemove " + std::to_string(overHost.x()) + " " + std::to_string(overHost.y()));
-  const int networkBefore = dlg->CurSel(id::kNetwork);
+  const int networkBefore = dlg->CurSel(logic::id::kNetwork);
   for (int notch = 0; notch < 60; ++notch) {
     Shell("xdotool click 5");
     TestDriver::Pump(20);
@@ -169,7 +169,7 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   }, 2000);
   EXPECT_GT(dlg->GetScrollInfo().pos, 0);
   for (const auto& [controlId, seen] : reached) EXPECT_TRUE(seen) << "control " << controlId << " out of reach";
-  EXPECT_EQ(dlg->CurSel(id::kNetwork), networkBefore);
+  EXPECT_EQ(dlg->CurSel(logic::id::kNetwork), networkBefore);
   SaveScreen("low-screen-scrolled.png");
   for (int notch = 0; notch < 70; ++notch) Shell("xdotool click 4");
   EXPECT_TRUE(TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == 0; }, 2000));
@@ -182,9 +182,9 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
 TEST_F(DisplayTest, TheWheelOverAListScrollsTheWindowAndLeavesTheList) {
   ASSERT_TRUE(dlg->ScrollBar()->isVisible()) << "run with a screen lower than the dialog";
   pages::PageWindow& basic = *dlg->packetPages()->pages[0];
-  QWidget* list = basic.Control(pages::id::kPacketSendingRules);
+  QWidget* list = basic.Control(logic::pages::id::kPacketSendingRules);
   ASSERT_NE(list, nullptr);
-  const int rule = basic.CurSel(pages::id::kPacketSendingRules);
+  const int rule = basic.CurSel(logic::pages::id::kPacketSendingRules);
   // Down to the end, so that the list is in view and the wheel can go back up.
   for (int line = 0; line < 200; ++line) {
     const int before = dlg->GetScrollInfo().pos;
@@ -209,13 +209,13 @@ TEST_F(DisplayTest, TheWheelOverAListScrollsTheWindowAndLeavesTheList) {
     TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos != position; }, 1000);
     EXPECT_LT(dlg->GetScrollInfo().pos, position) << "round " << round;
     EXPECT_FALSE(list->hasFocus());
-    EXPECT_EQ(basic.CurSel(pages::id::kPacketSendingRules), rule);
+    EXPECT_EQ(basic.CurSel(logic::pages::id::kPacketSendingRules), rule);
     pointAtList();
     Shell("xdotool click 5");  // and down again, still over the list
     TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == position; }, 1000);
     EXPECT_EQ(dlg->GetScrollInfo().pos, position) << "round " << round;
     EXPECT_FALSE(list->hasFocus());
-    EXPECT_EQ(basic.CurSel(pages::id::kPacketSendingRules), rule);
+    EXPECT_EQ(basic.CurSel(logic::pages::id::kPacketSendingRules), rule);
     pointAtList();
   }
   SaveScreen("wheel-over-list-after.png");
@@ -232,11 +232,11 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
     SaveScreen("about-over-main.png");
     static_cast<platform::Dialog&>(about).EndDialog(platform::kIdOk);
   });
-  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuAbout));
+  ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuAbout));
   EXPECT_EQ(aboutOwner, mainId);
   EXPECT_TRUE(aboutOver);
 
-  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuCustomBurn));
+  ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
   customburn::CustomBurn& burn = *dlg->customBurn().dialog();
   TestDriver::Pump(400);
   EXPECT_EQ(TransientFor(burn), mainId);

@@ -36,7 +36,7 @@ TEST(CustomBurn, EveryBurnStartsFromTheDefaultImage) {
   EXPECT_EQ(store.customText[0x00], "0x11");
   EXPECT_EQ(store.customText[0x05], "0x22");
   for (std::size_t a : {0x01u, 0x02u, 0x3Eu}) {
-    EXPECT_EQ(store.customText[a], core::RegisterText(Profile().defaultImage[a])) << a;
+    EXPECT_EQ(store.customText[a], kv::text::RegisterText(Profile().defaultImage[a])) << a;
   }
 }
 

@@ -216,7 +216,7 @@ TEST_P(DirectModels, RoundTripOverRandomSettingsGivesTheSameImageAndSummary) {
     core::RefreshRegisters(other, settings);
     S_ImportRecord record;
     const auto result =
-        ImportConfigHeader(record, Utf8ToCp936(ToCrLf(text)), p, other.store(), settings);
+        ImportConfigHeader(record, kv::files::Utf8ToCp936(kv::files::ToCrLf(text)), p, other.store(), settings);
     ASSERT_EQ(result.status, ImportStatus::Accepted);
     ASSERT_TRUE(CommitImport(result, p, other.store(), settings));
     ASSERT_TRUE(settings.directMode);

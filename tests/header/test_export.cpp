@@ -118,32 +118,32 @@ TEST(HeaderExport, CrcLineIsTheCrcOfTheRowsWritten) {
 TEST(HeaderExport, DefaultImageCrc) {
   std::array<std::string, core::kRegisterCount> texts;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    texts[i] = core::RegisterText(models::Kv431Profile().defaultImage[i]);
+    texts[i] = kv::text::RegisterText(models::Kv431Profile().defaultImage[i]);
   }
   EXPECT_EQ(CrcOfRegisterTexts(texts), 0xB977);
 }
 
 TEST(HeaderFileWrite, WritesCodePage936WithCrLf) {
   const std::string path = ::testing::TempDir() + "/rfconfig_cp936.h";
-  ASSERT_TRUE(WriteConfigHeader(path, "a\n\xE4\xB8\xAD\n").ok);  // "中"
-  EXPECT_EQ(ReadHeaderFile(path).value_or(""), "a\r\n\xD6\xD0\r\n");
+  ASSERT_TRUE(kv::files::WriteConfigHeader(path, "a\n\xE4\xB8\xAD\n").ok);  // "中"
+  EXPECT_EQ(kv::files::ReadHeaderFile(path).value_or(""), "a\r\n\xD6\xD0\r\n");
   std::remove(path.c_str());
 }
 
 TEST(CodePage, ConvertsBothWaysAndReplacesWhatItCannotHold) {
-  EXPECT_EQ(Utf8ToCp936("KV431 \xE4\xB8\xAD"), "KV431 \xD6\xD0");
-  EXPECT_EQ(Cp936ToUtf8("\xD6\xD0x"), "\xE4\xB8\xAD" "x");
-  EXPECT_EQ(Utf8ToCp936("\xF0\x9F\x98\x80!"), "?!");  // an emoji has no code in 936
-  EXPECT_EQ(Utf8ToCp936("\xFF!"), "?!");              // not UTF-8 at all
-  EXPECT_EQ(Cp936ToUtf8("\xFF!"), "\xEF\xBF\xBD!");
-  EXPECT_EQ(Cp936ToUtf8("\xD6"), "\xEF\xBF\xBD");     // cut short at the end
-  EXPECT_EQ(Utf8ToCp936("\xE5\x8A"), "??");             // UTF-8 cut short: a "?" per byte
-  EXPECT_EQ(Cp936ToUtf8(""), "");
+  EXPECT_EQ(kv::files::Utf8ToCp936("KV431 \xE4\xB8\xAD"), "KV431 \xD6\xD0");
+  EXPECT_EQ(kv::files::Cp936ToUtf8("\xD6\xD0x"), "\xE4\xB8\xAD" "x");
+  EXPECT_EQ(kv::files::Utf8ToCp936("\xF0\x9F\x98\x80!"), "?!");  // an emoji has no code in 936
+  EXPECT_EQ(kv::files::Utf8ToCp936("\xFF!"), "?!");              // not UTF-8 at all
+  EXPECT_EQ(kv::files::Cp936ToUtf8("\xFF!"), "\xEF\xBF\xBD!");
+  EXPECT_EQ(kv::files::Cp936ToUtf8("\xD6"), "\xEF\xBF\xBD");     // cut short at the end
+  EXPECT_EQ(kv::files::Utf8ToCp936("\xE5\x8A"), "??");             // UTF-8 cut short: a "?" per byte
+  EXPECT_EQ(kv::files::Cp936ToUtf8(""), "");
 
   const std::string utf8 = "DLL加载失败";
   const std::string cp936 = "DLL\xBC\xD3\xD4\xD8\xCA\xA7\xB0\xDC";
-  EXPECT_EQ(Utf8ToCp936(utf8), cp936);
-  EXPECT_EQ(Cp936ToUtf8(cp936), utf8);
+  EXPECT_EQ(kv::files::Utf8ToCp936(utf8), cp936);
+  EXPECT_EQ(kv::files::Cp936ToUtf8(cp936), utf8);
   // Longer than one pass of the converter's buffer, in both directions.
   std::string longUtf8;
   std::string longCp936;
@@ -151,8 +151,8 @@ TEST(CodePage, ConvertsBothWaysAndReplacesWhatItCannotHold) {
     longUtf8 += utf8;
     longCp936 += cp936;
   }
-  EXPECT_EQ(Utf8ToCp936(longUtf8), longCp936);
-  EXPECT_EQ(Cp936ToUtf8(longCp936), longUtf8);
+  EXPECT_EQ(kv::files::Utf8ToCp936(longUtf8), longCp936);
+  EXPECT_EQ(kv::files::Cp936ToUtf8(longCp936), longUtf8);
 }
 
 }  // namespace

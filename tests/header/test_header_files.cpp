@@ -59,43 +59,43 @@ TEST_F(HeaderFiles, OnlyARegularFileOfHeaderSizeIsRead) {
   fs::create_symlink(real, dir / "link.h");
   struct Case {
     std::string path;
-    HeaderReadStatus status;
+    kv::files::HeaderReadStatus status;
   };
   const Case cases[] = {
-      {real, HeaderReadStatus::kRead},
-      {(dir / "link.h").string(), HeaderReadStatus::kRead},
-      {Put("limit.h", std::string(kMaxHeaderFileBytes, 'a')), HeaderReadStatus::kRead},
-      {Put("large.h", std::string(kMaxHeaderFileBytes + 1, 'a')), HeaderReadStatus::kRefused},
-      {dir.string(), HeaderReadStatus::kRefused},
-      {fifo, HeaderReadStatus::kRefused},
-      {"/dev/zero", HeaderReadStatus::kRefused},
-      {(dir / "missing.h").string(), HeaderReadStatus::kCannotOpen},
+      {real, kv::files::HeaderReadStatus::kRead},
+      {(dir / "link.h").string(), kv::files::HeaderReadStatus::kRead},
+      {Put("limit.h", std::string(kv::files::kMaxHeaderFileBytes, 'a')), kv::files::HeaderReadStatus::kRead},
+      {Put("large.h", std::string(kv::files::kMaxHeaderFileBytes + 1, 'a')), kv::files::HeaderReadStatus::kRefused},
+      {dir.string(), kv::files::HeaderReadStatus::kRefused},
+      {fifo, kv::files::HeaderReadStatus::kRefused},
+      {"/dev/zero", kv::files::HeaderReadStatus::kRefused},
+      {(dir / "missing.h").string(), kv::files::HeaderReadStatus::kCannotOpen},
   };
   for (const Case& c : cases) {
-    HeaderReadStatus status = HeaderReadStatus::kCannotOpen;
-    const auto bytes = ReadHeaderFile(c.path, &status);
+    kv::files::HeaderReadStatus status = kv::files::HeaderReadStatus::kCannotOpen;
+    const auto bytes = kv::files::ReadHeaderFile(c.path, &status);
     EXPECT_EQ(status, c.status) << c.path;
-    EXPECT_EQ(bytes.has_value(), c.status == HeaderReadStatus::kRead) << c.path;
+    EXPECT_EQ(bytes.has_value(), c.status == kv::files::HeaderReadStatus::kRead) << c.path;
   }
-  EXPECT_EQ(ReadHeaderFile(real).value_or(""), "{0x00,0x11}\n");
+  EXPECT_EQ(kv::files::ReadHeaderFile(real).value_or(""), "{0x00,0x11}\n");
 }
 
 TEST_F(HeaderFiles, WriteReplacesTheWholeFileKeepingItsPermissionsAndLinks) {
   const std::string target = Put("rfconfig.h", "old");
   ::chmod(target.c_str(), 0640);
-  ASSERT_TRUE(WriteHeaderFile(target, "new header").ok);
+  ASSERT_TRUE(kv::files::WriteHeaderFile(target, "new header").ok);
   EXPECT_EQ(Content(target), "new header");
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
   EXPECT_EQ(Names(), std::set<std::string>{"rfconfig.h"});  // no temporary file left
 
   // Through a link the linked file is replaced and the link stays.
   fs::create_symlink("rfconfig.h", dir / "link.h");
-  ASSERT_TRUE(WriteHeaderFile((dir / "link.h").string(), "via link").ok);
+  ASSERT_TRUE(kv::files::WriteHeaderFile((dir / "link.h").string(), "via link").ok);
   EXPECT_TRUE(fs::is_symlink(dir / "link.h"));
   EXPECT_EQ(Content(target), "via link");
 
   const std::string fresh = (dir / "fresh.h").string();
-  ASSERT_TRUE(WriteHeaderFile(fresh, "").ok);
+  ASSERT_TRUE(kv::files::WriteHeaderFile(fresh, "").ok);
   EXPECT_TRUE(fs::is_regular_file(fresh));
 }
 
@@ -105,7 +105,7 @@ TEST_F(HeaderFiles, WhatCannotBeReplacedIsRefusedBeforeAnythingIsWritten) {
   fs::create_directory(dir / "folder.h");
   for (const std::string& path : {fifo, (dir / "folder.h").string(), std::string("/dev/full"),
                                   (dir / "no-such-folder" / "rfconfig.h").string()}) {
-    const S_FileResult result = WriteHeaderFile(path, "x");
+    const kv::files::S_FileResult result = kv::files::WriteHeaderFile(path, "x");
     EXPECT_FALSE(result.ok) << path;
     EXPECT_EQ(result.message, "Open the file failed!") << path;
   }
@@ -118,7 +118,7 @@ TEST_F(HeaderFiles, AFileThisUserMayNotWriteIsRefusedAndLeftUntouched) {
   // but the bits say it is not to be overwritten.
   const std::string readOnly = Put("rfconfig.h", "kept");
   ::chmod(readOnly.c_str(), 0444);
-  const S_FileResult result = WriteHeaderFile(readOnly, "new");
+  const kv::files::S_FileResult result = kv::files::WriteHeaderFile(readOnly, "new");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message, "Open the file failed!");
   EXPECT_EQ(Content(readOnly), "kept");
@@ -126,7 +126,7 @@ TEST_F(HeaderFiles, AFileThisUserMayNotWriteIsRefusedAndLeftUntouched) {
   EXPECT_EQ(Names(), std::set<std::string>{"rfconfig.h"});
   // Through a link to it, the same.
   fs::create_symlink("rfconfig.h", dir / "link.h");
-  EXPECT_FALSE(WriteHeaderFile((dir / "link.h").string(), "new").ok);
+  EXPECT_FALSE(kv::files::WriteHeaderFile((dir / "link.h").string(), "new").ok);
   EXPECT_EQ(Content(readOnly), "kept");
 }
 
@@ -143,7 +143,7 @@ TEST_F(HeaderFiles, AnotherUsersFileInASharedFolderIsRefused) {
   constexpr uid_t kOther = 4321;
   ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
   ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
-  const S_FileResult result = WriteHeaderFile(theirs, "mine");
+  const kv::files::S_FileResult result = kv::files::WriteHeaderFile(theirs, "mine");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message, "Open the file failed!");
   EXPECT_EQ(Content(theirs), "theirs");
@@ -153,9 +153,9 @@ TEST_F(HeaderFiles, AnotherUsersFileInASharedFolderIsRefused) {
   // A file of this user there, or a new one, is written as ever.
   const std::string mine = (shared / "mine.h").string();
   std::ofstream(mine) << "old";
-  EXPECT_TRUE(WriteHeaderFile(mine, "new").ok);
+  EXPECT_TRUE(kv::files::WriteHeaderFile(mine, "new").ok);
   EXPECT_EQ(Content(mine), "new");
-  EXPECT_TRUE(WriteHeaderFile((shared / "fresh.h").string(), "fresh").ok);
+  EXPECT_TRUE(kv::files::WriteHeaderFile((shared / "fresh.h").string(), "fresh").ok);
 }
 
 TEST_F(HeaderFiles, FailedWriteLeavesTheOldFileWhole) {
@@ -167,7 +167,7 @@ TEST_F(HeaderFiles, FailedWriteLeavesTheOldFileWhole) {
     rlimit limit{};
     limit.rlim_cur = limit.rlim_max = 4096;
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const S_FileResult result = WriteHeaderFile(target, std::string(100000, 'x'));
+    const kv::files::S_FileResult result = kv::files::WriteHeaderFile(target, std::string(100000, 'x'));
     const bool kept = !result.ok && result.message == "Write the file failed!" &&
                       Content(target) == "old header" && Names() == std::set<std::string>{"rfconfig.h"};
     std::_Exit(kept ? 0 : 1);

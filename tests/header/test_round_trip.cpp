@@ -81,7 +81,7 @@ TEST_P(RoundTrip, ExportImportRefreshGivesTheSameImageAndCrc) {
     core::S_RadioSettings settings = random.Make(profile);
     core::RefreshRegisters(other, settings);
     S_ImportRecord record;
-    const std::string file = Utf8ToCp936(ToCrLf(text));
+    const std::string file = kv::files::Utf8ToCp936(kv::files::ToCrLf(text));
     const S_ImportResult result =
         ImportConfigHeader(record, file, profile, other.store(), settings);
     ASSERT_EQ(result.status, ImportStatus::Accepted);

@@ -25,8 +25,8 @@
 
 namespace kv::ui::test {
 
-namespace pid = pages::id;
-namespace did = direct::id;
+namespace pid = logic::pages::id;
+namespace did = logic::direct::id;
 
 // One tool: its library context, link and main dialog.
 struct Tool {
@@ -77,7 +77,7 @@ inline std::string HeaderText(const std::string& path) {
     }
     text += bytes[i];
   }
-  text = header::Cp936ToUtf8(text);
+  text = kv::files::Cp936ToUtf8(text);
   const std::string dateKey = " * @date    \t";
   const std::size_t at = text.find(dateKey);
   if (at != std::string::npos && text.size() >= at + dateKey.size() + 19) {
@@ -94,7 +94,7 @@ inline std::string Golden(const std::string& name) {
 
 // Working mode "Offline " with the ID step mode and step "3".
 inline void EnterOfflineStep(platform::TestDriver& d, Tool& t) {
-  ASSERT_TRUE(d.Select(*t.dlg, id::kWorkingMode, "Offline "));
+  ASSERT_TRUE(d.Select(*t.dlg, logic::id::kWorkingMode, "Offline "));
   ASSERT_TRUE(d.Click(t.Tab(d, 3), pid::kIdStep));
   ASSERT_TRUE(d.Retype(t.Tab(d, 3), pid::kIdStepValue, "3"));
 }
@@ -103,16 +103,16 @@ inline void EnterOfflineStep(platform::TestDriver& d, Tool& t) {
 // disabled Head/Sync, "packet number " rule, LBD on, Offline with an ID step.
 inline void EnterPacketOfflineMatrix(platform::TestDriver& d, Tool& t) {
   ModelMainDialog& m = *t.dlg;
-  ASSERT_TRUE(d.Select(m, id::kModulation, "OOK"));
-  ASSERT_TRUE(d.Select(m, id::kPaRamp, 1));
-  ASSERT_TRUE(d.Select(m, id::kNetwork, 1));
-  ASSERT_TRUE(d.Select(m, id::kTxPower, 3));
-  ASSERT_TRUE(d.Select(m, id::kGpio0, "PA"));
-  ASSERT_TRUE(d.Select(m, id::kGpio1, "PA"));
-  ASSERT_TRUE(d.Select(m, id::kPower1, 0));
-  ASSERT_TRUE(d.Select(m, id::kPower2, 1));
-  ASSERT_TRUE(d.Select(m, id::kPower3, 2));
-  ASSERT_TRUE(d.Select(m, id::kLedEnable, "Disable"));
+  ASSERT_TRUE(d.Select(m, logic::id::kModulation, "OOK"));
+  ASSERT_TRUE(d.Select(m, logic::id::kPaRamp, 1));
+  ASSERT_TRUE(d.Select(m, logic::id::kNetwork, 1));
+  ASSERT_TRUE(d.Select(m, logic::id::kTxPower, 3));
+  ASSERT_TRUE(d.Select(m, logic::id::kGpio0, "PA"));
+  ASSERT_TRUE(d.Select(m, logic::id::kGpio1, "PA"));
+  ASSERT_TRUE(d.Select(m, logic::id::kPower1, 0));
+  ASSERT_TRUE(d.Select(m, logic::id::kPower2, 1));
+  ASSERT_TRUE(d.Select(m, logic::id::kPower3, 2));
+  ASSERT_TRUE(d.Select(m, logic::id::kLedEnable, "Disable"));
   ASSERT_TRUE(d.Select(t.Tab(d, 0), pid::kPacketSendingRules, 1));
   ASSERT_TRUE(d.Select(t.Tab(d, 1), pid::kPreambleEnable, "Disable "));
   ASSERT_TRUE(d.Retype(t.Tab(d, 2), pid::kSyncLength, "3"));
@@ -135,10 +135,10 @@ inline void EnterPacketOfflineMatrix(platform::TestDriver& d, Tool& t) {
 inline void EnterDirectSynchronous(platform::TestDriver& d, Tool& t) {
   ModelMainDialog& m = *t.dlg;
   ASSERT_TRUE(d.Select(t.Tab(d, 4), pid::kButtonMode, "Scan "));
-  ASSERT_TRUE(d.Click(m, id::kDirect));
+  ASSERT_TRUE(d.Click(m, logic::id::kDirect));
   ASSERT_TRUE(d.Select(t.Direct(), did::kDirectMode, 1));
   ASSERT_TRUE(d.Select(t.Direct(), did::kClock, 1));
-  ASSERT_TRUE(d.Select(m, id::kGpio0, "PA"));
+  ASSERT_TRUE(d.Select(m, logic::id::kGpio0, "PA"));
   ASSERT_TRUE(d.Select(t.Direct(), did::kTimeToSleep, 7));
   ASSERT_TRUE(d.Select(t.Direct(), did::kWayToEnterSleep, 1));
   ASSERT_TRUE(d.Select(t.Direct(), did::kWakeUpEdge, 1));

@@ -44,7 +44,7 @@ class CustomBurnTest : public ConnectTest {
     return path;
   }
   customburn::CustomBurn& Open() {
-    EXPECT_TRUE(driver.MenuCommand(*dlg, id::kMenuCustomBurn));
+    EXPECT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuCustomBurn));
     customburn::CustomBurn& burn = *dlg->customBurn().dialog();
     burn.leadIn = 0ms;
     return burn;
@@ -112,10 +112,10 @@ TEST_F(CustomBurnTest, DialogLocksTheMainDialogUntilClosedAndKeepsItsPath) {
 }
 
 TEST_F(CustomBurnTest, ExportedHeaderIsDownloadedAsItsImage) {
-  ASSERT_TRUE(driver.Retype(*dlg, id::kFrequency, "868.35"));
+  ASSERT_TRUE(driver.Retype(*dlg, logic::id::kFrequency, "868.35"));
   const std::string path = File("exported.h", "");
   driver.AnswerFile(path);
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuExport));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
   const auto bytes = core::RegisterBytesFromTexts(context.store().hexText);
   const std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
   ASSERT_NE(image, Defaults());
@@ -183,7 +183,7 @@ TEST_F(CustomBurnTest, RefusalsSendNothing) {
       {true, folder + "/missing.h", "Wrong Path!"},
       {true, folder, "Open the file failed!"},
       {true, Fifo("fifo.h"), "Open the file failed!"},  // would block the window for good
-      {true, File("large.h", std::string(header::kMaxHeaderFileBytes + 1, ' ')), "Open the file failed!"},
+      {true, File("large.h", std::string(kv::files::kMaxHeaderFileBytes + 1, ' ')), "Open the file failed!"},
       {true, File("no-end.h", Rows({{0x00, "0x11"}})), "Error File Format!"},
       {true, File("end-first.h", "#endif\r\n" + Rows({{0x00, "0x11"}})), "Error File Format!"},
       {true, File("bad-rows.h", Rows({{0x4A, "0x10"}, {0x05, "0xZZ"}}) + "#endif\r\n"),
@@ -191,7 +191,7 @@ TEST_F(CustomBurnTest, RefusalsSendNothing) {
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.path + " " + r.message);
-    if (r.connect && dlg->Text(id::kConnect) != "Disconnect") Connect();
+    if (r.connect && dlg->Text(logic::id::kConnect) != "Disconnect") Connect();
     sim.ClearLog();
     driver.ClearBoxes();
     customburn::CustomBurn& burn = Open();

@@ -24,11 +24,11 @@ class HeaderWindowsTest : public ::testing::Test {
   }
   void Export(Tool& t, const std::string& path) {
     driver.AnswerFile(path);
-    ASSERT_TRUE(driver.MenuCommand(*t.dlg, id::kMenuExport));
+    ASSERT_TRUE(driver.MenuCommand(*t.dlg, logic::id::kMenuExport));
   }
   void Import(Tool& t, const std::string& path) {
     driver.AnswerFile(path);
-    ASSERT_TRUE(driver.MenuCommand(*t.dlg, id::kMenuImport));
+    ASSERT_TRUE(driver.MenuCommand(*t.dlg, logic::id::kMenuImport));
   }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
@@ -97,7 +97,7 @@ TEST_F(HeaderWindowsTest, ExportWritesTheSettingsOfTheWindows) {
 
 TEST_F(HeaderWindowsTest, ExportRowsAndCrcFollowTheSettingsOfTheMoment) {
   Tool tool;
-  ASSERT_TRUE(driver.Retype(*tool.dlg, id::kFrequency, "868.35"));
+  ASSERT_TRUE(driver.Retype(*tool.dlg, logic::id::kFrequency, "868.35"));
   const std::string path = NewPath("moment.h");
   Export(tool, path);
   const std::string text = HeaderText(path);
@@ -117,7 +117,7 @@ TEST_F(HeaderWindowsTest, ExportFailuresAreReportedAndCancelWritesNothing) {
   Tool tool;
   const std::string cancelled = NewPath("cancelled.h");
   driver.AnswerFile(std::nullopt);
-  ASSERT_TRUE(driver.MenuCommand(*tool.dlg, id::kMenuExport));
+  ASSERT_TRUE(driver.MenuCommand(*tool.dlg, logic::id::kMenuExport));
   EXPECT_FALSE(std::filesystem::exists(cancelled));
   EXPECT_TRUE(driver.Boxes().empty());
 
@@ -168,7 +168,7 @@ TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {
 
 TEST_F(HeaderWindowsTest, RefusedImportsChangeNothing) {
   Tool source;
-  ASSERT_TRUE(driver.Select(*source.dlg, id::kModulation, "FSK"));
+  ASSERT_TRUE(driver.Select(*source.dlg, logic::id::kModulation, "FSK"));
   const std::string good = NewPath("good.h");
   Export(source, good);
   std::string text = ReadBytes(good);
@@ -183,12 +183,12 @@ TEST_F(HeaderWindowsTest, RefusedImportsChangeNothing) {
   const std::string fifo = NewPath("fifo.h");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: reading it would block the tool
   const std::string large = NewPath("large.h");
-  std::ofstream(large, std::ios::binary) << text << std::string(header::kMaxHeaderFileBytes, ' ');
+  std::ofstream(large, std::ios::binary) << text << std::string(kv::files::kMaxHeaderFileBytes, ' ');
   const std::string cut = NewPath("cut.h");
   std::ofstream(cut, std::ios::binary) << text.substr(0, text.find("  {0x20,"));
 
   Tool tool;
-  ASSERT_TRUE(driver.Retype(*tool.dlg, id::kFrequency, "915.00"));
+  ASSERT_TRUE(driver.Retype(*tool.dlg, logic::id::kFrequency, "915.00"));
   const std::string before = NewPath("before.h");
   Export(tool, before);
   const core::RegisterImage savedBefore = tool.context.store().saved;
@@ -217,13 +217,13 @@ TEST_F(HeaderWindowsTest, RefusedImportsChangeNothing) {
   // Cancel: no box.
   driver.ClearBoxes();
   driver.AnswerFile(std::nullopt);
-  ASSERT_TRUE(driver.MenuCommand(*tool.dlg, id::kMenuImport));
+  ASSERT_TRUE(driver.MenuCommand(*tool.dlg, logic::id::kMenuImport));
   EXPECT_TRUE(driver.Boxes().empty());
 
   EXPECT_EQ(tool.context.store().imported, 0);
   EXPECT_EQ(tool.context.store().saved, savedBefore);
-  EXPECT_EQ(tool.dlg->Text(id::kFrequency), "915.00");
-  EXPECT_EQ(tool.dlg->CurSel(id::kModulation), core::sel::kGfsk);
+  EXPECT_EQ(tool.dlg->Text(logic::id::kFrequency), "915.00");
+  EXPECT_EQ(tool.dlg->CurSel(logic::id::kModulation), core::sel::kGfsk);
   const std::string after = NewPath("after.h");
   Export(tool, after);
   EXPECT_EQ(HeaderText(after), HeaderText(before));

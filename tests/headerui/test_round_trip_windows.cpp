@@ -52,15 +52,15 @@ class RandomChoices {
   void Enter(Tool& t) {
     ModelMainDialog& m = *t.dlg;
     const char* crystals[] = {"26", "24", "27.12", "30"};
-    Edit(m, id::kXtal, crystals[Int(0, 3)]);
-    Edit(m, id::kFrequency, Decimal(300, 950));
-    Lists(m, {id::kModulation});
-    Edit(m, id::kDataRate, Decimal(1, 40));
-    Edit(m, id::kChannelStep, Decimal(0, 1));
-    Lists(m, {id::kPaRamp, id::kPaCompensation, id::kNetwork, id::kTxPower, id::kLbdVolt,
-              id::kLedEnable, id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent});
+    Edit(m, logic::id::kXtal, crystals[Int(0, 3)]);
+    Edit(m, logic::id::kFrequency, Decimal(300, 950));
+    Lists(m, {logic::id::kModulation});
+    Edit(m, logic::id::kDataRate, Decimal(1, 40));
+    Edit(m, logic::id::kChannelStep, Decimal(0, 1));
+    Lists(m, {logic::id::kPaRamp, logic::id::kPaCompensation, logic::id::kNetwork, logic::id::kTxPower, logic::id::kLbdVolt,
+              logic::id::kLedEnable, logic::id::kLedOutputLevel, logic::id::kLedFlicker, logic::id::kLedCurrent});
     if (Int(0, 2) == 0) {
-      d_.Click(m, id::kDirect);
+      d_.Click(m, logic::id::kDirect);
       Lists(t.Direct(), {did::kDirectMode, did::kClock, did::kTimeToSleep, did::kWayToEnterSleep,
                          did::kWakeUpEdge});
     } else {
@@ -80,7 +80,7 @@ class RandomChoices {
       Lists(t.Tab(d_, 5), {pid::kLbdEnable, pid::kLbdDataSelector});
       Lists(t.Tab(d_, 6), {pid::kStopBitEnable});
     }
-    Lists(m, {id::kGpio0, id::kGpio1, id::kPower1, id::kPower2, id::kPower3});
+    Lists(m, {logic::id::kGpio0, logic::id::kGpio1, logic::id::kPower1, logic::id::kPower2, logic::id::kPower3});
   }
 
  private:
@@ -107,14 +107,14 @@ TEST_F(RoundTripWindowsTest, RandomSettingsComeBackWithTheSameImageAndCrc) {
       Tool a;
       RandomChoices(driver, seed).Enter(a);
       driver.AnswerFile(exported);
-      ASSERT_TRUE(driver.MenuCommand(*a.dlg, id::kMenuExport));
+      ASSERT_TRUE(driver.MenuCommand(*a.dlg, logic::id::kMenuExport));
     }
     Tool b;
     driver.AnswerFile(exported);
-    ASSERT_TRUE(driver.MenuCommand(*b.dlg, id::kMenuImport));
+    ASSERT_TRUE(driver.MenuCommand(*b.dlg, logic::id::kMenuImport));
     const std::string again = NewPath("rt-b-" + std::to_string(seed) + ".h");
     driver.AnswerFile(again);
-    ASSERT_TRUE(driver.MenuCommand(*b.dlg, id::kMenuExport));
+    ASSERT_TRUE(driver.MenuCommand(*b.dlg, logic::id::kMenuExport));
     EXPECT_EQ(CrcAndRows(HeaderText(again)), CrcAndRows(HeaderText(exported)));
     images.insert(CrcAndRows(HeaderText(exported)));
   }

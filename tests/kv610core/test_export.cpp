@@ -34,7 +34,7 @@ TEST_P(ExportGolden, FileMatchesGolden) {
   const S_Kv610Export exported = ComposeKv610Header(GetParam().settings, testing::FixedDate(), tables.folder());
   ASSERT_TRUE(exported.ok) << exported.error.message;
   const std::string path = tables.folder() + "/rfconfig.h";
-  ASSERT_TRUE(header::WriteConfigHeader(path, exported.text).ok);
+  ASSERT_TRUE(kv::files::WriteConfigHeader(path, exported.text).ok);
   const std::string bytes = ReadFile(path);
   if (std::getenv("KV610_WRITE_GOLDEN") != nullptr) {
     std::ofstream(GoldenPath(GetParam().name), std::ios::binary) << bytes;

@@ -26,7 +26,7 @@ std::string Export(const S_Kv610Settings& s, const testing::TxPowerTables& table
 }
 
 // The file as the export writes it: code page 936, CR LF.
-std::string FileBytes(const std::string& utf8) { return header::Utf8ToCp936(header::ToCrLf(utf8)); }
+std::string FileBytes(const std::string& utf8) { return kv::files::Utf8ToCp936(kv::files::ToCrLf(utf8)); }
 
 std::string CommentBlock(const std::string& text) {
   const std::size_t from = text.find(" * Name");

@@ -11,14 +11,14 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Encode(const protocol::S_ProtocolFrame& frame) {
+Bytes Encode(const kv::frames::S_ProtocolFrame& frame) {
   std::array<std::uint8_t, 1024> out{};
-  const std::size_t n = protocol::EncodeFrame(frame, out);
+  const std::size_t n = kv::frames::EncodeFrame(frame, out);
   return {out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
-protocol::S_ProtocolDataDef ReplyItem(std::int32_t id, std::uint8_t status, Bytes data = {}) {
-  protocol::S_ProtocolDataDef item;
+kv::frames::S_ProtocolDataDef ReplyItem(std::int32_t id, std::uint8_t status, Bytes data = {}) {
+  kv::frames::S_ProtocolDataDef item;
   item.id = id;
   item.flag = status;
   item.length = 5 + static_cast<std::int32_t>(data.size());
@@ -26,15 +26,15 @@ protocol::S_ProtocolDataDef ReplyItem(std::int32_t id, std::uint8_t status, Byte
   return item;
 }
 
-protocol::S_ProtocolFrame Reply(std::uint8_t cmd, std::vector<protocol::S_ProtocolDataDef> items) {
-  protocol::S_ProtocolFrame frame;
+kv::frames::S_ProtocolFrame Reply(std::uint8_t cmd, std::vector<kv::frames::S_ProtocolDataDef> items) {
+  kv::frames::S_ProtocolFrame frame;
   frame.cmd = cmd;
   frame.items = std::move(items);
   return frame;
 }
 
 // A read reply as a good board gives it: 480.5 MHz and 26 MHz.
-std::vector<protocol::S_ProtocolDataDef> GoodReadItems() {
+std::vector<kv::frames::S_ProtocolDataDef> GoodReadItems() {
   return {ReplyItem(ITEM_FREQUENCY, 0, {0x1E, 0x08, 0x00, 0x00}), ReplyItem(ITEM_XTAL, 0, {0x1A, 0x00, 0x00, 0x00}),
           ReplyItem(ITEM_LIST_A, 0), ReplyItem(ITEM_LIST_B, 0), ReplyItem(ITEM_LIST_C, 0)};
 }
@@ -63,7 +63,7 @@ TEST(BurnItems, WriteTakesTheTextsAsTheyAre) {
       {{"ff", "99999", "1000", "12abc"}, 0xFF, 0x9F, 0xE8, 12},
   };
   for (const Case& c : cases) {
-    const protocol::S_ProtocolFrame frame = WriteRequest(c.texts);
+    const kv::frames::S_ProtocolFrame frame = WriteRequest(c.texts);
     ASSERT_EQ(frame.items.size(), 5u);
     EXPECT_EQ(frame.items[0].data, (Bytes{c.frequency, 0x00})) << c.texts.frequency;
     EXPECT_EQ(frame.items[1].data, Bytes{c.xtal}) << c.texts.xtal;
@@ -82,8 +82,8 @@ TEST(BurnItems, HexTextToInt) {
 }
 
 TEST(BurnItems, ProbeTakesTheDataByteOnlyWhenThere) {
-  const auto probe = [](std::vector<protocol::S_ProtocolDataDef> items) {
-    return ProbeResult(protocol::ExchangeResult::kReply, Reply(0x01, std::move(items)));
+  const auto probe = [](std::vector<kv::frames::S_ProtocolDataDef> items) {
+    return ProbeResult(kv::frames::ExchangeResult::kReply, Reply(0x01, std::move(items)));
   };
   EXPECT_EQ(probe({ReplyItem(1, 0, {3})}), kProbeTransmitter);
   EXPECT_EQ(probe({ReplyItem(1, 0, {4})}), kProbeReceiver);
@@ -93,7 +93,7 @@ TEST(BurnItems, ProbeTakesTheDataByteOnlyWhenThere) {
   EXPECT_EQ(probe({ReplyItem(2, 0, {3})}), kProbeNoDevice);
   EXPECT_EQ(probe({ReplyItem(1, 0, {3}), ReplyItem(1, 0, {4})}), kProbeReceiver);  // the last decides
   EXPECT_EQ(probe({}), kProbeNoDevice);
-  EXPECT_EQ(ProbeResult(protocol::ExchangeResult::kNoReply, Reply(0x01, {ReplyItem(1, 0, {3})})), kProbeNoDevice);
+  EXPECT_EQ(ProbeResult(kv::frames::ExchangeResult::kNoReply, Reply(0x01, {ReplyItem(1, 0, {3})})), kProbeNoDevice);
 }
 
 TEST(BurnItems, GoodReadGivesWholeMegahertz) {
@@ -113,7 +113,7 @@ TEST(BurnItems, GoodReadGivesWholeMegahertz) {
 TEST(BurnItems, ReadFailures) {
   struct Case {
     const char* name;
-    std::vector<protocol::S_ProtocolDataDef> items;
+    std::vector<kv::frames::S_ProtocolDataDef> items;
     bool frequencyShown;
   };
   auto without = [](std::size_t index) {
@@ -121,7 +121,7 @@ TEST(BurnItems, ReadFailures) {
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
     return items;
   };
-  auto with = [](std::size_t index, protocol::S_ProtocolDataDef item) {
+  auto with = [](std::size_t index, kv::frames::S_ProtocolDataDef item) {
     auto items = GoodReadItems();
     items[index] = std::move(item);
     return items;
@@ -143,11 +143,11 @@ TEST(BurnItems, ReadFailures) {
   }
 }
 
-std::vector<protocol::S_ProtocolDataDef> WriteReplyItems();
+std::vector<kv::frames::S_ProtocolDataDef> WriteReplyItems();
 
 TEST(BurnItems, WriteNeedsEveryItemAccepted) {
-  const protocol::S_ProtocolFrame request = WriteRequest({"1", "26", "200", "300"});
-  const std::vector<protocol::S_ProtocolDataDef> items = WriteReplyItems();
+  const kv::frames::S_ProtocolFrame request = WriteRequest({"1", "26", "200", "300"});
+  const std::vector<kv::frames::S_ProtocolDataDef> items = WriteReplyItems();
   EXPECT_FALSE(JudgeReply(request, Reply(0x02, items)).failed);  // no data needed
   auto refused = items;
   refused[3].flag = 1;
@@ -158,8 +158,8 @@ TEST(BurnItems, WriteNeedsEveryItemAccepted) {
   EXPECT_TRUE(JudgeReply(request, Reply(0x02, {})).failed);
 }
 
-std::vector<protocol::S_ProtocolDataDef> WriteReplyItems() {
-  std::vector<protocol::S_ProtocolDataDef> items;
+std::vector<kv::frames::S_ProtocolDataDef> WriteReplyItems() {
+  std::vector<kv::frames::S_ProtocolDataDef> items;
   for (const auto id : {ITEM_FREQUENCY, ITEM_XTAL, ITEM_LIST_A, ITEM_LIST_B, ITEM_LIST_C}) {
     items.push_back(ReplyItem(id, 0));
   }
@@ -167,18 +167,18 @@ std::vector<protocol::S_ProtocolDataDef> WriteReplyItems() {
 }
 
 TEST(BurnItems, AReplyAnswersOnlyARequestOfItsShape) {
-  const protocol::S_ProtocolFrame probe = ProbeRequest();
-  const protocol::S_ProtocolFrame read = ReadRequest();
-  const protocol::S_ProtocolFrame write = WriteRequest({"1A3", "26", "200", "300"});
-  const auto items = [](std::vector<protocol::S_ProtocolDataDef> list, std::size_t index,
-                        protocol::S_ProtocolDataDef item) {
+  const kv::frames::S_ProtocolFrame probe = ProbeRequest();
+  const kv::frames::S_ProtocolFrame read = ReadRequest();
+  const kv::frames::S_ProtocolFrame write = WriteRequest({"1A3", "26", "200", "300"});
+  const auto items = [](std::vector<kv::frames::S_ProtocolDataDef> list, std::size_t index,
+                        kv::frames::S_ProtocolDataDef item) {
     list[index] = std::move(item);
     return list;
   };
   struct Case {
     const char* name;
-    const protocol::S_ProtocolFrame& request;
-    std::vector<protocol::S_ProtocolDataDef> reply;
+    const kv::frames::S_ProtocolFrame& request;
+    std::vector<kv::frames::S_ProtocolDataDef> reply;
     bool answers;
   };
   const Case cases[] = {

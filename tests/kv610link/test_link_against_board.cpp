@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using boardsim::Kv610Fault;
 using test::Bytes;
-using Result = protocol::ExchangeResult;
+using Result = kv::frames::ExchangeResult;
 
 using test::FastLink;
 using test::Hex;
@@ -39,7 +39,7 @@ class LinkTest : public ::testing::Test {
     fault.times = times;
     return fault;
   }
-  Result Exchange(const protocol::S_ProtocolFrame& request, protocol::S_ProtocolFrame& reply) {
+  Result Exchange(const kv::frames::S_ProtocolFrame& request, kv::frames::S_ProtocolFrame& reply) {
     return link.ExchangeFrame(request, reply);
   }
 
@@ -48,13 +48,13 @@ class LinkTest : public ::testing::Test {
 };
 
 TEST_F(LinkTest, ProbeAnswersTheDeviceKind) {
-  protocol::S_ProtocolFrame reply;
+  kv::frames::S_ProtocolFrame reply;
   EXPECT_EQ(ProbeResult(Exchange(ProbeRequest(), reply), reply), kProbeTransmitter);
 
   boardsim::Kv610Sim receiver({boardsim::Kv610Kind::kReceiver});
   ASSERT_TRUE(receiver.Start());
   ASSERT_TRUE(link.ConnectPort(receiver.PortPath()));
-  protocol::S_ProtocolFrame second;
+  kv::frames::S_ProtocolFrame second;
   EXPECT_EQ(ProbeResult(Exchange(ProbeRequest(), second), second), kProbeReceiver);
   EXPECT_EQ(link.PortName(), receiver.PortPath());
 }
@@ -64,7 +64,7 @@ TEST_F(LinkTest, ReadGivesTheStartValuesInWholeMegahertz) {
   board.config.frequencyWord = boardsim::FrequencyWord(868.3);
   board.config.xtalWord = boardsim::XtalWord(32.0);
   sim.SetBoard(board);
-  protocol::S_ProtocolFrame reply;
+  kv::frames::S_ProtocolFrame reply;
   ASSERT_EQ(Exchange(ReadRequest(), reply), Result::kReply);
   const ReplyJudgement j = JudgeReply(ReadRequest(), reply);
   EXPECT_FALSE(j.failed);
@@ -74,8 +74,8 @@ TEST_F(LinkTest, ReadGivesTheStartValuesInWholeMegahertz) {
 }
 
 TEST_F(LinkTest, WriteReachesTheBoardAsSent) {
-  const protocol::S_ProtocolFrame request = WriteRequest({"1A3", "26", "200", "300"});
-  protocol::S_ProtocolFrame reply;
+  const kv::frames::S_ProtocolFrame request = WriteRequest({"1A3", "26", "200", "300"});
+  kv::frames::S_ProtocolFrame reply;
   ASSERT_EQ(Exchange(request, reply), Result::kReply);
   EXPECT_FALSE(JudgeReply(request, reply).failed);
   const boardsim::Kv610Board board = sim.Board();
@@ -91,9 +91,9 @@ TEST_F(LinkTest, WriteReachesTheBoardAsSent) {
   EXPECT_EQ(seen->items.size(), 5u);
 
   // A frequency item of the wrong length is refused by the board: status 1.
-  protocol::S_ProtocolFrame wrong = protocol::MakeFrame(
-      protocol::CMD_WRITE, {protocol::MakeItem(ITEM_FREQUENCY, Bytes{0x01}), protocol::MakeItem(ITEM_XTAL, Bytes{1, 2})});
-  protocol::S_ProtocolFrame refused;
+  kv::frames::S_ProtocolFrame wrong = kv::frames::MakeFrame(
+      kv::frames::CMD_WRITE, {kv::frames::MakeItem(ITEM_FREQUENCY, Bytes{0x01}), kv::frames::MakeItem(ITEM_XTAL, Bytes{1, 2})});
+  kv::frames::S_ProtocolFrame refused;
   ASSERT_EQ(Exchange(wrong, refused), Result::kReply);
   ASSERT_EQ(refused.items.size(), 2u);
   EXPECT_EQ(refused.items[0].flag, 1);
@@ -138,7 +138,7 @@ TEST_F(LinkTest, LineFaults) {
   for (const Case& c : cases) {
     sim.ClearLog();
     sim.AddFault(c.fault);
-    protocol::S_ProtocolFrame reply;
+    kv::frames::S_ProtocolFrame reply;
     EXPECT_EQ(Exchange(ReadRequest(), reply), c.result) << c.name;
     EXPECT_EQ(sim.Requests().size(), c.requests) << c.name;
     if (c.result == Result::kReply) {
@@ -156,7 +156,7 @@ TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
   late.itemId = 0x0001;
   late.delay = 600ms;
   sim.AddFault(late);
-  protocol::S_ProtocolFrame probe;
+  kv::frames::S_ProtocolFrame probe;
   EXPECT_EQ(Exchange(ProbeRequest(), probe), Result::kNoReply);
   // The probe's reply now waits in the driver: the board sends it 600 ms after
   // the request, this waits well past that also on a loaded machine.
@@ -168,7 +168,7 @@ TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
   slow.itemId = 0x0007;
   slow.delay = 150ms;
   sim.AddFault(slow);
-  protocol::S_ProtocolFrame reply;
+  kv::frames::S_ProtocolFrame reply;
   ASSERT_EQ(Exchange(ReadRequest(), reply), Result::kReply);
   const ReplyJudgement j = JudgeReply(ReadRequest(), reply);
   EXPECT_FALSE(j.failed);
@@ -182,7 +182,7 @@ TEST_F(LinkTest, DisconnectCancelsARunningExchange) {
   sim.AddFault(Fault(Kv610Fault::Kind::kSilence, 3));
   const auto start = std::chrono::steady_clock::now();
   auto running = std::async(std::launch::async, [&] {
-    protocol::S_ProtocolFrame reply;
+    kv::frames::S_ProtocolFrame reply;
     return link.ExchangeFrame(ReadRequest(), reply);
   });
   ASSERT_TRUE(sim.WaitForRequests(1, 2s));
@@ -191,14 +191,14 @@ TEST_F(LinkTest, DisconnectCancelsARunningExchange) {
   EXPECT_EQ(running.get(), Result::kPortLost);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_FALSE(link.IsConnected());
-  protocol::S_ProtocolFrame reply;
+  kv::frames::S_ProtocolFrame reply;
   EXPECT_EQ(link.ExchangeFrame(ReadRequest(), reply), Result::kNotConnected);
   EXPECT_EQ(sim.Requests().size(), 1u);
 }
 
 TEST_F(LinkTest, UnpluggedMidExchange) {
   sim.AddFault(Fault(Kv610Fault::Kind::kVanish));
-  protocol::S_ProtocolFrame reply;
+  kv::frames::S_ProtocolFrame reply;
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Exchange(ReadRequest(), reply), Result::kPortLost);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);

@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using boardsim::Kv610Fault;
 using test::Bytes;
-using Result = protocol::ExchangeResult;
+using Result = kv::frames::ExchangeResult;
 
 enum class Op { kProbe, kRead, kBurn };
 
@@ -43,7 +43,7 @@ const char* OpName(Op op) {
 const BurnTexts kBurnTexts{"1A3", "26", "150", "44"};
 const BurnTexts kEarlierBurnTexts{"7F", "30", "99", "12"};
 
-protocol::S_ProtocolFrame Request(Op op, const BurnTexts& texts = kBurnTexts) {
+kv::frames::S_ProtocolFrame Request(Op op, const BurnTexts& texts = kBurnTexts) {
   switch (op) {
     case Op::kProbe: return ProbeRequest();
     case Op::kRead: return ReadRequest();
@@ -52,11 +52,11 @@ protocol::S_ProtocolFrame Request(Op op, const BurnTexts& texts = kBurnTexts) {
   return {};
 }
 
-Bytes Encode(std::uint8_t cmd, std::vector<protocol::S_ProtocolDataDef> items) {
-  for (protocol::S_ProtocolDataDef& item : items) item.flag = protocol::STATUS_OK;
-  const protocol::S_ProtocolFrame frame = protocol::MakeFrame(cmd, std::move(items));
-  std::array<std::uint8_t, protocol::kEncodeBufferSize> out{};
-  const std::size_t n = protocol::EncodeFrame(frame, out);
+Bytes Encode(std::uint8_t cmd, std::vector<kv::frames::S_ProtocolDataDef> items) {
+  for (kv::frames::S_ProtocolDataDef& item : items) item.flag = kv::frames::STATUS_OK;
+  const kv::frames::S_ProtocolFrame frame = kv::frames::MakeFrame(cmd, std::move(items));
+  std::array<std::uint8_t, kv::frames::kEncodeBufferSize> out{};
+  const std::size_t n = kv::frames::EncodeFrame(frame, out);
   return {out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
@@ -66,18 +66,18 @@ Bytes Encode(std::uint8_t cmd, std::vector<protocol::S_ProtocolDataDef> items) {
 // gets a read reply of 315 MHz, which must not reach the Frequency edit.
 Bytes OtherShape(Op op) {
   const auto read = [] {
-    return Encode(protocol::CMD_READ, {protocol::MakeItem(ITEM_FREQUENCY, Bytes{0x13, 0xB0, 0x00, 0x00}),
-                                       protocol::MakeItem(ITEM_XTAL, Bytes{0x1A, 0x00, 0x00, 0x00}),
-                                       protocol::MakeItem(ITEM_LIST_A), protocol::MakeItem(ITEM_LIST_B),
-                                       protocol::MakeItem(ITEM_LIST_C)});
+    return Encode(kv::frames::CMD_READ, {kv::frames::MakeItem(ITEM_FREQUENCY, Bytes{0x13, 0xB0, 0x00, 0x00}),
+                                       kv::frames::MakeItem(ITEM_XTAL, Bytes{0x1A, 0x00, 0x00, 0x00}),
+                                       kv::frames::MakeItem(ITEM_LIST_A), kv::frames::MakeItem(ITEM_LIST_B),
+                                       kv::frames::MakeItem(ITEM_LIST_C)});
   };
   switch (op) {
     case Op::kProbe:
     case Op::kBurn: return read();
     case Op::kRead:
-      return Encode(protocol::CMD_WRITE, {protocol::MakeItem(ITEM_FREQUENCY), protocol::MakeItem(ITEM_XTAL),
-                                          protocol::MakeItem(ITEM_LIST_A), protocol::MakeItem(ITEM_LIST_B),
-                                          protocol::MakeItem(ITEM_LIST_C)});
+      return Encode(kv::frames::CMD_WRITE, {kv::frames::MakeItem(ITEM_FREQUENCY), kv::frames::MakeItem(ITEM_XTAL),
+                                          kv::frames::MakeItem(ITEM_LIST_A), kv::frames::MakeItem(ITEM_LIST_B),
+                                          kv::frames::MakeItem(ITEM_LIST_C)});
   }
   return {};
 }
@@ -200,7 +200,7 @@ Kv610Fault DeviceFault(Op op, FaultKind kind) {
       Kv610Fault f = Make(K::kShortItem);
       // The probe's kind byte, or the frequency word cut to three bytes (a
       // write's reply has no data to cut).
-      f.itemId = static_cast<std::uint16_t>(op == Op::kProbe ? std::int32_t{protocol::ITEM_PROBE} : ITEM_FREQUENCY);
+      f.itemId = static_cast<std::uint16_t>(op == Op::kProbe ? std::int32_t{kv::frames::ITEM_PROBE} : ITEM_FREQUENCY);
       f.count = op == Op::kProbe ? 0 : 3;
       return f;
     }
@@ -238,9 +238,9 @@ class Kv610FaultTable : public ::testing::TestWithParam<Case> {
   }
 
   Outcome Exchange(Op op, const BurnTexts& texts = kBurnTexts) {
-    const protocol::S_ProtocolFrame request = Request(op, texts);
+    const kv::frames::S_ProtocolFrame request = Request(op, texts);
     Outcome outcome;
-    protocol::S_ProtocolFrame reply;
+    kv::frames::S_ProtocolFrame reply;
     outcome.result = link.ExchangeFrame(request, reply);
     if (op == Op::kProbe) {
       outcome.probe = ProbeResult(outcome.result, reply);

@@ -125,7 +125,7 @@ TEST_P(ModelTable, ImportRefusesEveryOtherModelsHeader) {
     core::ModelContext ours(p);
     core::S_RadioSettings settings = core::DefaultSettings(p);
     header::S_ImportRecord record;
-    const auto result = header::ImportConfigHeader(record, header::Utf8ToCp936(text), p, ours.store(), settings);
+    const auto result = header::ImportConfigHeader(record, kv::files::Utf8ToCp936(text), p, ours.store(), settings);
     EXPECT_EQ(result.status, header::ImportStatus::WrongModel) << other->name;
     EXPECT_EQ(result.message, "Wrong File,Please Import Config File of " + p.name);
     EXPECT_FALSE(header::CommitImport(result, p, ours.store(), settings));
@@ -182,7 +182,7 @@ TEST_P(ModelTable, CustomBurnOfItsHeaderDownloadsTheImage) {
   s.frequency = "868.35";
   core::ModelContext context(p);
   const std::string text = header::ExportConfigHeader(context, s, {}, std::tm{});
-  const header::S_CustomBurnResult parsed = header::ParseCustomBurn(header::Utf8ToCp936(text), p);
+  const header::S_CustomBurnResult parsed = header::ParseCustomBurn(kv::files::Utf8ToCp936(text), p);
   ASSERT_EQ(parsed.status, header::CustomBurnStatus::Ready);
   EXPECT_EQ(static_cast<std::size_t>(parsed.rowsRead), Expected().headerRows);
   // Registers without a row start from the model's defaults (for KV431P

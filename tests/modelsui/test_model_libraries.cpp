@@ -45,9 +45,9 @@ class TwoLibraries : public ::testing::Test {
       ASSERT_NE(dialog, nullptr);
       if (inside) inside(*dialog);
       // The register view's timer keeps the CRC label current.
-      platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, id::kCrc).size() > 7; }, 2000);
-      seen = {dialog->windowTitle().toStdString(), driver.Text(*dialog, id::kCrc),
-              driver.Text(*dialog, id::kConnect), driver.Text(*dialog, id::kDataRate)};
+      platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, logic::id::kCrc).size() > 7; }, 2000);
+      seen = {dialog->windowTitle().toStdString(), driver.Text(*dialog, logic::id::kCrc),
+              driver.Text(*dialog, logic::id::kConnect), driver.Text(*dialog, logic::id::kDataRate)};
       driver.AnswerBox(platform::kIdOk);
       driver.CloseBox(*dialog);
     });
@@ -145,7 +145,7 @@ TEST_F(TwoLibraries, EachKeepsItsOwnStoreAndLink) {
   core::RefreshRegisters(keptImport, core::DefaultSettings(models::Kv431Profile()));
   const std::string reopenedCrc = CrcLabel(keptImport);
   const std::string path = std::string(KV_TEST_OUTPUT_DIR) + "/two-libraries.h";
-  std::ofstream(path, std::ios::binary) << header::Utf8ToCp936(header::ToCrLf(text));
+  std::ofstream(path, std::ios::binary) << kv::files::Utf8ToCp936(kv::files::ToCrLf(text));
 
   boardsim::BoardSim sim;
   ASSERT_TRUE(sim.Start());
@@ -153,11 +153,11 @@ TEST_F(TwoLibraries, EachKeepsItsOwnStoreAndLink) {
 
   const Seen first = Run(show431, [&](platform::Dialog& dialog) {
     driver.AnswerFile(path);
-    ASSERT_TRUE(driver.MenuCommand(dialog, id::kMenuImport));
-    ASSERT_TRUE(driver.Select(dialog, id::kPort, sim.PortPath()));
-    ASSERT_TRUE(driver.Click(dialog, id::kConnect));
-    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Text(dialog, id::kConnect) == "Disconnect"; }, 3000));
-    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, id::kCrc) == importedCrc; }, 2000);
+    ASSERT_TRUE(driver.MenuCommand(dialog, logic::id::kMenuImport));
+    ASSERT_TRUE(driver.Select(dialog, logic::id::kPort, sim.PortPath()));
+    ASSERT_TRUE(driver.Click(dialog, logic::id::kConnect));
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kConnect) == "Disconnect"; }, 3000));
+    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kCrc) == importedCrc; }, 2000);
   });
   EXPECT_EQ(first.caption, " KV431");
   EXPECT_EQ(first.crc, importedCrc);
@@ -172,7 +172,7 @@ TEST_F(TwoLibraries, EachKeepsItsOwnStoreAndLink) {
 
   // KV431's store still holds its import under the new dialog's start values.
   const Seen third = Run(show431, [&](platform::Dialog& dialog) {
-    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, id::kCrc) == reopenedCrc; }, 2000);
+    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kCrc) == reopenedCrc; }, 2000);
   });
   EXPECT_EQ(third.crc, reopenedCrc);
 

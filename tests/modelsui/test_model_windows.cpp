@@ -33,8 +33,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
-namespace pid = pages::id;
-namespace did = direct::id;
+namespace pid = logic::pages::id;
+namespace did = logic::direct::id;
 
 class ModelWindows : public ::testing::TestWithParam<std::string> {
  protected:
@@ -88,16 +88,16 @@ std::string Name(const ::testing::TestParamInfo<std::string>& info) { return inf
 TEST_P(ModelWindows, ControlsAndStartValuesFollowTheModel) {
   const core::CalcRules& rules = profile.rules;
   EXPECT_EQ(dlg->windowTitle().toStdString(), " " + profile.name);
-  EXPECT_EQ(dlg->Control(id::kModulation) != nullptr, rules.modulationChoice);
-  EXPECT_EQ(dlg->Control(id::kDeviation) != nullptr, rules.deviationWord);
-  for (int gpio : {id::kGpio0, id::kGpio1, id::kPower1, id::kPower3}) {
+  EXPECT_EQ(dlg->Control(logic::id::kModulation) != nullptr, rules.modulationChoice);
+  EXPECT_EQ(dlg->Control(logic::id::kDeviation) != nullptr, rules.deviationWord);
+  for (int gpio : {logic::id::kGpio0, logic::id::kGpio1, logic::id::kPower1, logic::id::kPower3}) {
     EXPECT_EQ(dlg->Control(gpio) != nullptr, rules.gpioPins) << gpio;
   }
-  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), profile.start.dataRate);
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDataRate), profile.start.dataRate);
   if (!rules.modulationChoice) {
-    EXPECT_EQ(driver.Text(*dlg, id::kDataRateLabel), "Data Rate (0.5-40Kbps)");
+    EXPECT_EQ(driver.Text(*dlg, logic::id::kDataRateLabel), "Data Rate (0.5-40Kbps)");
   }
-  EXPECT_TRUE(driver.Visible(*dlg, id::kPacket));
+  EXPECT_TRUE(driver.Visible(*dlg, logic::id::kPacket));
   // The register image of the dialog is the model's start image.
   dlg->RefreshRegisters();
   core::ModelContext expected(profile);
@@ -127,7 +127,7 @@ TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
     for (std::size_t k = 0; k < 15; ++k) {
       EXPECT_EQ(driver.Visible(key, pid::kKeyCodeEdit[k]), typed && k < keys) << modes[m] << " S" << k + 1;
     }
-    EXPECT_EQ(driver.Text(*dlg, id::kSumButtonMode), modes[m]);
+    EXPECT_EQ(driver.Text(*dlg, logic::id::kSumButtonMode), modes[m]);
     ASSERT_TRUE(platform::TestDriver::SavePng(
         key, std::string(KV_TEST_OUTPUT_DIR) + "/key-" + profile.name + "-" + std::to_string(m) + ".png"));
   }
@@ -145,7 +145,7 @@ TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
 }
 
 TEST_P(ModelWindows, DirectPanelHasTheModelsListsAndSleepLabel) {
-  ASSERT_TRUE(driver.Click(*dlg, id::kDirect));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kDirect));
   direct::DirectPanelWindow* panel = dlg->directWindow();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
@@ -178,16 +178,16 @@ TEST_P(ModelWindows, PageMessagesOfTheModel) {
 }
 
 TEST_P(ModelWindows, SilentBoardShowsTheModelsReceiveFailureOnce) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kPort, sim.PortPath()));
-  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(id::kConnect) == "Disconnect"; }, 3000));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(logic::id::kConnect) == "Disconnect"; }, 3000));
   driver.ClearBoxes();
   boardsim::BoardFault silence;
   silence.kind = boardsim::BoardFault::Kind::kSilence;
   silence.itemId = 0x0003;
   silence.times = 3;
   sim.AddFault(silence);
-  ASSERT_TRUE(driver.Click(*dlg, id::kSet));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->connection().operationRunning(); }, 5000));
   const core::ReceiveFailureBox& box = profile.link.receiveFailure;
   ASSERT_EQ(BoxTexts(), Strings{box.text});
@@ -224,10 +224,10 @@ TEST_P(ModelFrames, GroupsOfTheTemplateEachFramed) {
     if (dlg->Control(group) == nullptr) return Absent;
     return dlg->IsShown(group) ? Shown : Hidden;
   };
-  EXPECT_EQ(has(id::kLbdGroup), f.lbdAndLed);
-  EXPECT_EQ(has(id::kLedGroup), f.lbdAndLed);
-  EXPECT_EQ(has(id::kGpioGroup), f.gpio);
-  EXPECT_EQ(has(id::kLowerGroup), f.lower);
+  EXPECT_EQ(has(logic::id::kLbdGroup), f.lbdAndLed);
+  EXPECT_EQ(has(logic::id::kLedGroup), f.lbdAndLed);
+  EXPECT_EQ(has(logic::id::kGpioGroup), f.gpio);
+  EXPECT_EQ(has(logic::id::kLowerGroup), f.lower);
 
   struct Group {
     int id;
@@ -235,9 +235,9 @@ TEST_P(ModelFrames, GroupsOfTheTemplateEachFramed) {
     std::vector<int> inside;
   };
   const Group groups[] = {
-      {id::kBasicGroup, "Basic Settings", {id::kFrequency, id::kXtal, id::kDataRate, id::kTxPower}},
-      {id::kComGroup, "COM Setting", {id::kPort, id::kConnect}},
-      {id::kOperationGroup, "", {id::kSet, id::kSendOnce}},
+      {logic::id::kBasicGroup, "Basic Settings", {logic::id::kFrequency, logic::id::kXtal, logic::id::kDataRate, logic::id::kTxPower}},
+      {logic::id::kComGroup, "COM Setting", {logic::id::kPort, logic::id::kConnect}},
+      {logic::id::kOperationGroup, "", {logic::id::kSet, logic::id::kSendOnce}},
   };
   for (const Group& g : groups) {
     SCOPED_TRACE(g.caption);

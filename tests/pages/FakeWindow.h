@@ -16,44 +16,44 @@
 
 namespace kv::ui::pages::test {
 
-class FakeWindow : public WindowControls {
+class FakeWindow : public logic::pages::WindowControls {
  public:
   std::map<int, std::string> texts;
   std::map<int, int> selections;
   std::map<int, bool> hidden, disabled, checked;
   std::map<int, int> limits, positions;
-  std::map<int, PixelRect> rects;
-  std::vector<PageMessage> messages;
+  std::map<int, logic::pages::PixelRect> rects;
+  std::vector<logic::pages::PageMessage> messages;
   std::vector<std::tuple<unsigned, std::uintptr_t, std::intptr_t>> sent;
   std::deque<std::optional<std::string>> fileAnswers;
   std::vector<std::string> fileFilters;
   std::pair<int, int> clientSize{0, 0};
   int redraws = 0;
 
-  void Bind(const std::vector<Binding>& bindings) {
-    for (const Binding& b : bindings) handlers_[{b.id, b.event}] = b.handler;
+  void Bind(const std::vector<logic::pages::Binding>& bindings) {
+    for (const logic::pages::Binding& b : bindings) handlers_[{b.id, b.event}] = b.handler;
   }
 
   // --- the user ---
   void Retype(int id, const std::string& text) {
     texts[id] = text;
-    Fire(id, Event::Change);
+    Fire(id, logic::pages::Event::Change);
   }
-  void Leave(int id) { Fire(id, Event::KillFocus); }
+  void Leave(int id) { Fire(id, logic::pages::Event::KillFocus); }
   void TypeAndLeave(int id, const std::string& text) {
     Retype(id, text);
     Leave(id);
   }
   void Choose(int id, int index) {
     selections[id] = index;
-    Fire(id, Event::SelChange);
+    Fire(id, logic::pages::Event::SelChange);
   }
   // Clicks a radio of the group `group` (checks it, clears the others).
   void ClickRadio(int id, const std::vector<int>& group) {
     for (int other : group) checked[other] = other == id;
-    Fire(id, Event::Clicked);
+    Fire(id, logic::pages::Event::Clicked);
   }
-  void Click(int id) { Fire(id, Event::Clicked); }
+  void Click(int id) { Fire(id, logic::pages::Event::Clicked); }
 
   bool Shown(int id) const { return !hidden.count(id) || !hidden.at(id); }
   bool Enabled(int id) const { return !disabled.count(id) || !disabled.at(id); }
@@ -67,7 +67,7 @@ class FakeWindow : public WindowControls {
   std::string Text(int id) const override { return texts.count(id) ? texts.at(id) : std::string(); }
   void SetText(int id, std::string_view text) override {
     texts[id] = std::string(text);
-    Fire(id, Event::Change);
+    Fire(id, logic::pages::Event::Change);
   }
   void Show(int id, bool show) override { hidden[id] = !show; }
   void Enable(int id, bool enable) override { disabled[id] = !enable; }
@@ -79,10 +79,10 @@ class FakeWindow : public WindowControls {
   void SetRange(int, int, int) override {}
   void SetPos(int id, int pos) override { positions[id] = pos; }
   std::pair<int, int> ClientSize() const override { return clientSize; }
-  PixelRect ControlRect(int id) const override { return rects.count(id) ? rects.at(id) : PixelRect{}; }
+  logic::pages::PixelRect ControlRect(int id) const override { return rects.count(id) ? rects.at(id) : logic::pages::PixelRect{}; }
   void Redraw() override { ++redraws; }
   void FocusSelf() override {}
-  void ShowMessage(const PageMessage& message) override { messages.push_back(message); }
+  void ShowMessage(const logic::pages::PageMessage& message) override { messages.push_back(message); }
   std::optional<std::string> ChooseOpenFile(const std::string& filter) override {
     fileFilters.push_back(filter);
     if (fileAnswers.empty()) return std::nullopt;
@@ -96,11 +96,11 @@ class FakeWindow : public WindowControls {
   }
 
  private:
-  void Fire(int id, Event event) {
+  void Fire(int id, logic::pages::Event event) {
     auto it = handlers_.find({id, event});
     if (it != handlers_.end()) it->second();
   }
-  std::map<std::pair<int, Event>, std::function<void()>> handlers_;
+  std::map<std::pair<int, logic::pages::Event>, std::function<void()>> handlers_;
 };
 
 }  // namespace kv::ui::pages::test

@@ -20,14 +20,14 @@ namespace kv::ui::pages::test {
 struct PagesHarness {
   core::S_RegisterStore store;
   FakeWindow main, basicW, preambleW, syncW, addrW, keyW, lbdW, stopW, directW;
-  Cdialogbasic basic{basicW, &main};
-  Cdialogpreamble preamble{preambleW, &main};
-  Cdialogsync sync{syncW, &main};
-  Cdialogaddr addr{addrW, &main, store};
-  Cdialogkeyvalue key{keyW, &main, models::Kv431Profile().keys};
-  Cdialoglbd lbd{lbdW, &main};
-  Cdialogstopbit stop{stopW, &main};
-  direct::CModeDirect direct{directW, &main};
+  logic::pages::Cdialogbasic basic{basicW, &main};
+  logic::pages::Cdialogpreamble preamble{preambleW, &main};
+  logic::pages::Cdialogsync sync{syncW, &main};
+  logic::pages::Cdialogaddr addr{addrW, &main, store};
+  logic::pages::Cdialogkeyvalue key{keyW, &main, models::Kv431Profile().keys};
+  logic::pages::Cdialoglbd lbd{lbdW, &main};
+  logic::pages::Cdialogstopbit stop{stopW, &main};
+  logic::direct::CModeDirect direct{directW, &main};
 
   PagesHarness() {
     main.texts[1040] = "10.00";  // data rate as the main dialog starts
@@ -44,14 +44,14 @@ struct PagesHarness {
   }
 
   void ReadAll(core::S_RadioSettings& s) const {
-    for (const PacketPage* p : std::initializer_list<const PacketPage*>{
+    for (const logic::pages::PacketPage* p : std::initializer_list<const logic::pages::PacketPage*>{
              &basic, &preamble, &sync, &addr, &key, &lbd, &stop, &direct}) {
       p->ReadSettings(s);
     }
   }
 
  private:
-  static void Init(FakeWindow& w, PacketPage& page) {
+  static void Init(FakeWindow& w, logic::pages::PacketPage& page) {
     w.Bind(page.Bindings());
     page.OnInitDialog();
   }

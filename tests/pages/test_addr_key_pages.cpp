@@ -8,23 +8,23 @@ namespace {
 
 using test::PagesHarness;
 
-const std::vector<int> kIdRadios = {id::kIdNoChange, id::kIdStep, id::kIdCustom};
+const std::vector<int> kIdRadios = {logic::pages::id::kIdNoChange, logic::pages::id::kIdStep, logic::pages::id::kIdCustom};
 
 TEST(AddrPage, SetUpValuesAndSummary) {
   PagesHarness h;
   auto& w = h.addrW;
-  EXPECT_EQ(w.Text(id::kAddrLength), "32");
-  EXPECT_EQ(w.Text(id::kAddrValue), "00000000");
-  EXPECT_EQ(w.Text(id::kAddrValueLabel), "Value (0-0xFFFFFFFF)");
-  EXPECT_EQ(w.limits[id::kAddrValue], 8);
-  EXPECT_EQ(w.limits[id::kAddrLength], 2);
-  EXPECT_EQ(w.Text(id::kIdStepValue), "1");
-  EXPECT_TRUE(w.IsChecked(id::kIdNoChange));
+  EXPECT_EQ(w.Text(logic::pages::id::kAddrLength), "32");
+  EXPECT_EQ(w.Text(logic::pages::id::kAddrValue), "00000000");
+  EXPECT_EQ(w.Text(logic::pages::id::kAddrValueLabel), "Value (0-0xFFFFFFFF)");
+  EXPECT_EQ(w.limits[logic::pages::id::kAddrValue], 8);
+  EXPECT_EQ(w.limits[logic::pages::id::kAddrLength], 2);
+  EXPECT_EQ(w.Text(logic::pages::id::kIdStepValue), "1");
+  EXPECT_TRUE(w.IsChecked(logic::pages::id::kIdNoChange));
   EXPECT_EQ(h.main.Text(1123), "32 bit");
   EXPECT_EQ(h.main.Text(1205), "0x00000000");
-  EXPECT_EQ(w.positions[id::kIdProgress], 0);
+  EXPECT_EQ(w.positions[logic::pages::id::kIdProgress], 0);
   // Not Offline: the ID mode controls are disabled.
-  for (int c : {id::kIdNoChange, id::kIdStep, id::kIdCustom, id::kIdStepValue, id::kImportIdList}) {
+  for (int c : {logic::pages::id::kIdNoChange, logic::pages::id::kIdStep, logic::pages::id::kIdCustom, logic::pages::id::kIdStepValue, logic::pages::id::kImportIdList}) {
     EXPECT_FALSE(w.Enabled(c)) << c;
   }
 }
@@ -35,50 +35,50 @@ TEST(AddrPage, OfflineSetUpRestoresTheStoredMode) {
   store.idListPath = "/tmp/ids.h";
   test::FakeWindow main, w;
   main.selections[1168] = 2;  // "Offline "
-  Cdialogaddr page(w, &main, store);
+  logic::pages::Cdialogaddr page(w, &main, store);
   w.Bind(page.Bindings());
   page.OnInitDialog();
-  EXPECT_TRUE(w.IsChecked(id::kIdCustom));
-  EXPECT_FALSE(w.IsChecked(id::kIdNoChange));
-  EXPECT_TRUE(w.Enabled(id::kIdCustom));
-  EXPECT_FALSE(w.Enabled(id::kIdStepValue));
-  EXPECT_TRUE(w.Enabled(id::kImportIdList));
-  EXPECT_EQ(w.Text(id::kIdListPath), "/tmp/ids.h");
-  w.ClickRadio(id::kIdStep, kIdRadios);
+  EXPECT_TRUE(w.IsChecked(logic::pages::id::kIdCustom));
+  EXPECT_FALSE(w.IsChecked(logic::pages::id::kIdNoChange));
+  EXPECT_TRUE(w.Enabled(logic::pages::id::kIdCustom));
+  EXPECT_FALSE(w.Enabled(logic::pages::id::kIdStepValue));
+  EXPECT_TRUE(w.Enabled(logic::pages::id::kImportIdList));
+  EXPECT_EQ(w.Text(logic::pages::id::kIdListPath), "/tmp/ids.h");
+  w.ClickRadio(logic::pages::id::kIdStep, kIdRadios);
   EXPECT_EQ(store.idMode, core::IDMODE_STEP);
-  EXPECT_TRUE(w.Enabled(id::kIdStepValue));
-  EXPECT_FALSE(w.Enabled(id::kImportIdList));
-  w.ClickRadio(id::kIdNoChange, kIdRadios);
+  EXPECT_TRUE(w.Enabled(logic::pages::id::kIdStepValue));
+  EXPECT_FALSE(w.Enabled(logic::pages::id::kImportIdList));
+  w.ClickRadio(logic::pages::id::kIdNoChange, kIdRadios);
   EXPECT_EQ(store.idMode, core::IDMODE_NO_CHANGE);
-  EXPECT_FALSE(w.Enabled(id::kIdStepValue));
+  EXPECT_FALSE(w.Enabled(logic::pages::id::kIdStepValue));
 }
 
 TEST(AddrPage, LengthAndValueChecks) {
   PagesHarness h;
   auto& w = h.addrW;
-  w.TypeAndLeave(id::kAddrLength, "0");
+  w.TypeAndLeave(logic::pages::id::kAddrLength, "0");
   ASSERT_EQ(w.MessageTexts(), std::vector<std::string>{"Addr Length Out of Range!"});
-  EXPECT_EQ(w.messages[0].owner, BoxOwner::Self);
-  EXPECT_EQ(w.messages[0].icon, BoxIcon::None);
+  EXPECT_EQ(w.messages[0].owner, logic::pages::BoxOwner::Self);
+  EXPECT_EQ(w.messages[0].icon, logic::pages::BoxIcon::None);
   EXPECT_EQ(w.messages[0].caption, "Warning");
-  EXPECT_EQ(w.Text(id::kAddrLength), "32");
+  EXPECT_EQ(w.Text(logic::pages::id::kAddrLength), "32");
   w.messages.clear();
-  w.TypeAndLeave(id::kAddrLength, "9");
-  EXPECT_EQ(w.Text(id::kAddrValue), "0");
+  w.TypeAndLeave(logic::pages::id::kAddrLength, "9");
+  EXPECT_EQ(w.Text(logic::pages::id::kAddrValue), "0");
   EXPECT_EQ(h.main.Text(1205), "0x0");
   EXPECT_EQ(h.main.Text(1123), "9 bit");
-  w.TypeAndLeave(id::kAddrValue, "1FF");
+  w.TypeAndLeave(logic::pages::id::kAddrValue, "1FF");
   EXPECT_TRUE(w.messages.empty());
-  w.TypeAndLeave(id::kAddrValue, "200");
+  w.TypeAndLeave(logic::pages::id::kAddrValue, "200");
   EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{"ADDR Value out of range!"});
-  EXPECT_EQ(w.Text(id::kAddrValue), "0000");
-  w.TypeAndLeave(id::kAddrLength, "16");
-  EXPECT_EQ(w.limits[id::kAddrValue], 4);
-  w.TypeAndLeave(id::kAddrLength, "17");
-  EXPECT_EQ(w.limits[id::kAddrValue], 6);
+  EXPECT_EQ(w.Text(logic::pages::id::kAddrValue), "0000");
+  w.TypeAndLeave(logic::pages::id::kAddrLength, "16");
+  EXPECT_EQ(w.limits[logic::pages::id::kAddrValue], 4);
+  w.TypeAndLeave(logic::pages::id::kAddrLength, "17");
+  EXPECT_EQ(w.limits[logic::pages::id::kAddrValue], 6);
   w.messages.clear();
-  w.TypeAndLeave(id::kAddrLength, "1");
-  w.TypeAndLeave(id::kAddrLength, "32");
+  w.TypeAndLeave(logic::pages::id::kAddrLength, "1");
+  w.TypeAndLeave(logic::pages::id::kAddrLength, "32");
   EXPECT_TRUE(w.messages.empty());
 }
 
@@ -87,7 +87,7 @@ TEST(AddrPage, StepValueIsStoredLeastSignificantFirst) {
       {"66051", {0x03, 0x02, 0x01, 0x00}}, {" 0 ", {0, 0, 0, 0}}, {"4294967295", {0xFF, 0xFF, 0xFF, 0xFF}}};
   for (const auto& [text, bytes] : cases) {
     PagesHarness h;
-    h.addrW.TypeAndLeave(id::kIdStepValue, text);
+    h.addrW.TypeAndLeave(logic::pages::id::kIdStepValue, text);
     EXPECT_EQ(h.store.idStepValue, bytes) << text;
     EXPECT_TRUE(h.addrW.messages.empty());
   }
@@ -98,11 +98,11 @@ TEST(AddrPage, StepValueIsStoredLeastSignificantFirst) {
 TEST(AddrPage, StepValueThatIsNoWhole32BitNumberIsRefused) {
   for (const char* text : {"-1", "12abc", "xyz", "", "1.5", "99999999999", "4294967296"}) {
     PagesHarness h;
-    h.addrW.TypeAndLeave(id::kIdStepValue, "7");
-    h.addrW.TypeAndLeave(id::kIdStepValue, text);
+    h.addrW.TypeAndLeave(logic::pages::id::kIdStepValue, "7");
+    h.addrW.TypeAndLeave(logic::pages::id::kIdStepValue, text);
     ASSERT_EQ(h.addrW.messages.size(), 1u) << text;
     EXPECT_EQ(h.addrW.messages[0].text, "请输入一个整数。");
-    EXPECT_EQ(h.addrW.Text(id::kIdStepValue), "7") << text;
+    EXPECT_EQ(h.addrW.Text(logic::pages::id::kIdStepValue), "7") << text;
     EXPECT_EQ(h.store.idStepValue, (std::array<std::uint8_t, 4>{7, 0, 0, 0})) << text;
   }
 }
@@ -111,30 +111,30 @@ TEST(AddrPage, CancellingTheListFileKeepsThePreviousPath) {
   PagesHarness h;
   auto& w = h.addrW;
   w.fileAnswers.push_back(std::string("/data/ids.txt"));
-  w.Click(id::kImportIdList);
+  w.Click(logic::pages::id::kImportIdList);
   EXPECT_EQ(h.store.idListPath, "/data/ids.txt");
-  EXPECT_EQ(w.Text(id::kIdListPath), "/data/ids.txt");
+  EXPECT_EQ(w.Text(logic::pages::id::kIdListPath), "/data/ids.txt");
   EXPECT_EQ(w.fileFilters.back(), "H(*.h)|*.h|TXT(*.txt)|*.txt|ALLSUPORTFILE(*.*)|*.*||");
   w.fileAnswers.push_back(std::nullopt);
-  w.Click(id::kImportIdList);
+  w.Click(logic::pages::id::kImportIdList);
   EXPECT_EQ(h.store.idListPath, "/data/ids.txt");
-  EXPECT_EQ(w.Text(id::kIdListPath), "/data/ids.txt");
+  EXPECT_EQ(w.Text(logic::pages::id::kIdListPath), "/data/ids.txt");
 }
 
 TEST(KeyPage, SetUpValues) {
   PagesHarness h;
   auto& w = h.keyW;
-  EXPECT_EQ(w.CurSel(id::kButtonMode), 0);
-  EXPECT_EQ(w.CurSel(id::kOnOffButtons), 1);
-  EXPECT_EQ(w.CurSel(id::kDataSize), 7);
-  EXPECT_EQ(w.CurSel(id::kKeyInv), 0);
-  EXPECT_EQ(w.CurSel(id::kScanWaitTime), 1);
-  EXPECT_FALSE(w.Shown(id::kKeyInv));
-  EXPECT_FALSE(w.Shown(id::kScanWaitTime));
-  EXPECT_FALSE(w.Shown(id::kOnOffButtons));
-  EXPECT_EQ(w.Text(id::kKeyCodeEdit[0]), "01");
-  EXPECT_EQ(w.Text(id::kKeyCodeEdit[14]), "0F");
-  for (int e : id::kKeyCodeEdit) {
+  EXPECT_EQ(w.CurSel(logic::pages::id::kButtonMode), 0);
+  EXPECT_EQ(w.CurSel(logic::pages::id::kOnOffButtons), 1);
+  EXPECT_EQ(w.CurSel(logic::pages::id::kDataSize), 7);
+  EXPECT_EQ(w.CurSel(logic::pages::id::kKeyInv), 0);
+  EXPECT_EQ(w.CurSel(logic::pages::id::kScanWaitTime), 1);
+  EXPECT_FALSE(w.Shown(logic::pages::id::kKeyInv));
+  EXPECT_FALSE(w.Shown(logic::pages::id::kScanWaitTime));
+  EXPECT_FALSE(w.Shown(logic::pages::id::kOnOffButtons));
+  EXPECT_EQ(w.Text(logic::pages::id::kKeyCodeEdit[0]), "01");
+  EXPECT_EQ(w.Text(logic::pages::id::kKeyCodeEdit[14]), "0F");
+  for (int e : logic::pages::id::kKeyCodeEdit) {
     EXPECT_FALSE(w.Shown(e));
     EXPECT_EQ(w.limits[e], 2);  // a key code fills one register
   }
@@ -156,17 +156,17 @@ TEST(KeyPage, ButtonModeTable) {
   for (const Case& c : cases) {
     PagesHarness h;
     auto& w = h.keyW;
-    w.Choose(id::kDataSize, 2);
-    w.Choose(id::kButtonMode, c.mode);
-    EXPECT_EQ(w.Shown(id::kOnOffButtons), c.onOff) << c.mode;
-    EXPECT_EQ(w.Shown(id::kOnOffButtonsLabel), c.onOff) << c.mode;
-    EXPECT_EQ(w.Shown(id::kDataInv), c.dataInv) << c.mode;
-    EXPECT_EQ(w.Shown(id::kScanWaitTime), c.scanWait) << c.mode;
-    EXPECT_EQ(w.Shown(id::kScanWaitTimeUnit), c.scanWait) << c.mode;
-    EXPECT_EQ(w.Shown(id::kKeyCodeEdit[7]), c.grid) << c.mode;
-    EXPECT_EQ(w.Shown(id::kKeyCodeLabelFirst + 7), c.grid) << c.mode;
-    EXPECT_EQ(w.Shown(id::kKeyCodePrefixFirst + 7), c.grid) << c.mode;
-    EXPECT_EQ(w.CurSel(id::kDataSize), c.dataSize) << c.mode;
+    w.Choose(logic::pages::id::kDataSize, 2);
+    w.Choose(logic::pages::id::kButtonMode, c.mode);
+    EXPECT_EQ(w.Shown(logic::pages::id::kOnOffButtons), c.onOff) << c.mode;
+    EXPECT_EQ(w.Shown(logic::pages::id::kOnOffButtonsLabel), c.onOff) << c.mode;
+    EXPECT_EQ(w.Shown(logic::pages::id::kDataInv), c.dataInv) << c.mode;
+    EXPECT_EQ(w.Shown(logic::pages::id::kScanWaitTime), c.scanWait) << c.mode;
+    EXPECT_EQ(w.Shown(logic::pages::id::kScanWaitTimeUnit), c.scanWait) << c.mode;
+    EXPECT_EQ(w.Shown(logic::pages::id::kKeyCodeEdit[7]), c.grid) << c.mode;
+    EXPECT_EQ(w.Shown(logic::pages::id::kKeyCodeLabelFirst + 7), c.grid) << c.mode;
+    EXPECT_EQ(w.Shown(logic::pages::id::kKeyCodePrefixFirst + 7), c.grid) << c.mode;
+    EXPECT_EQ(w.CurSel(logic::pages::id::kDataSize), c.dataSize) << c.mode;
     EXPECT_EQ(h.main.Text(1124), c.label);
     EXPECT_EQ(h.main.Text(1125), std::to_string(c.dataSize) + "  bit");
     EXPECT_GT(w.redraws, 0);
@@ -175,34 +175,34 @@ TEST(KeyPage, ButtonModeTable) {
 
 TEST(KeyPage, DataSizeZeroDisablesTheKeySummary) {
   PagesHarness h;
-  h.keyW.Choose(id::kDataSize, 0);
+  h.keyW.Choose(logic::pages::id::kDataSize, 0);
   EXPECT_EQ(h.main.Text(1125), "Disable");
   EXPECT_FALSE(h.main.Shown(1124));
-  EXPECT_FALSE(h.main.Shown(strip::kKeyFrame));
-  h.keyW.Choose(id::kDataSize, 3);
+  EXPECT_FALSE(h.main.Shown(logic::pages::strip::kKeyFrame));
+  h.keyW.Choose(logic::pages::id::kDataSize, 3);
   EXPECT_EQ(h.main.Text(1125), "3  bit");
   EXPECT_TRUE(h.main.Shown(1124));
-  EXPECT_TRUE(h.main.Shown(strip::kKeyFrame));
+  EXPECT_TRUE(h.main.Shown(logic::pages::strip::kKeyFrame));
 }
 
 TEST(KeyPage, PicturePlaces) {
-  const PixelRect a{100, 20, 300, 250}, b{20, 180, 400, 120};
-  using P = KeyPicture;
-  const auto normal = KeyPagePictures(0, 1, 996, 349, a, b);
+  const logic::pages::PixelRect a{100, 20, 300, 250}, b{20, 180, 400, 120};
+  using P = logic::pages::KeyPicture;
+  const auto normal = logic::pages::KeyPagePictures(0, 1, 996, 349, a, b);
   ASSERT_EQ(normal.size(), 1u);
   EXPECT_EQ(normal[0].picture, P::NormalPins);
-  EXPECT_EQ(normal[0].rect, (PixelRect{480, 30, 300, 250}));
-  EXPECT_EQ(KeyPagePictures(2, 0, 996, 349, a, b)[0].picture, P::ToggleSinglePins);
-  EXPECT_EQ(KeyPagePictures(2, 1, 996, 349, a, b)[0].picture, P::ToggleSeparatedPins);
-  const auto pwm = KeyPagePictures(3, 0, 996, 349, a, b);
+  EXPECT_EQ(normal[0].rect, (logic::pages::PixelRect{480, 30, 300, 250}));
+  EXPECT_EQ(logic::pages::KeyPagePictures(2, 0, 996, 349, a, b)[0].picture, P::ToggleSinglePins);
+  EXPECT_EQ(logic::pages::KeyPagePictures(2, 1, 996, 349, a, b)[0].picture, P::ToggleSeparatedPins);
+  const auto pwm = logic::pages::KeyPagePictures(3, 0, 996, 349, a, b);
   ASSERT_EQ(pwm.size(), 2u);
   EXPECT_EQ(pwm[0].picture, P::PwmCommandTable);
-  EXPECT_EQ(pwm[0].rect, (PixelRect{15, 190, 400, 120}));
+  EXPECT_EQ(pwm[0].rect, (logic::pages::PixelRect{15, 190, 400, 120}));
   EXPECT_EQ(pwm[1].picture, P::PwmSinglePins);
-  const auto scan = KeyPagePictures(4, 1, 1992, 698, a, b);
+  const auto scan = logic::pages::KeyPagePictures(4, 1, 1992, 698, a, b);
   ASSERT_EQ(scan.size(), 1u);
-  EXPECT_EQ(scan[0].rect, (PixelRect{900, 120, 760, 380}));
-  EXPECT_TRUE(KeyPagePictures(-1, 0, 996, 349, a, b).empty());
+  EXPECT_EQ(scan[0].rect, (logic::pages::PixelRect{900, 120, 760, 380}));
+  EXPECT_TRUE(logic::pages::KeyPagePictures(-1, 0, 996, 349, a, b).empty());
 }
 
 }  // namespace
@@ -215,15 +215,15 @@ TEST(AddrPage, WorkingModeChoice) {
   test::PagesHarness h;
   auto& w = h.addrW;
   h.store.idMode = core::IDMODE_CUSTOM;  // stale: the radios decide
-  w.checked[id::kIdNoChange] = false;
-  w.checked[id::kIdStep] = true;
+  w.checked[logic::pages::id::kIdNoChange] = false;
+  w.checked[logic::pages::id::kIdStep] = true;
   h.addr.ApplyWorkingMode(2);  // "Offline "
   EXPECT_EQ(h.store.idMode, core::IDMODE_STEP);
-  EXPECT_TRUE(w.Enabled(id::kIdStep));
-  EXPECT_TRUE(w.Enabled(id::kIdStepValue));
-  EXPECT_FALSE(w.Enabled(id::kImportIdList));
+  EXPECT_TRUE(w.Enabled(logic::pages::id::kIdStep));
+  EXPECT_TRUE(w.Enabled(logic::pages::id::kIdStepValue));
+  EXPECT_FALSE(w.Enabled(logic::pages::id::kImportIdList));
   h.addr.ApplyWorkingMode(1);  // "Burn "
-  for (int c : {id::kIdNoChange, id::kIdStep, id::kIdCustom, id::kIdStepValue, id::kImportIdList}) {
+  for (int c : {logic::pages::id::kIdNoChange, logic::pages::id::kIdStep, logic::pages::id::kIdCustom, logic::pages::id::kIdStepValue, logic::pages::id::kImportIdList}) {
     EXPECT_FALSE(w.Enabled(c)) << c;
   }
   EXPECT_EQ(h.store.idMode, core::IDMODE_STEP);

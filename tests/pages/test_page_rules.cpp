@@ -7,11 +7,11 @@ namespace kv::ui::pages {
 namespace {
 
 TEST(PageRules, IntegerExchangeAcceptsOnlyWholeIntegers) {
-  EXPECT_EQ(ParseExchangeInteger("12"), 12);
-  EXPECT_EQ(ParseExchangeInteger(" -7 "), -7);
-  EXPECT_EQ(ParseExchangeInteger("+3"), 3);
+  EXPECT_EQ(logic::pages::ParseExchangeInteger("12"), 12);
+  EXPECT_EQ(logic::pages::ParseExchangeInteger(" -7 "), -7);
+  EXPECT_EQ(logic::pages::ParseExchangeInteger("+3"), 3);
   for (const char* bad : {"", " ", "abc", "12abc", "1.5", "-", "0x10", "99999999999"}) {
-    EXPECT_FALSE(ParseExchangeInteger(bad).has_value()) << bad;
+    EXPECT_FALSE(logic::pages::ParseExchangeInteger(bad).has_value()) << bad;
   }
 }
 
@@ -20,8 +20,8 @@ TEST(PageRules, RefusedIntegerPromptsAndShowsTheStoredValueAgain) {
   int a = 5, b = 6;
   w.texts[1] = "7";
   w.texts[2] = "x";
-  const IntegerField fields[] = {{1, &a}, {2, &b}};
-  EXPECT_FALSE(ReadIntegerFields(w, fields));
+  const logic::pages::IntegerField fields[] = {{1, &a}, {2, &b}};
+  EXPECT_FALSE(logic::pages::ReadIntegerFields(w, fields));
   EXPECT_EQ(a, 7);
   EXPECT_EQ(b, 6);
   EXPECT_EQ(w.Text(2), "6");
@@ -34,7 +34,7 @@ TEST(PageRules, HexWidthLabels) {
       {1, "Value (0x00/0x01)"},   {2, "Value (0-0x03)"},        {8, "Value (0-0xFF)"},
       {9, "Value (0-0x01FF)"},    {16, "Value (0-0xFFFF)"},     {17, "Value (0-0x01FFFF)"},
       {24, "Value (0-0xFFFFFF)"}, {25, "Value (0-0x01FFFFFF)"}, {32, "Value (0-0xFFFFFFFF)"}};
-  for (const auto& [bits, label] : cases) EXPECT_EQ(HexWidthLabel(bits), label) << bits;
+  for (const auto& [bits, label] : cases) EXPECT_EQ(logic::pages::HexWidthLabel(bits), label) << bits;
 }
 
 TEST(PageRules, HexWidthCheckLimitsAndRefuses) {
@@ -53,7 +53,7 @@ TEST(PageRules, HexWidthCheckLimitsAndRefuses) {
   for (const Case& c : cases) {
     test::FakeWindow w;
     w.texts[7] = c.value;
-    CheckHexWidthRange(w, 6, 7, c.length, c.value, "Sync Value out of range!");
+    logic::pages::CheckHexWidthRange(w, 6, 7, c.length, c.value, "Sync Value out of range!");
     EXPECT_EQ(w.limits[7], c.limit) << c.length;
     if (c.after == nullptr) {
       EXPECT_TRUE(w.messages.empty()) << c.length << " " << c.value;
@@ -62,7 +62,7 @@ TEST(PageRules, HexWidthCheckLimitsAndRefuses) {
       ASSERT_EQ(w.messages.size(), 1u) << c.length << " " << c.value;
       EXPECT_EQ(w.messages[0].text, "Sync Value out of range!");
       EXPECT_EQ(w.messages[0].caption, "Warning");
-      EXPECT_EQ(w.messages[0].icon, BoxIcon::None);
+      EXPECT_EQ(w.messages[0].icon, logic::pages::BoxIcon::None);
       EXPECT_EQ(w.Text(7), c.after);
     }
   }
@@ -76,9 +76,9 @@ namespace {
 
 TEST(PageRules, TabPageRectMargins) {
   // Narrower than 1120 and lower than 366: no side or bottom margin.
-  EXPECT_EQ(TabPageRect({0, 0, 915, 353}, 980, 312), (PixelRect{0, 19, 915, 334}));
-  EXPECT_EQ(TabPageRect({0, 0, 915, 353}, 980, 360), (PixelRect{0, 22, 915, 331}));
-  EXPECT_EQ(TabPageRect({0, 0, 2000, 800}, 2240, 732), (PixelRect{2, 46, 1996, 752}));
+  EXPECT_EQ(logic::pages::TabPageRect({0, 0, 915, 353}, 980, 312), (logic::pages::PixelRect{0, 19, 915, 334}));
+  EXPECT_EQ(logic::pages::TabPageRect({0, 0, 915, 353}, 980, 360), (logic::pages::PixelRect{0, 22, 915, 331}));
+  EXPECT_EQ(logic::pages::TabPageRect({0, 0, 2000, 800}, 2240, 732), (logic::pages::PixelRect{2, 46, 1996, 752}));
 }
 
 }  // namespace

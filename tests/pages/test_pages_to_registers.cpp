@@ -72,81 +72,81 @@ TEST(PagesToRegisters, SettingsEnteredOnThePages) {
   };
   const Case cases[] = {
       {"packet number 256",
-       [](PagesHarness& h) { h.basicW.TypeAndLeave(id::kPacketNumber, "256"); },
+       [](PagesHarness& h) { h.basicW.TypeAndLeave(logic::pages::id::kPacketNumber, "256"); },
        {{0x28, 0xFF}}},
       {"auto hop on: group 2, hopping 2",
-       [](PagesHarness& h) { h.basicW.Choose(id::kAutoFreqHop, 0); },
+       [](PagesHarness& h) { h.basicW.Choose(logic::pages::id::kAutoFreqHop, 0); },
        {{0x20, 0x01}, {0x1B, 0x64}}},
       {"hopping 8, group 200",
        [](PagesHarness& h) {
-         h.basicW.TypeAndLeave(id::kGroupNumber, "200");
-         h.basicW.TypeAndLeave(id::kHoppingNumber, "8");
+         h.basicW.TypeAndLeave(logic::pages::id::kGroupNumber, "200");
+         h.basicW.TypeAndLeave(logic::pages::id::kHoppingNumber, "8");
        },
        {{0x20, 199}, {0x1B, 0x5C}}},
       {"code length 8, codes FF and 80",
        [](PagesHarness& h) {
-         h.basicW.Choose(id::kCodeLength, 7);
-         h.basicW.TypeAndLeave(id::kCode0, "FF");
-         h.basicW.TypeAndLeave(id::kCode1, "80");
+         h.basicW.Choose(logic::pages::id::kCodeLength, 7);
+         h.basicW.TypeAndLeave(logic::pages::id::kCode0, "FF");
+         h.basicW.TypeAndLeave(logic::pages::id::kCode1, "80");
        },
        {{0x2D, 0xFF}, {0x2E, 0x80}, {0x2F, 0x77}}},
       {"sending rule packet number, time-out 16s",
        [](PagesHarness& h) {
-         h.basicW.Choose(id::kTimeOutToSleep, 2);
-         h.basicW.Choose(id::kPacketSendingRules, 1);
+         h.basicW.Choose(logic::pages::id::kTimeOutToSleep, 2);
+         h.basicW.Choose(logic::pages::id::kPacketSendingRules, 1);
        },
        {{0x25, 0x1F}, {0x27, 0x7F}}},
       {"time-out 16s kept",
-       [](PagesHarness& h) { h.basicW.Choose(id::kTimeOutToSleep, 2); },
+       [](PagesHarness& h) { h.basicW.Choose(logic::pages::id::kTimeOutToSleep, 2); },
        {{0x25, 0x5F}}},
       {"preamble off",
-       [](PagesHarness& h) { h.preambleW.Choose(id::kPreambleEnable, 0); },
+       [](PagesHarness& h) { h.preambleW.Choose(logic::pages::id::kPreambleEnable, 0); },
        {{0x2F, 0x43}, {0x04, 0x0F}}},
       {"preamble 0xAA each package, 256 bytes",
        [](PagesHarness& h) {
-         h.preambleW.Choose(id::kPreambleValue, 1);
-         h.preambleW.Choose(id::kPreambleMode, 0);
-         h.preambleW.TypeAndLeave(id::kPreambleLength, "256");
+         h.preambleW.Choose(logic::pages::id::kPreambleValue, 1);
+         h.preambleW.Choose(logic::pages::id::kPreambleMode, 0);
+         h.preambleW.TypeAndLeave(logic::pages::id::kPreambleLength, "256");
        },
        {{0x2F, 0x93}, {0x04, 0xFF}}},
       {"sync 9 bits 1FF",
        [](PagesHarness& h) {
-         h.syncW.TypeAndLeave(id::kSyncLength, "9");
-         h.syncW.TypeAndLeave(id::kSyncValue, "1FF");
+         h.syncW.TypeAndLeave(logic::pages::id::kSyncLength, "9");
+         h.syncW.TypeAndLeave(logic::pages::id::kSyncValue, "1FF");
        },
        {{0x27, 0x28}, {0x29, 0xFF}, {0x2A, 0x01}, {0x2B, 0x00}}},
       {"sync off, stop bit on",
        [](PagesHarness& h) {
-         h.syncW.Choose(id::kSyncEnable, 0);
-         h.syncW.TypeAndLeave(id::kSyncLength, "4");
-         h.syncW.TypeAndLeave(id::kSyncValue, "A");
-         h.stopW.Choose(id::kStopBitEnable, 1);
+         h.syncW.Choose(logic::pages::id::kSyncEnable, 0);
+         h.syncW.TypeAndLeave(logic::pages::id::kSyncLength, "4");
+         h.syncW.TypeAndLeave(logic::pages::id::kSyncValue, "A");
+         h.stopW.Choose(logic::pages::id::kStopBitEnable, 1);
        },
        {{0x27, 0x03}, {0x29, 0x0A}, {0x2F, 0x7B}}},
       {"ID 16 bits BEEF",
        [](PagesHarness& h) {
-         h.addrW.TypeAndLeave(id::kAddrLength, "16");
-         h.addrW.TypeAndLeave(id::kAddrValue, "BEEF");
+         h.addrW.TypeAndLeave(logic::pages::id::kAddrLength, "16");
+         h.addrW.TypeAndLeave(logic::pages::id::kAddrValue, "BEEF");
        },
        {{0x21, 0xEF}, {0x22, 0xBE}, {0x23, 0x00}, {0x25, 0x0F}}},
       {"matrix keys",
        [](PagesHarness& h) {
-         h.keyW.Choose(id::kButtonMode, 1);
-         h.keyW.TypeAndLeave(id::kKeyCodeEdit[0], "AB");
-         h.keyW.TypeAndLeave(id::kKeyCodeEdit[14], "7");
+         h.keyW.Choose(logic::pages::id::kButtonMode, 1);
+         h.keyW.TypeAndLeave(logic::pages::id::kKeyCodeEdit[0], "AB");
+         h.keyW.TypeAndLeave(logic::pages::id::kKeyCodeEdit[14], "7");
        },
        {{0x30, 0xAB}, {0x3E, 0x07}, {0x1E, 0x1F}, {0x1F, 0xD4}}},
       {"scan, wait 16 us, data size 0",
        [](PagesHarness& h) {
-         h.keyW.Choose(id::kButtonMode, 4);
-         h.keyW.Choose(id::kScanWaitTime, 3);
-         h.keyW.Choose(id::kDataSize, 0);
+         h.keyW.Choose(logic::pages::id::kButtonMode, 4);
+         h.keyW.Choose(logic::pages::id::kScanWaitTime, 3);
+         h.keyW.Choose(logic::pages::id::kDataSize, 0);
        },
        {{0x1E, 0x73}, {0x1F, 0xD0}}},
       {"LBD on, 4 bit volt value",
        [](PagesHarness& h) {
-         h.lbdW.Choose(id::kLbdEnable, 1);
-         h.lbdW.Choose(id::kLbdDataSelector, 1);
+         h.lbdW.Choose(logic::pages::id::kLbdEnable, 1);
+         h.lbdW.Choose(logic::pages::id::kLbdDataSelector, 1);
        },
        {{0x0B, 0x90}}},
   };

@@ -75,7 +75,7 @@ class WindowsTest : public ::testing::Test {
   void MakeHost() {
     host.reset();
     host = std::make_unique<CDIALOGTAB>(main->Client(), main.get(), store, models::Kv431Profile(),
-                                        StandardPageLook());
+                                        logic::pages::StandardPageLook());
     host->Create();
     host->PlaceAt(main->ControlRect(1063));
     host->show();

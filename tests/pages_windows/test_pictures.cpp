@@ -46,15 +46,15 @@ TEST_F(WindowsTest, KeyPagePicturesFillTheirRectangles) {
   // Set-up size of the key page: its template, 569 x 186 dialog units.
   EXPECT_EQ(host->keyPage->W, 996);
   EXPECT_EQ(host->keyPage->H, 349);
-  const QRect area = key.ControlRect(id::kPictureArea);
-  const QRect grid = key.ControlRect(id::kKeyGridArea);
-  EXPECT_FALSE(driver.Visible(key, id::kPictureArea));
+  const QRect area = key.ControlRect(logic::pages::id::kPictureArea);
+  const QRect grid = key.ControlRect(logic::pages::id::kKeyGridArea);
+  EXPECT_FALSE(driver.Visible(key, logic::pages::id::kPictureArea));
   ExpectPictureAt(Grab(key), QRect(480, 30, area.width(), area.height()), "Normal");
-  Choose(4, id::kButtonMode, 3);  // PWM: the command table in place of the key grid
+  Choose(4, logic::pages::id::kButtonMode, 3);  // PWM: the command table in place of the key grid
   const QImage pwm = Grab(key);
   ExpectPictureAt(pwm, QRect(15, 190, grid.width(), grid.height()), "PWM table");
   ExpectPictureAt(pwm, QRect(480, 30, area.width(), area.height()), "PWM pins");
-  Choose(4, id::kButtonMode, 4);
+  Choose(4, logic::pages::id::kButtonMode, 4);
   ExpectPictureAt(Grab(key), QRect(450, 60, 380, 190), "Scan");
 }
 
@@ -83,25 +83,25 @@ TEST(PagePictures, PinNotesFollowTheModes) {
     return std::string();
   };
   // K1 is pin 11, K7 pin 5.
-  const auto normal = PinNotes(KeyPicture::NormalPins);
+  const auto normal = PinNotes(logic::pages::KeyPicture::NormalPins);
   EXPECT_EQ(textOf(normal, 11), "D0");
   EXPECT_EQ(textOf(normal, 5), "D6");
-  const auto toggle = PinNotes(KeyPicture::ToggleSeparatedPins);
+  const auto toggle = PinNotes(logic::pages::KeyPicture::ToggleSeparatedPins);
   EXPECT_EQ(textOf(toggle, 11), "ON");
   EXPECT_EQ(textOf(toggle, 10), "OFF");
   EXPECT_EQ(textOf(toggle, 9), "D0");
   EXPECT_EQ(textOf(toggle, 6), "D3");
   EXPECT_EQ(textOf(toggle, 5), "NC");
-  const auto pwm = PinNotes(KeyPicture::PwmSinglePins);
+  const auto pwm = PinNotes(logic::pages::KeyPicture::PwmSinglePins);
   EXPECT_EQ(textOf(pwm, 11), "ON/OFF");
   EXPECT_EQ(textOf(pwm, 8), "INC");
   EXPECT_EQ(textOf(pwm, 7), "DEC");
   EXPECT_EQ(textOf(pwm, 10), "NC");
-  const auto matrix = PinNotes(KeyPicture::MatrixPins);
+  const auto matrix = PinNotes(logic::pages::KeyPicture::MatrixPins);
   EXPECT_EQ(textOf(matrix, 6), "NC");
   EXPECT_EQ(textOf(matrix, 5), "NC");
   EXPECT_EQ(pictures::PackagePinNames()[13], "GPIO0");
-  const auto clock1 = PinNotes(direct::DirectPicture::ClockOnGpio1);
+  const auto clock1 = PinNotes(logic::direct::DirectPicture::ClockOnGpio1);
   EXPECT_EQ(textOf(clock1, 12), "Data in");
   EXPECT_EQ(textOf(clock1, 15), "Clock out");
   EXPECT_EQ(textOf(clock1, 14), "");
@@ -117,7 +117,7 @@ TEST_F(WindowsTest, SavePicturesForTheDocumentation) {
   }
   const char* modes[] = {"normal", "matrix", "toggle", "pwm", "scan"};
   for (int mode = 1; mode < 5; ++mode) {
-    Choose(4, id::kButtonMode, mode);
+    Choose(4, logic::pages::id::kButtonMode, mode);
     EXPECT_TRUE(driver.SavePng(*host, base + "page-key-value-" + modes[mode] + ".png"));
   }
   MakeDirect();

@@ -20,11 +20,11 @@ TEST_F(WindowsTest, SevenTabsWithTheBasicPageShown) {
   // Template sizes: the host 560 x 192 and its tab control 523 x 188 dialog units.
   EXPECT_EQ(host->hostWidth, 980);
   EXPECT_EQ(host->hostHeight, 360);
-  const PixelRect expected = TabPageRect({0, 0, tab->width(), tab->height()}, 980, 360);
-  EXPECT_EQ(expected, (PixelRect{0, 22, 915, 331}));
+  const logic::pages::PixelRect expected = logic::pages::TabPageRect({0, 0, tab->width(), tab->height()}, 980, 360);
+  EXPECT_EQ(expected, (logic::pages::PixelRect{0, 22, 915, 331}));
   for (int i = 0; i < 7; ++i) {
     const QRect g = PageOf(i).geometry();
-    EXPECT_EQ((PixelRect{g.x(), g.y(), g.width(), g.height()}), expected) << i;
+    EXPECT_EQ((logic::pages::PixelRect{g.x(), g.y(), g.width(), g.height()}), expected) << i;
     EXPECT_EQ(PageOf(i).isVisibleTo(host.get()), i == 0) << i;
   }
 }
@@ -45,7 +45,7 @@ TEST_F(WindowsTest, EnterAndEscCloseNothing) {
   MakeDirect();
   for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
     ShowTab(0);
-    EXPECT_TRUE(driver.Key(PageOf(0), id::kGroupNumber, key));
+    EXPECT_TRUE(driver.Key(PageOf(0), logic::pages::id::kGroupNumber, key));
     EXPECT_TRUE(driver.Key(*host, 0, key));
     EXPECT_TRUE(driver.Key(*direct, 1250, key));
     EXPECT_TRUE(main->isVisible()) << key;
@@ -55,21 +55,21 @@ TEST_F(WindowsTest, EnterAndEscCloseNothing) {
 }
 
 TEST_F(WindowsTest, ANewHostStartsFromTheDefaultsButKeepsTheIdMode) {
-  Enter(0, id::kPacketNumber, "100");
-  Choose(4, id::kButtonMode, 1);
+  Enter(0, logic::pages::id::kPacketNumber, "100");
+  Choose(4, logic::pages::id::kButtonMode, 1);
   main->SetCurSel(1168, 2);  // "Offline "
   MakeHost();
   ShowTab(3);
-  ASSERT_TRUE(driver.Click(PageOf(3), id::kIdStep));
+  ASSERT_TRUE(driver.Click(PageOf(3), logic::pages::id::kIdStep));
   EXPECT_EQ(store.idMode, core::IDMODE_STEP);
-  Enter(3, id::kIdStepValue, "5");
+  Enter(3, logic::pages::id::kIdStepValue, "5");
   MakeHost();
-  EXPECT_EQ(driver.Text(PageOf(0), id::kPacketNumber), "9");
-  EXPECT_EQ(driver.CurSel(PageOf(4), id::kButtonMode), 0);
-  EXPECT_TRUE(driver.Checked(PageOf(3), id::kIdStep));
-  EXPECT_FALSE(driver.Checked(PageOf(3), id::kIdNoChange));
-  EXPECT_TRUE(driver.Enabled(PageOf(3), id::kIdStepValue));
-  EXPECT_EQ(driver.Text(PageOf(3), id::kIdStepValue), "1");
+  EXPECT_EQ(driver.Text(PageOf(0), logic::pages::id::kPacketNumber), "9");
+  EXPECT_EQ(driver.CurSel(PageOf(4), logic::pages::id::kButtonMode), 0);
+  EXPECT_TRUE(driver.Checked(PageOf(3), logic::pages::id::kIdStep));
+  EXPECT_FALSE(driver.Checked(PageOf(3), logic::pages::id::kIdNoChange));
+  EXPECT_TRUE(driver.Enabled(PageOf(3), logic::pages::id::kIdStepValue));
+  EXPECT_EQ(driver.Text(PageOf(3), logic::pages::id::kIdStepValue), "1");
   EXPECT_EQ(store.idStepValue[0], 5);
 }
 
@@ -83,13 +83,13 @@ namespace {
 // field's check on pages that are going away.
 TEST_F(WindowsTest, ReplacingTheHostWithAFocusedField) {
   ShowTab(0);
-  ASSERT_TRUE(driver.Focus(PageOf(0), id::kGroupNumber));
-  ASSERT_TRUE(driver.Retype(PageOf(0), id::kGroupNumber, "0"));
+  ASSERT_TRUE(driver.Focus(PageOf(0), logic::pages::id::kGroupNumber));
+  ASSERT_TRUE(driver.Retype(PageOf(0), logic::pages::id::kGroupNumber, "0"));
   MakeHost();
   MakeDirect();
   ASSERT_TRUE(driver.Focus(*direct, 1213));
   MakeDirect();
-  EXPECT_EQ(driver.Text(PageOf(0), id::kGroupNumber), "1");
+  EXPECT_EQ(driver.Text(PageOf(0), logic::pages::id::kGroupNumber), "1");
   for (const auto& box : driver.Boxes()) ADD_FAILURE() << box.text;
 }
 

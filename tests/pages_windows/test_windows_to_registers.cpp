@@ -56,62 +56,62 @@ TEST_F(WindowsToRegisters, TableOfEntries) {
     std::vector<std::pair<std::size_t, int>> regs;
   };
   const Case cases[] = {
-      {"packet number 1", [](auto& t) { t.Enter(0, id::kPacketNumber, "1"); }, {{0x28, 0x00}}},
-      {"packet number 256", [](auto& t) { t.Enter(0, id::kPacketNumber, "256"); }, {{0x28, 0xFF}}},
-      {"packet number 0 refused", [](auto& t) { t.Enter(0, id::kPacketNumber, "0"); }, {{0x28, 0x08}}},
-      {"hopping on", [](auto& t) { t.Choose(0, id::kAutoFreqHop, 0); }, {{0x20, 0x01}, {0x1B, 0x64}}},
-      {"hopping number 0 refused", [](auto& t) { t.Enter(0, id::kHoppingNumber, "0"); }, {{0x1B, 0x4C}}},
+      {"packet number 1", [](auto& t) { t.Enter(0, logic::pages::id::kPacketNumber, "1"); }, {{0x28, 0x00}}},
+      {"packet number 256", [](auto& t) { t.Enter(0, logic::pages::id::kPacketNumber, "256"); }, {{0x28, 0xFF}}},
+      {"packet number 0 refused", [](auto& t) { t.Enter(0, logic::pages::id::kPacketNumber, "0"); }, {{0x28, 0x08}}},
+      {"hopping on", [](auto& t) { t.Choose(0, logic::pages::id::kAutoFreqHop, 0); }, {{0x20, 0x01}, {0x1B, 0x64}}},
+      {"hopping number 0 refused", [](auto& t) { t.Enter(0, logic::pages::id::kHoppingNumber, "0"); }, {{0x1B, 0x4C}}},
       {"group 200, hopping 9 -> 8",
        [](auto& t) {
-         t.Enter(0, id::kGroupNumber, "200");
-         t.Enter(0, id::kHoppingNumber, "9");
+         t.Enter(0, logic::pages::id::kGroupNumber, "200");
+         t.Enter(0, logic::pages::id::kHoppingNumber, "9");
        },
        {{0x20, 199}, {0x1B, 0x5C}}},
       {"group interval 255, every time",
        [](auto& t) {
-         t.Enter(0, id::kGroupInterval, "255");
-         t.Choose(0, id::kKeyDataFlush, 1);
+         t.Enter(0, logic::pages::id::kGroupInterval, "255");
+         t.Choose(0, logic::pages::id::kKeyDataFlush, 1);
        },
        {{0x26, 0xFF}, {0x1F, 0xD1}}},
       {"start-up 0 ms, PA off in gaps",
        [](auto& t) {
-         t.Choose(0, id::kStartupWaitTime, 0);
-         t.Choose(0, id::kPaInTxGap, 1);
+         t.Choose(0, logic::pages::id::kStartupWaitTime, 0);
+         t.Choose(0, logic::pages::id::kPaInTxGap, 1);
        },
        {{0x09, 0x00}, {0x0B, 0x40}}},
       {"preamble 0xAA, 4 bytes",
        [](auto& t) {
-         t.Choose(1, id::kPreambleValue, 1);
-         t.Enter(1, id::kPreambleLength, "4");
+         t.Choose(1, logic::pages::id::kPreambleValue, 1);
+         t.Enter(1, logic::pages::id::kPreambleLength, "4");
        },
        {{0x04, 0x03}, {0x2F, 0xB3}}},
       {"sync 16 bits A55A",
        [](auto& t) {
-         t.Enter(2, id::kSyncLength, "16");
-         t.Enter(2, id::kSyncValue, "A55A");
+         t.Enter(2, logic::pages::id::kSyncLength, "16");
+         t.Enter(2, logic::pages::id::kSyncValue, "A55A");
        },
        {{0x27, 0x2F}, {0x29, 0x5A}, {0x2A, 0xA5}, {0x2B, 0x00}}},
       {"ID 24 bits 123456",
        [](auto& t) {
-         t.Enter(3, id::kAddrLength, "24");
-         t.Enter(3, id::kAddrValue, "123456");
+         t.Enter(3, logic::pages::id::kAddrLength, "24");
+         t.Enter(3, logic::pages::id::kAddrValue, "123456");
        },
        {{0x21, 0x56}, {0x22, 0x34}, {0x23, 0x12}, {0x24, 0x00}, {0x25, 0x17}}},
       {"toggle, single, data reversed",
        [](auto& t) {
-         t.Choose(4, id::kButtonMode, 2);
-         t.Choose(4, id::kOnOffButtons, 0);
-         t.Choose(4, id::kDataInv, 1);
+         t.Choose(4, logic::pages::id::kButtonMode, 2);
+         t.Choose(4, logic::pages::id::kOnOffButtons, 0);
+         t.Choose(4, logic::pages::id::kDataInv, 1);
        },
        {{0x1E, 0x1B}, {0x1F, 0x5A}, {0x30, 0x01}}},
       {"matrix, S15 typed 1FF",
        [](auto& t) {
-         t.Choose(4, id::kButtonMode, 1);
-         t.Enter(4, id::kKeyCodeEdit[14], "1FF");
+         t.Choose(4, logic::pages::id::kButtonMode, 1);
+         t.Enter(4, logic::pages::id::kKeyCodeEdit[14], "1FF");
        },
        {{0x3E, 0x1F}, {0x1E, 0x1F}, {0x1F, 0xD4}}},
-      {"LBD on", [](auto& t) { t.Choose(5, id::kLbdEnable, 1); }, {{0x0B, 0x80}}},
-      {"stop bit on", [](auto& t) { t.Choose(6, id::kStopBitEnable, 1); }, {{0x2F, 0x7B}}},
+      {"LBD on", [](auto& t) { t.Choose(5, logic::pages::id::kLbdEnable, 1); }, {{0x0B, 0x80}}},
+      {"stop bit on", [](auto& t) { t.Choose(6, logic::pages::id::kStopBitEnable, 1); }, {{0x2F, 0x7B}}},
   };
   for (const Case& c : cases) {
     MakeHost();

@@ -11,25 +11,25 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Encode(const S_ProtocolFrame& frame) {
-  std::array<std::uint8_t, kEncodeBufferSize> buffer{};
-  const std::size_t n = EncodeFrame(frame, buffer);
+Bytes Encode(const kv::frames::S_ProtocolFrame& frame) {
+  std::array<std::uint8_t, kv::frames::kEncodeBufferSize> buffer{};
+  const std::size_t n = kv::frames::EncodeFrame(frame, buffer);
   return Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 TEST(EncodeFrame, RequestsEncodeByteForByte) {
   struct Case {
     const char* name;
-    S_ProtocolFrame frame;
+    kv::frames::S_ProtocolFrame frame;
     Bytes expected;
   };
   const std::vector<Case> cases = {
       {"probe", ProbeFrame(), {0xBB, 0x01, 0x00, 0x05, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x55}},
       {"online mode of chip 0x23",
-       ModeFrame(0x23, OPMODE_ONLINE),
+       ModeFrame(0x23, kv::frames::OPMODE_ONLINE),
        {0xBB, 0x02, 0x00, 0x0C, 0x00, 0x06, 0x00, 0x14, 0xFF, 0x23, 0x00, 0x06, 0x00, 0x03, 0xFF,
         0x03, 0x55}},
-      {"continue", ActionFrame(ACTION_CONTINUE),
+      {"continue", ActionFrame(kv::frames::ACTION_CONTINUE),
        {0xBB, 0x02, 0x00, 0x06, 0x00, 0x06, 0x00, 0x04, 0xFF, 0x03, 0x55}},
       {"crc high byte first", CrcFrame(0xA1B2),
        {0xBB, 0x02, 0x00, 0x07, 0x00, 0x07, 0x00, 0x05, 0xFF, 0xA1, 0xB2, 0x55}},
@@ -54,7 +54,7 @@ TEST(EncodeFrame, RegisterFramesHaveTheirSizes) {
 
   const Bytes read = Encode(RegisterReadFrame());
   EXPECT_EQ(read.size(), 4u + 63u * 5u + 1u);
-  EXPECT_EQ(read[1], CMD_READ);
+  EXPECT_EQ(read[1], kv::frames::CMD_READ);
 
   std::vector<std::uint8_t> ids(900, 0xAB);
   const Bytes chunk = Encode(IdListChunkFrame(1, ids));
@@ -64,20 +64,20 @@ TEST(EncodeFrame, RegisterFramesHaveTheirSizes) {
 }
 
 TEST(EncodeFrame, RefusesFramesThatBreakTheRules) {
-  S_ProtocolFrame shortItem = MakeFrame(CMD_WRITE, {MakeItem(ITEM_ACTION)});
+  kv::frames::S_ProtocolFrame shortItem = kv::frames::MakeFrame(kv::frames::CMD_WRITE, {kv::frames::MakeItem(kv::frames::ITEM_ACTION)});
   shortItem.items[0].length = 4;
   shortItem.length = 4;
-  S_ProtocolFrame missingData = MakeFrame(CMD_WRITE, {MakeItem(ITEM_ACTION)});
+  kv::frames::S_ProtocolFrame missingData = kv::frames::MakeFrame(kv::frames::CMD_WRITE, {kv::frames::MakeItem(kv::frames::ITEM_ACTION)});
   missingData.items[0].length = 6;
   missingData.length = 6;
-  S_ProtocolFrame wrongSum = ProbeFrame();
+  kv::frames::S_ProtocolFrame wrongSum = ProbeFrame();
   wrongSum.length = 9;
-  std::array<std::uint8_t, kEncodeBufferSize> buffer{};
-  EXPECT_EQ(EncodeFrame(shortItem, buffer), 0u);
-  EXPECT_EQ(EncodeFrame(missingData, buffer), 0u);
-  EXPECT_EQ(EncodeFrame(wrongSum, buffer), 0u);
+  std::array<std::uint8_t, kv::frames::kEncodeBufferSize> buffer{};
+  EXPECT_EQ(kv::frames::EncodeFrame(shortItem, buffer), 0u);
+  EXPECT_EQ(kv::frames::EncodeFrame(missingData, buffer), 0u);
+  EXPECT_EQ(kv::frames::EncodeFrame(wrongSum, buffer), 0u);
   std::array<std::uint8_t, 9> small{};
-  EXPECT_EQ(EncodeFrame(ProbeFrame(), small), 0u);
+  EXPECT_EQ(kv::frames::EncodeFrame(ProbeFrame(), small), 0u);
 }
 
 struct DecodeCase {
@@ -105,10 +105,10 @@ TEST(DecodeFrame, KeepsTheItemsBeforeTheFirstBadOne) {
        {0x1000}},
   };
   for (const DecodeCase& c : cases) {
-    S_ProtocolFrame response;
-    DecodeFrame(c.bytes, response);
+    kv::frames::S_ProtocolFrame response;
+    kv::frames::DecodeFrame(c.bytes, response);
     std::vector<std::int32_t> ids;
-    for (const S_ProtocolDataDef& item : response.items) ids.push_back(item.id);
+    for (const kv::frames::S_ProtocolDataDef& item : response.items) ids.push_back(item.id);
     EXPECT_EQ(ids, c.ids) << c.name;
     EXPECT_EQ(response.head, 0xBB) << c.name;
     EXPECT_EQ(response.tail, 0x55) << c.name;
@@ -116,23 +116,23 @@ TEST(DecodeFrame, KeepsTheItemsBeforeTheFirstBadOne) {
 }
 
 TEST(DecodeFrame, AppendsToItemsAlreadyThereAndKeepsData) {
-  S_ProtocolFrame response;
-  DecodeFrame(Bytes{0xBB, 0x01, 0x00, 0x06, 0x00, 0x06, 0x00, 0x01, 0x00, 0x06, 0x55}, response);
-  DecodeFrame(Bytes{0xBB, 0x02, 0x00, 0x05, 0x00, 0x05, 0x00, 0x14, 0x06, 0x55}, response);
+  kv::frames::S_ProtocolFrame response;
+  kv::frames::DecodeFrame(Bytes{0xBB, 0x01, 0x00, 0x06, 0x00, 0x06, 0x00, 0x01, 0x00, 0x06, 0x55}, response);
+  kv::frames::DecodeFrame(Bytes{0xBB, 0x02, 0x00, 0x05, 0x00, 0x05, 0x00, 0x14, 0x06, 0x55}, response);
   ASSERT_EQ(response.items.size(), 2u);
-  EXPECT_EQ(response.cmd, CMD_WRITE);
+  EXPECT_EQ(response.cmd, kv::frames::CMD_WRITE);
   EXPECT_EQ(response.items[0].data, Bytes{0x06});
   EXPECT_TRUE(response.items[0].HasData());
-  EXPECT_EQ(response.items[1].flag, STATUS_CHIP_MISMATCH);
+  EXPECT_EQ(response.items[1].flag, kv::frames::STATUS_CHIP_MISMATCH);
   EXPECT_FALSE(response.items[1].HasData());
 }
 
 TEST(DecodeFrame, RoundTripsWhatEncodeWrites) {
   RegisterBytes values{};
   values.fill(0x55);
-  const S_ProtocolFrame sent = RegisterWriteFrame(values);
-  S_ProtocolFrame back;
-  DecodeFrame(Encode(sent), back);
+  const kv::frames::S_ProtocolFrame sent = RegisterWriteFrame(values);
+  kv::frames::S_ProtocolFrame back;
+  kv::frames::DecodeFrame(Encode(sent), back);
   ASSERT_EQ(back.items.size(), sent.items.size());
   EXPECT_EQ(back.length, sent.length);
   for (std::size_t i = 0; i < sent.items.size(); ++i) {
@@ -143,16 +143,16 @@ TEST(DecodeFrame, RoundTripsWhatEncodeWrites) {
 
 TEST(ReplyBelongsTo, OnlyTheRequestsItemIdsInItsOrder) {
   const auto reply = [](std::vector<std::int32_t> ids, std::vector<std::uint8_t> statuses = {}) {
-    S_ProtocolFrame frame;
+    kv::frames::S_ProtocolFrame frame;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-      S_ProtocolDataDef item;
+      kv::frames::S_ProtocolDataDef item;
       item.id = ids[i];
-      item.flag = i < statuses.size() ? statuses[i] : std::uint8_t{STATUS_OK};
+      item.flag = i < statuses.size() ? statuses[i] : std::uint8_t{kv::frames::STATUS_OK};
       frame.items.push_back(item);
     }
     return frame;
   };
-  const S_ProtocolFrame mode = ModeFrame(0x23, OPMODE_ONLINE);
+  const kv::frames::S_ProtocolFrame mode = ModeFrame(0x23, kv::frames::OPMODE_ONLINE);
   struct Case {
     std::vector<std::int32_t> ids;
     std::vector<std::uint8_t> statuses;
@@ -160,28 +160,28 @@ TEST(ReplyBelongsTo, OnlyTheRequestsItemIdsInItsOrder) {
     const char* why;
   };
   const Case cases[] = {
-      {{ITEM_CHIP_CODE, ITEM_OP_MODE}, {}, true, "its own reply"},
-      {{ITEM_CHIP_CODE, ITEM_OP_MODE}, {0, 9}, true, "an unknown status is still an answer"},
-      {{ITEM_CHIP_CODE}, {1}, true, "cut after a refusal"},
-      {{ITEM_CHIP_CODE}, {5}, true, "cut after a burned chip"},
-      {{ITEM_CHIP_CODE}, {}, false, "cut before the mode was answered"},
-      {{ITEM_CHIP_CODE}, {9}, false, "cut after an unknown status"},
+      {{kv::frames::ITEM_CHIP_CODE, kv::frames::ITEM_OP_MODE}, {}, true, "its own reply"},
+      {{kv::frames::ITEM_CHIP_CODE, kv::frames::ITEM_OP_MODE}, {0, 9}, true, "an unknown status is still an answer"},
+      {{kv::frames::ITEM_CHIP_CODE}, {1}, true, "cut after a refusal"},
+      {{kv::frames::ITEM_CHIP_CODE}, {5}, true, "cut after a burned chip"},
+      {{kv::frames::ITEM_CHIP_CODE}, {}, false, "cut before the mode was answered"},
+      {{kv::frames::ITEM_CHIP_CODE}, {9}, false, "cut after an unknown status"},
       {{}, {}, false, "no items: confirms nothing"},
-      {{ITEM_OP_MODE, ITEM_CHIP_CODE}, {}, false, "another order"},
-      {{ITEM_OP_MODE}, {1}, false, "the second item alone"},
-      {{ITEM_CHIP_CODE, ITEM_OP_MODE, ITEM_OP_MODE}, {}, false, "more items than asked for"},
-      {{ITEM_ACTION}, {}, false, "the reply to an apply"},
+      {{kv::frames::ITEM_OP_MODE, kv::frames::ITEM_CHIP_CODE}, {}, false, "another order"},
+      {{kv::frames::ITEM_OP_MODE}, {1}, false, "the second item alone"},
+      {{kv::frames::ITEM_CHIP_CODE, kv::frames::ITEM_OP_MODE, kv::frames::ITEM_OP_MODE}, {}, false, "more items than asked for"},
+      {{kv::frames::ITEM_ACTION}, {}, false, "the reply to an apply"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReplyBelongsTo(mode, reply(c.ids, c.statuses)), c.belongs) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(kv::frames::ReplyBelongsTo(mode, reply(c.ids, c.statuses)), c.belongs) << c.why;
   // Chunk replies carry the chunk number.
-  EXPECT_TRUE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({2})));
-  EXPECT_FALSE(ReplyBelongsTo(IdListChunkFrame(2, {}), reply({1})));
+  EXPECT_TRUE(kv::frames::ReplyBelongsTo(IdListChunkFrame(2, {}), reply({2})));
+  EXPECT_FALSE(kv::frames::ReplyBelongsTo(IdListChunkFrame(2, {}), reply({1})));
   // The 63 register replies, as a read gets them.
   std::vector<std::int32_t> registers;
   for (std::size_t a = 0; a < 63; ++a) registers.push_back(RegisterItemId(a));
-  EXPECT_TRUE(ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
+  EXPECT_TRUE(kv::frames::ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
   std::swap(registers[5], registers[6]);
-  EXPECT_FALSE(ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
+  EXPECT_FALSE(kv::frames::ReplyBelongsTo(RegisterReadFrame(), reply(registers)));
 }
 
 TEST(FrameBuilders, ValueTextsAndCrcText) {

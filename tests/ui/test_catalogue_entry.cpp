@@ -8,7 +8,7 @@ namespace {
 
 #ifdef KV_WITH_CATALOGUE_ENTRY
 TEST_F(MainDialogTest, CatalogueRunsWhileTheToolStaysHidden) {
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuCatalogue));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuCatalogue));
   ASSERT_EQ(driver.Boxes().size(), 1u);
   EXPECT_EQ(driver.LastBox()->text, "catalogue ran");
   // The catalogue decides what comes next; the tool's run goes on hidden.
@@ -16,7 +16,7 @@ TEST_F(MainDialogTest, CatalogueRunsWhileTheToolStaysHidden) {
 }
 #else
 TEST_F(MainDialogTest, CatalogueLibraryWithoutEntryShowsTheToolAgain) {
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuCatalogue));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuCatalogue));
   ASSERT_EQ(driver.Boxes().size(), 1u);
   EXPECT_EQ(driver.LastBox()->text, "DLL加载失败");
   EXPECT_TRUE(dlg->isVisible());

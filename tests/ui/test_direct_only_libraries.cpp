@@ -26,11 +26,11 @@ Seen RunEntry(platform::TestDriver& driver, platform::SharedLibrary& library, co
     auto* dialog = qobject_cast<platform::Dialog*>(&window);
     ASSERT_NE(dialog, nullptr);
     seen.caption = dialog->windowTitle().toStdString();
-    seen.dataRate = driver.Text(*dialog, id::kDataRate);
-    platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, id::kCrc).size() > 5; }, 2000);
-    seen.crc = driver.Text(*dialog, id::kCrc);
-    ASSERT_TRUE(driver.Retype(*dialog, id::kDataRate, newDataRate));
-    ASSERT_TRUE(driver.Leave(*dialog, id::kDataRate));
+    seen.dataRate = driver.Text(*dialog, logic::id::kDataRate);
+    platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, logic::id::kCrc).size() > 5; }, 2000);
+    seen.crc = driver.Text(*dialog, logic::id::kCrc);
+    ASSERT_TRUE(driver.Retype(*dialog, logic::id::kDataRate, newDataRate));
+    ASSERT_TRUE(driver.Leave(*dialog, logic::id::kDataRate));
     driver.AnswerBox(platform::kIdOk);
     driver.CloseBox(*dialog);
   });

@@ -25,7 +25,7 @@ TEST(Kv431Library, EntryRunsTheMainDialogUntilExit) {
     auto* dialog = qobject_cast<platform::Dialog*>(&window);
     ASSERT_NE(dialog, nullptr);
     caption = dialog->windowTitle().toStdString();
-    frequency = driver.Text(*dialog, id::kFrequency);
+    frequency = driver.Text(*dialog, logic::id::kFrequency);
     driver.AnswerBox(platform::kIdOk);
     driver.CloseBox(*dialog);
   });

@@ -32,44 +32,44 @@ const Strings kGpioItems = {"NA", "Frequency", "PA"};
 TEST_F(MainDialogTest, StartTextsSelectionsAndItems) {
   EXPECT_EQ(dlg->windowTitle().toStdString(), " KV431");
   struct EditCase { int id; const char* text; };
-  for (const EditCase& c : {EditCase{id::kFrequency, "433.92"}, {id::kXtal, "26"},
-                            {id::kDataRate, "10.00"}, {id::kDeviation, "20.00"},
-                            {id::kChannelStep, "0.2"}, {id::kDataRateLabel, "Data Rate (0.5-300Kbps)"},
-                            {id::kSumPreambleLength, "16 byte"}, {id::kSumPreambleValue, "0x55"},
-                            {id::kSumButtonMode, "Normal"}, {id::kSumDataSize, "7 bit"},
-                            {id::kSumStopLength, "32 bit"}, {id::kSumStopDisable, "Disable"},
-                            {id::kConnect, "Connect"}}) {
+  for (const EditCase& c : {EditCase{logic::id::kFrequency, "433.92"}, {logic::id::kXtal, "26"},
+                            {logic::id::kDataRate, "10.00"}, {logic::id::kDeviation, "20.00"},
+                            {logic::id::kChannelStep, "0.2"}, {logic::id::kDataRateLabel, "Data Rate (0.5-300Kbps)"},
+                            {logic::id::kSumPreambleLength, "16 byte"}, {logic::id::kSumPreambleValue, "0x55"},
+                            {logic::id::kSumButtonMode, "Normal"}, {logic::id::kSumDataSize, "7 bit"},
+                            {logic::id::kSumStopLength, "32 bit"}, {logic::id::kSumStopDisable, "Disable"},
+                            {logic::id::kConnect, "Connect"}}) {
     EXPECT_EQ(driver.Text(*dlg, c.id), c.text) << "control " << c.id;
   }
   // The hidden register view's timer may already have put the CRC behind it.
-  EXPECT_EQ(driver.Text(*dlg, id::kCrc).rfind("CRC:", 0), 0u);
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kCrc).rfind("CRC:", 0), 0u);
   struct ListCase { int id; int sel; Strings items; };
   const std::vector<ListCase> lists = {
-      {id::kModulation, 0, {"GFSK", "FSK", "OOK"}},
-      {id::kPaRamp, 0, {"Enable ", "Disable "}},
-      {id::kPaCompensation, 0, {"Disable ", "Enable "}},
-      {id::kNetwork, 0, {"+13 ", "+18 "}},
-      {id::kTxPower, 0, {"+13 ", "+12 ", "+11 ", "+10 ", "+9 ", "+8 ", "+7 ", "+6 ", "+5 ",
+      {logic::id::kModulation, 0, {"GFSK", "FSK", "OOK"}},
+      {logic::id::kPaRamp, 0, {"Enable ", "Disable "}},
+      {logic::id::kPaCompensation, 0, {"Disable ", "Enable "}},
+      {logic::id::kNetwork, 0, {"+13 ", "+18 "}},
+      {logic::id::kTxPower, 0, {"+13 ", "+12 ", "+11 ", "+10 ", "+9 ", "+8 ", "+7 ", "+6 ", "+5 ",
                          "+4 ", "+3 ", "+2 ", "+1 ", "0 "}},
-      {id::kLbdVolt, 0, {"2.0 ", "2.1 ", "2.2 ", "2.3 ", "2.4 ", "2.5 ", "2.6 ", "2.7 ", "2.8 ",
+      {logic::id::kLbdVolt, 0, {"2.0 ", "2.1 ", "2.2 ", "2.3 ", "2.4 ", "2.5 ", "2.6 ", "2.7 ", "2.8 ",
                          "2.9 ", "3.0 ", "3.1"}},
-      {id::kLedEnable, 1, {"Disable", "Enable"}},
-      {id::kLedOutputLevel, 0, {"Low", "High"}},
-      {id::kLedFlicker, 0, {"80ms", "40ms", "20ms", "Keep On"}},
-      {id::kLedCurrent, 0, {"5 ", "10 ", "15 ", "20 "}},
-      {id::kGpio0, 0, kGpioItems},
-      {id::kGpio1, 0, kGpioItems},
-      {id::kPower1, 0, {"10", "7", "3"}},
-      {id::kPower2, 0, {"10", "7", "3"}},
-      {id::kPower3, 0, {"10", "7", "3"}},
-      {id::kWorkingMode, 0, {"Online ", "Burn ", "Offline "}},
+      {logic::id::kLedEnable, 1, {"Disable", "Enable"}},
+      {logic::id::kLedOutputLevel, 0, {"Low", "High"}},
+      {logic::id::kLedFlicker, 0, {"80ms", "40ms", "20ms", "Keep On"}},
+      {logic::id::kLedCurrent, 0, {"5 ", "10 ", "15 ", "20 "}},
+      {logic::id::kGpio0, 0, kGpioItems},
+      {logic::id::kGpio1, 0, kGpioItems},
+      {logic::id::kPower1, 0, {"10", "7", "3"}},
+      {logic::id::kPower2, 0, {"10", "7", "3"}},
+      {logic::id::kPower3, 0, {"10", "7", "3"}},
+      {logic::id::kWorkingMode, 0, {"Online ", "Burn ", "Offline "}},
   };
   for (const ListCase& c : lists) {
     EXPECT_EQ(driver.CurSel(*dlg, c.id), c.sel) << "list " << c.id;
     EXPECT_EQ(driver.Items(*dlg, c.id), c.items) << "list " << c.id;
   }
-  EXPECT_TRUE(driver.Checked(*dlg, id::kPacket));
-  EXPECT_FALSE(driver.Checked(*dlg, id::kDirect));
+  EXPECT_TRUE(driver.Checked(*dlg, logic::id::kPacket));
+  EXPECT_FALSE(driver.Checked(*dlg, logic::id::kDirect));
   EXPECT_EQ(dlg->packetMode(), 1);
 }
 
@@ -77,34 +77,34 @@ TEST_F(MainDialogTest, StartVisibilityAndEnabledState) {
   struct Case { int id; bool visible; bool enabled; };
   const std::vector<Case> cases = {
       // Both GPIOs "NA": no power-level row.
-      {id::kPower1, false, true}, {id::kPower1Label, false, true}, {id::kPower1Unit, false, true},
-      {id::kPower2, false, true}, {id::kPower3Label, false, true}, {id::kPower3Unit, false, true},
+      {logic::id::kPower1, false, true}, {logic::id::kPower1Label, false, true}, {logic::id::kPower1Unit, false, true},
+      {logic::id::kPower2, false, true}, {logic::id::kPower3Label, false, true}, {logic::id::kPower3Unit, false, true},
       // LED enabled: its settings are enabled.
-      {id::kLedOutputLevel, true, true}, {id::kLedFlicker, true, true},
-      {id::kLedCurrent, true, true}, {id::kLedCurrentUnit, true, true},
-      {id::kDeviation, true, true},
+      {logic::id::kLedOutputLevel, true, true}, {logic::id::kLedFlicker, true, true},
+      {logic::id::kLedCurrent, true, true}, {logic::id::kLedCurrentUnit, true, true},
+      {logic::id::kDeviation, true, true},
       // Online: SET and SEND ONCE shown, all operations disabled until a board answers.
-      {id::kSet, true, false}, {id::kSendOnce, true, false}, {id::kRead, false, false},
-      {id::kDownload, false, false}, {id::kBurnOtp, false, false}, {id::kReadOtp, false, false},
-      {id::kStripPreamble, true, true}, {id::kSumIdLength, true, true},
-      {id::kTabHostPlace, false, true}, {id::kDirectPlace, false, true},
-      {id::kPaintHiddenFrame, false, true},
+      {logic::id::kSet, true, false}, {logic::id::kSendOnce, true, false}, {logic::id::kRead, false, false},
+      {logic::id::kDownload, false, false}, {logic::id::kBurnOtp, false, false}, {logic::id::kReadOtp, false, false},
+      {logic::id::kStripPreamble, true, true}, {logic::id::kSumIdLength, true, true},
+      {logic::id::kTabHostPlace, false, true}, {logic::id::kDirectPlace, false, true},
+      {logic::id::kPaintHiddenFrame, false, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(driver.Visible(*dlg, c.id), c.visible) << "control " << c.id;
     EXPECT_EQ(driver.Enabled(*dlg, c.id), c.enabled) << "control " << c.id;
   }
-  for (int command : {id::kMenuCatalogue, id::kMenuClose, id::kMenuExport, id::kMenuImport,
-                      id::kMenuCustomBurn, id::kMenuAbout}) {
+  for (int command : {logic::id::kMenuCatalogue, logic::id::kMenuClose, logic::id::kMenuExport, logic::id::kMenuImport,
+                      logic::id::kMenuCustomBurn, logic::id::kMenuAbout}) {
     EXPECT_TRUE(dlg->HasMenuCommand(command)) << command;
   }
 }
 
 TEST_F(MainDialogTest, StripButtonsCarryTheirColours) {
   struct Case { int id; ColourRef normal; };
-  for (const Case& c : {Case{id::kStripPreamble, 0xFAED76}, {id::kStripHeadSync, 0xC6F4FB},
-                        {id::kStripIdAddr, 0xC09AAB}, {id::kStripKeyValue, 0x61BB9D},
-                        {id::kStripLbd, 0xDADCF2}, {id::kStripStopBit, 0x79A5EC}}) {
+  for (const Case& c : {Case{logic::id::kStripPreamble, 0xFAED76}, {logic::id::kStripHeadSync, 0xC6F4FB},
+                        {logic::id::kStripIdAddr, 0xC09AAB}, {logic::id::kStripKeyValue, 0x61BB9D},
+                        {logic::id::kStripLbd, 0xDADCF2}, {logic::id::kStripStopBit, 0x79A5EC}}) {
     auto* button = dynamic_cast<COwerButton*>(driver.Find(*dlg, c.id));
     ASSERT_NE(button, nullptr) << c.id;
     EXPECT_EQ(button->normalColour(), c.normal) << c.id;
@@ -116,9 +116,9 @@ TEST_F(MainDialogTest, StripButtonsCarryTheirColours) {
 TEST_F(MainDialogTest, PanelsSitOverTheirFrames) {
   ASSERT_NE(dlg->tabHost(), nullptr);
   ASSERT_NE(dlg->directPanel(), nullptr);
-  EXPECT_EQ(dlg->tabHost()->geometry(), dlg->ControlRect(id::kTabHostPlace));
+  EXPECT_EQ(dlg->tabHost()->geometry(), dlg->ControlRect(logic::id::kTabHostPlace));
   EXPECT_TRUE(dlg->tabHost()->isVisible());
-  EXPECT_EQ(dlg->directPanel()->geometry(), dlg->ControlRect(id::kDirectPlace));
+  EXPECT_EQ(dlg->directPanel()->geometry(), dlg->ControlRect(logic::id::kDirectPlace));
   EXPECT_EQ(dlg->directPanel()->size(), QSize(912, 323));
   EXPECT_FALSE(dlg->directPanel()->isVisible());
 }
@@ -157,47 +157,47 @@ TEST_F(MainDialogTest, ScrollRangeFollowsTheWidthButNotTheDialogsOwn) {
   EXPECT_EQ(dlg->GetScrollInfo().page, width * 7 / 684);
   ASSERT_TRUE(dlg->ScrollBar()->isVisible());
 
-  const int top = dlg->ControlRect(id::kFrequency).top();
+  const int top = dlg->ControlRect(logic::id::kFrequency).top();
   dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(dlg->GetScrollInfo().pos, 1);
-  EXPECT_EQ(dlg->ControlRect(id::kFrequency).top(), top - 3);
+  EXPECT_EQ(dlg->ControlRect(logic::id::kFrequency).top(), top - 3);
   dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
   dlg->ScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);  // at the top: nothing
   EXPECT_EQ(dlg->GetScrollInfo().pos, 0);
-  EXPECT_EQ(dlg->ControlRect(id::kFrequency).top(), top);
+  EXPECT_EQ(dlg->ControlRect(logic::id::kFrequency).top(), top);
 }
 
 TEST_F(MainDialogTest, ModulationChoiceOverwritesRateAndDeviation) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kModulation, "OOK"));
-  EXPECT_EQ(driver.Text(*dlg, id::kDataRateLabel), "Data Rate (0.5-40Kbps)");
-  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), "1.00");
-  EXPECT_EQ(driver.Text(*dlg, id::kDeviation), "NA");
-  EXPECT_FALSE(driver.Enabled(*dlg, id::kDeviation));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kModulation, "OOK"));
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDataRateLabel), "Data Rate (0.5-40Kbps)");
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDataRate), "1.00");
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDeviation), "NA");
+  EXPECT_FALSE(driver.Enabled(*dlg, logic::id::kDeviation));
 
-  ASSERT_TRUE(driver.Retype(*dlg, id::kDataRate, "33"));
-  ASSERT_TRUE(driver.Select(*dlg, id::kModulation, "GFSK"));
-  EXPECT_EQ(driver.Text(*dlg, id::kDataRateLabel), "Data Rate (0.5-300Kbps)");
-  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), "10.00");
-  EXPECT_EQ(driver.Text(*dlg, id::kDeviation), "20.00");
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kDeviation));
+  ASSERT_TRUE(driver.Retype(*dlg, logic::id::kDataRate, "33"));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kModulation, "GFSK"));
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDataRateLabel), "Data Rate (0.5-300Kbps)");
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDataRate), "10.00");
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDeviation), "20.00");
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kDeviation));
 
   // Choosing the entry already selected resets the typed values too.
-  ASSERT_TRUE(driver.Retype(*dlg, id::kDataRate, "77"));
-  ASSERT_TRUE(driver.Retype(*dlg, id::kDeviation, "5"));
-  ASSERT_TRUE(driver.Select(*dlg, id::kModulation, "GFSK"));
-  EXPECT_EQ(driver.Text(*dlg, id::kDataRate), "10.00");
-  EXPECT_EQ(driver.Text(*dlg, id::kDeviation), "20.00");
+  ASSERT_TRUE(driver.Retype(*dlg, logic::id::kDataRate, "77"));
+  ASSERT_TRUE(driver.Retype(*dlg, logic::id::kDeviation, "5"));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kModulation, "GFSK"));
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDataRate), "10.00");
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kDeviation), "20.00");
 }
 
 TEST_F(MainDialogTest, LedDisableGreysItsSettings) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Disable"));
-  for (int control : {id::kLedOutputLevel, id::kLedFlicker, id::kLedCurrent,
-                      id::kLedOutputLevelLabel, id::kLedFlickerLabel, id::kLedCurrentLabel,
-                      id::kLedCurrentUnit}) {
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kLedEnable, "Disable"));
+  for (int control : {logic::id::kLedOutputLevel, logic::id::kLedFlicker, logic::id::kLedCurrent,
+                      logic::id::kLedOutputLevelLabel, logic::id::kLedFlickerLabel, logic::id::kLedCurrentLabel,
+                      logic::id::kLedCurrentUnit}) {
     EXPECT_FALSE(driver.Enabled(*dlg, control)) << control;
   }
-  ASSERT_TRUE(driver.Select(*dlg, id::kLedEnable, "Enable"));
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kLedCurrent));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kLedEnable, "Enable"));
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kLedCurrent));
 }
 
 TEST_F(MainDialogTest, NetworkChangeKeepsTheDbmValue) {
@@ -211,34 +211,34 @@ TEST_F(MainDialogTest, NetworkChangeKeepsTheDbmValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fromNetwork << "/" << c.txPower << " -> " << c.toNetwork);
-    ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, c.fromNetwork));
-    ASSERT_TRUE(driver.Select(*dlg, id::kTxPower, c.txPower));
-    const std::string dbm = driver.Text(*dlg, id::kTxPower);
-    ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, c.toNetwork));
-    EXPECT_EQ(driver.Items(*dlg, id::kTxPower).size(), c.count);
-    EXPECT_EQ(driver.CurSel(*dlg, id::kTxPower), c.expected);
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kNetwork, c.fromNetwork));
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kTxPower, c.txPower));
+    const std::string dbm = driver.Text(*dlg, logic::id::kTxPower);
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kNetwork, c.toNetwork));
+    EXPECT_EQ(driver.Items(*dlg, logic::id::kTxPower).size(), c.count);
+    EXPECT_EQ(driver.CurSel(*dlg, logic::id::kTxPower), c.expected);
     if (c.expected != 0) {
-      EXPECT_EQ(driver.Text(*dlg, id::kTxPower), dbm);
+      EXPECT_EQ(driver.Text(*dlg, logic::id::kTxPower), dbm);
     }
   }
 }
 
 TEST_F(MainDialogTest, PowerListsFollowNetworkAndTxPower) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
-  ASSERT_TRUE(driver.Select(*dlg, id::kTxPower, 7));
-  EXPECT_EQ(driver.Items(*dlg, id::kPower1), (Strings{"12", "9", "4", "1"}));
-  EXPECT_EQ(driver.Text(*dlg, id::kPower1), "12");
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio0, "PA"));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kTxPower, 7));
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kPower1), (Strings{"12", "9", "4", "1"}));
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kPower1), "12");
 
   // The network already chosen: TX power untouched, power lists refilled at entry 0.
-  ASSERT_TRUE(driver.Select(*dlg, id::kPower1, 2));
-  ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, "+13 "));
-  EXPECT_EQ(driver.CurSel(*dlg, id::kTxPower), 7);
-  EXPECT_EQ(driver.Items(*dlg, id::kTxPower).size(), 14u);
-  EXPECT_EQ(driver.CurSel(*dlg, id::kPower1), 0);
-  EXPECT_EQ(driver.CurSel(*dlg, id::kPower3), 0);
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPower1, 2));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kNetwork, "+13 "));
+  EXPECT_EQ(driver.CurSel(*dlg, logic::id::kTxPower), 7);
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kTxPower).size(), 14u);
+  EXPECT_EQ(driver.CurSel(*dlg, logic::id::kPower1), 0);
+  EXPECT_EQ(driver.CurSel(*dlg, logic::id::kPower3), 0);
 
-  ASSERT_TRUE(driver.Select(*dlg, id::kNetwork, "+18 "));  // TX power "+6 " -> index 12
-  EXPECT_EQ(driver.Items(*dlg, id::kPower2), (Strings{"15", "12", "9", "1"}));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kNetwork, "+18 "));  // TX power "+6 " -> index 12
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kPower2), (Strings{"15", "12", "9", "1"}));
 }
 
 TEST_F(MainDialogTest, GpioChoicesShowThePowerRows) {
@@ -247,89 +247,89 @@ TEST_F(MainDialogTest, GpioChoicesShowThePowerRows) {
                         {"Frequency", "PA", true, false}, {"NA", "Frequency", false, false},
                         {"NA", "NA", false, false}}) {
     SCOPED_TRACE(std::string(c.gpio0) + "/" + c.gpio1);
-    ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, c.gpio0));
-    ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, c.gpio1));
-    for (int part : {id::kPower1, id::kPower1Label, id::kPower1Unit}) {
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio0, c.gpio0));
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio1, c.gpio1));
+    for (int part : {logic::id::kPower1, logic::id::kPower1Label, logic::id::kPower1Unit}) {
       EXPECT_EQ(driver.Visible(*dlg, part), c.power1) << part;
     }
-    for (int part : {id::kPower2, id::kPower2Label, id::kPower2Unit, id::kPower3,
-                     id::kPower3Label, id::kPower3Unit}) {
+    for (int part : {logic::id::kPower2, logic::id::kPower2Label, logic::id::kPower2Unit, logic::id::kPower3,
+                     logic::id::kPower3Label, logic::id::kPower3Unit}) {
       EXPECT_EQ(driver.Visible(*dlg, part), c.power23) << part;
     }
   }
 }
 
 TEST_F(MainDialogTest, ClockPinReservesItsGpio) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, "PA"));
-  dlg->SendMessage(WM_CLOCK_PIN, 0, 1);
-  EXPECT_EQ(driver.Items(*dlg, id::kGpio0), Strings{"clock"});
-  EXPECT_EQ(driver.CurSel(*dlg, id::kGpio0), 0);
-  EXPECT_FALSE(driver.Enabled(*dlg, id::kGpio0));
-  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), kGpioItems);
-  EXPECT_EQ(driver.CurSel(*dlg, id::kGpio1), 0);
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio1));
-  EXPECT_FALSE(driver.Visible(*dlg, id::kPower1));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio1, "PA"));
+  dlg->SendMessage(logic::WM_CLOCK_PIN, 0, 1);
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kGpio0), Strings{"clock"});
+  EXPECT_EQ(driver.CurSel(*dlg, logic::id::kGpio0), 0);
+  EXPECT_FALSE(driver.Enabled(*dlg, logic::id::kGpio0));
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kGpio1), kGpioItems);
+  EXPECT_EQ(driver.CurSel(*dlg, logic::id::kGpio1), 0);
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kGpio1));
+  EXPECT_FALSE(driver.Visible(*dlg, logic::id::kPower1));
 
-  ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, "PA"));
-  EXPECT_TRUE(driver.Visible(*dlg, id::kPower1));
-  dlg->SendMessage(WM_CLOCK_PIN, 1, 1);
-  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), Strings{"clock"});
-  EXPECT_FALSE(driver.Enabled(*dlg, id::kGpio1));
-  EXPECT_EQ(driver.Items(*dlg, id::kGpio0), kGpioItems);
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio0));
-  EXPECT_FALSE(driver.Visible(*dlg, id::kPower1));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio1, "PA"));
+  EXPECT_TRUE(driver.Visible(*dlg, logic::id::kPower1));
+  dlg->SendMessage(logic::WM_CLOCK_PIN, 1, 1);
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kGpio1), Strings{"clock"});
+  EXPECT_FALSE(driver.Enabled(*dlg, logic::id::kGpio1));
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kGpio0), kGpioItems);
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kGpio0));
+  EXPECT_FALSE(driver.Visible(*dlg, logic::id::kPower1));
 
   // Values other than 0/1 change no list.
-  dlg->SendMessage(WM_CLOCK_PIN, 3, 7);
-  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), Strings{"clock"});
+  dlg->SendMessage(logic::WM_CLOCK_PIN, 3, 7);
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kGpio1), Strings{"clock"});
 
-  dlg->SendMessage(WM_CLOCK_PIN, 0, 0);
-  EXPECT_EQ(driver.Items(*dlg, id::kGpio0), kGpioItems);
-  EXPECT_EQ(driver.Items(*dlg, id::kGpio1), kGpioItems);
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio0));
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kGpio1));
+  dlg->SendMessage(logic::WM_CLOCK_PIN, 0, 0);
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kGpio0), kGpioItems);
+  EXPECT_EQ(driver.Items(*dlg, logic::id::kGpio1), kGpioItems);
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kGpio0));
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kGpio1));
 }
 
 TEST_F(MainDialogTest, PacketDirectSwitchReplacesThePanels) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio0, "PA"));
   // Each switch destroys the old window and builds a new one.
   QPointer<platform::Dialog> firstPanel = dlg->directPanel();
-  ASSERT_TRUE(driver.Click(*dlg, id::kDirect));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kDirect));
   EXPECT_EQ(dlg->packetMode(), 0);
   EXPECT_TRUE(dlg->ReadSettings().directMode);
   EXPECT_TRUE(firstPanel.isNull());
   ASSERT_NE(dlg->directPanel(), nullptr);
   EXPECT_TRUE(dlg->directPanel()->isVisible());
   EXPECT_FALSE(dlg->tabHost()->isVisible());
-  for (int hidden : {id::kStripPreamble, id::kStripStopBit, id::kSumPreambleLength,
-                     id::kSumIdLength, id::kSumStopDisable, 1194, 1212}) {
+  for (int hidden : {logic::id::kStripPreamble, logic::id::kStripStopBit, logic::id::kSumPreambleLength,
+                     logic::id::kSumIdLength, logic::id::kSumStopDisable, 1194, 1212}) {
     EXPECT_FALSE(driver.Visible(*dlg, hidden)) << hidden;
   }
   // The switch resets the GPIO selections to "NA".
-  EXPECT_EQ(driver.CurSel(*dlg, id::kGpio0), 0);
-  EXPECT_FALSE(driver.Visible(*dlg, id::kPower1));
+  EXPECT_EQ(driver.CurSel(*dlg, logic::id::kGpio0), 0);
+  EXPECT_FALSE(driver.Visible(*dlg, logic::id::kPower1));
 
   QPointer<platform::Dialog> host = dlg->tabHost();
-  ASSERT_TRUE(driver.Click(*dlg, id::kPacket));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kPacket));
   EXPECT_EQ(dlg->packetMode(), 1);
   EXPECT_FALSE(dlg->ReadSettings().directMode);
   EXPECT_TRUE(host.isNull());
   ASSERT_NE(dlg->tabHost(), nullptr);
   EXPECT_TRUE(dlg->tabHost()->isVisible());
   EXPECT_FALSE(dlg->directPanel()->isVisible());
-  EXPECT_TRUE(driver.Visible(*dlg, id::kStripPreamble));
+  EXPECT_TRUE(driver.Visible(*dlg, logic::id::kStripPreamble));
   EXPECT_TRUE(driver.Visible(*dlg, 1212));
-  EXPECT_TRUE(dynamic_cast<COwerButton*>(driver.Find(*dlg, id::kStripLbd))->IsOwnerDraw());
+  EXPECT_TRUE(dynamic_cast<COwerButton*>(driver.Find(*dlg, logic::id::kStripLbd))->IsOwnerDraw());
 
   // A click on the radio already checked still starts the packet pages anew.
   host = dlg->tabHost();
-  ASSERT_TRUE(driver.Click(*dlg, id::kPacket));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kPacket));
   EXPECT_TRUE(host.isNull());
   EXPECT_NE(dlg->tabHost(), nullptr);
 }
 
 TEST_F(MainDialogTest, KeysNeverCloseTheDialog) {
-  for (int control : {0, id::kFrequency, id::kModulation}) {
+  for (int control : {0, logic::id::kFrequency, logic::id::kModulation}) {
     EXPECT_TRUE(driver.Key(*dlg, control, Qt::Key_Escape)) << control;
     EXPECT_TRUE(driver.Key(*dlg, control, Qt::Key_Return)) << control;
     TestDriver::Pump();
@@ -346,7 +346,7 @@ TEST_F(MainDialogTest, OnlyCtrlShiftF8OpensTheRegisterView) {
   ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier));
   TestDriver::Pump();
   EXPECT_TRUE(dlg->isVisible()) << "F8 and Ctrl+F8 do nothing";
-  ASSERT_TRUE(driver.Key(*dlg, id::kFrequency, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+  ASSERT_TRUE(driver.Key(*dlg, logic::id::kFrequency, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
   EXPECT_EQ(context.store().hexText[0x00], "0x8E");
   EXPECT_EQ(context.store().hexText[0x12], "0x5B");
   TestDriver::Pump();
@@ -367,7 +367,7 @@ TEST_F(MainDialogTest, ExitQuestionCancelKeepsTheTool) {
   EXPECT_FALSE(platform::QuitPending());
 
   driver.AnswerBox(platform::kIdCancel);
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuClose));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuClose));
   EXPECT_EQ(driver.Boxes().size(), 2u);
   EXPECT_TRUE(dlg->isVisible());
 }
@@ -376,7 +376,7 @@ TEST_F(MainDialogTest, ExitQuestionOkEndsTheModalRunAndQuits) {
   dlg->hide();
   driver.WhenModal([this](QWidget&) {
     driver.AnswerBox(platform::kIdOk);
-    ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuClose));
+    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuClose));
   });
   EXPECT_EQ(dlg->DoModal(), platform::kIdCancel);
   EXPECT_TRUE(platform::QuitPending());
@@ -389,10 +389,10 @@ TEST_F(MainDialogTest, PortListStartsWithThePortsPresent) {
   ModelMainDialog second(context, models::Kv431Look(), link);
   second.Create();
   ::unsetenv(serial::kExtraPortsVariable);
-  const Strings ports = driver.Items(second, id::kPort);
+  const Strings ports = driver.Items(second, logic::id::kPort);
   ASSERT_FALSE(ports.empty());
   EXPECT_EQ(ports.back(), "/dev/null");
-  EXPECT_EQ(driver.CurSel(second, id::kPort), 0);
+  EXPECT_EQ(driver.CurSel(second, logic::id::kPort), 0);
 }
 
 TEST_F(MainDialogTest, CatalogueWithoutItsLibraryShowsTheToolAgain) {
@@ -403,18 +403,18 @@ TEST_F(MainDialogTest, CatalogueWithoutItsLibraryShowsTheToolAgain) {
   ASSERT_EQ(::unlockpt(master), 0);
   ASSERT_TRUE(link.ConnectPort(::ptsname(master)));
   // The board answered: the dialog is in its connected state.
-  dlg->Enable(id::kPort, false);
-  dlg->SendMessage(WM_PROBE_RESULT, 6);
-  ASSERT_EQ(driver.Text(*dlg, id::kConnect), "Disconnect");
-  ASSERT_TRUE(driver.Enabled(*dlg, id::kSet));
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuCatalogue));
+  dlg->Enable(logic::id::kPort, false);
+  dlg->SendMessage(logic::WM_PROBE_RESULT, 6);
+  ASSERT_EQ(driver.Text(*dlg, logic::id::kConnect), "Disconnect");
+  ASSERT_TRUE(driver.Enabled(*dlg, logic::id::kSet));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuCatalogue));
   EXPECT_FALSE(link.IsConnected());
   ::close(master);
   // Back from the catalogue the buttons match the closed link.
-  EXPECT_EQ(driver.Text(*dlg, id::kConnect), "Connect");
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kConnect));
-  EXPECT_TRUE(driver.Enabled(*dlg, id::kPort));
-  for (int op : {id::kSet, id::kSendOnce, id::kRead, id::kBurnOtp, id::kReadOtp, id::kDownload}) {
+  EXPECT_EQ(driver.Text(*dlg, logic::id::kConnect), "Connect");
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kConnect));
+  EXPECT_TRUE(driver.Enabled(*dlg, logic::id::kPort));
+  for (int op : {logic::id::kSet, logic::id::kSendOnce, logic::id::kRead, logic::id::kBurnOtp, logic::id::kReadOtp, logic::id::kDownload}) {
     EXPECT_FALSE(driver.Enabled(*dlg, op)) << op;
   }
   const auto box = driver.LastBox();
@@ -440,7 +440,7 @@ TEST_F(MainDialogTest, AboutBoxShowsProductAndMaker) {
     shown = true;
     driver.Click(*about, 1);
   });
-  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kMenuAbout));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuAbout));
   EXPECT_TRUE(shown);
 }
 
@@ -471,30 +471,30 @@ TEST_F(MainDialogTest, EveryControlReachableOnALowScreen) {
     if (host.top() >= 0 && host.bottom() < visibleHeight) hostSeen = true;
   };
   look();
-  const QRect frequencyAtTop = dlg->ControlRect(id::kFrequency);
-  const int networkBefore = driver.CurSel(*dlg, id::kNetwork);
+  const QRect frequencyAtTop = dlg->ControlRect(logic::id::kFrequency);
+  const int networkBefore = driver.CurSel(*dlg, logic::id::kNetwork);
   for (int notch = 0; notch < 40; ++notch) {
     // Over a list, over the tab host and over bare client: the dialog scrolls.
-    const int over = notch % 3 == 0 ? id::kNetwork : 0;
+    const int over = notch % 3 == 0 ? logic::id::kNetwork : 0;
     ASSERT_TRUE(notch % 3 == 1 ? driver.Wheel(*dlg->tabHost(), 0, -1) : driver.Wheel(*dlg, over, -1));
     look();
   }
-  EXPECT_EQ(driver.CurSel(*dlg, id::kNetwork), networkBefore) << "the wheel changed a setting";
+  EXPECT_EQ(driver.CurSel(*dlg, logic::id::kNetwork), networkBefore) << "the wheel changed a setting";
   EXPECT_GT(dlg->GetScrollInfo().pos, 0);
   for (const auto& [id, seen] : reached) EXPECT_TRUE(seen) << "control " << id << " out of reach";
   EXPECT_TRUE(hostSeen);
   // Back up to the top.
   ASSERT_TRUE(driver.Wheel(*dlg, 0, 60));
   EXPECT_EQ(dlg->GetScrollInfo().pos, 0);
-  EXPECT_EQ(dlg->ControlRect(id::kFrequency), frequencyAtTop);
+  EXPECT_EQ(dlg->ControlRect(logic::id::kFrequency), frequencyAtTop);
 }
 
 // The Power1..Power3 row with both GPIOs on "PA": each label's text fits its
 // rectangle, and texts and lists keep apart from each other and from the
 // group's border.
 TEST_F(MainDialogTest, PowerRowKeepsItsTextsApart) {
-  ASSERT_TRUE(driver.Select(*dlg, id::kGpio0, "PA"));
-  ASSERT_TRUE(driver.Select(*dlg, id::kGpio1, "PA"));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio0, "PA"));
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kGpio1, "PA"));
   auto ink = [&](int controlId) {
     const QRect r = dlg->ControlRect(controlId);
     auto* label = dlg->ControlAs<QLabel>(controlId);
@@ -503,13 +503,13 @@ TEST_F(MainDialogTest, PowerRowKeepsItsTextsApart) {
     EXPECT_LE(width, r.width()) << "text cut: " << label->text().toStdString();
     return QRect(r.left(), r.top(), width, r.height());
   };
-  const int row[] = {id::kPower1Label, id::kPower1, id::kPower1Unit, id::kPower2Label, id::kPower2,
-                     id::kPower2Unit, id::kPower3Label, id::kPower3, id::kPower3Unit};
+  const int row[] = {logic::id::kPower1Label, logic::id::kPower1, logic::id::kPower1Unit, logic::id::kPower2Label, logic::id::kPower2,
+                     logic::id::kPower2Unit, logic::id::kPower3Label, logic::id::kPower3, logic::id::kPower3Unit};
   for (std::size_t i = 0; i + 1 < std::size(row); ++i) {
     ASSERT_TRUE(dlg->IsShown(row[i]));
     EXPECT_GE(ink(row[i + 1]).left() - ink(row[i]).right(), 4) << row[i] << " crowds " << row[i + 1];
   }
-  EXPECT_GE(dlg->ControlRect(id::kGpioGroup).right() - ink(id::kPower3Unit).right(), 6)
+  EXPECT_GE(dlg->ControlRect(logic::id::kGpioGroup).right() - ink(logic::id::kPower3Unit).right(), 6)
       << "the last unit touches the group's border";
   ASSERT_TRUE(TestDriver::SavePng(*dlg, std::string(KV_TEST_OUTPUT_DIR) + "/power-row.png"));
 }

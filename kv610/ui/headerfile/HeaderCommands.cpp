@@ -191,13 +191,13 @@ void ExportHeader(CPelcorDlg& dlg) {
 
   // Nothing is written unless every row has its value.
   const S_Kv610Export exported =
-      ComposeKv610Header(ReadKv610Settings(dlg), header::LocalTimeNow(), dlg.HostDirectory() + "config/txpower");
+      ComposeKv610Header(ReadKv610Settings(dlg), kv::files::LocalTimeNow(), dlg.HostDirectory() + "config/txpower");
   if (!exported.ok) {
     Box(dlg, exported.error.message, exported.error.caption);
     return;
   }
   // Code page 936 with CR LF line ends, as the model tools write theirs.
-  const header::S_FileResult written = header::WriteConfigHeader(*path, exported.text);
+  const kv::files::S_FileResult written = kv::files::WriteConfigHeader(*path, exported.text);
   if (!written.ok) Box(dlg, written.message, kErrorCaption);
 }
 

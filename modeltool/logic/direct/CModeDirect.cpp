@@ -8,7 +8,7 @@
 #include "shared/text/TextNumbers.h"
 #include "modeltool/logic/MainDialogIds.h"
 
-namespace kv::ui::direct {
+namespace kv::logic::direct {
 
 namespace {
 constexpr int kSynchronous = 1;
@@ -21,12 +21,12 @@ DirectPicture DirectPictureFor(int directModeSync, int clockPin) {
 }
 
 PixelRect DirectPictureRect(int width, int height) {
-  return pages::PlacePicture(pages::PicturePlace{}, width, height, {});
+  return logic::pages::PlacePicture(logic::pages::PicturePlace{}, width, height, {});
 }
 
 std::string SleepTimeLabel(std::string_view dataRateText, std::string_view timeToSleepText) {
-  const double rate = core::ParseDecimal(dataRateText);
-  const int symbols = core::ParseInteger(timeToSleepText);
+  const double rate = kv::text::ParseDecimal(dataRateText);
+  const int symbols = kv::text::ParseInteger(timeToSleepText);
   std::string label(kSleepPrefix);
   const double sleep = rate != 0.0 ? (1.0 / rate) * symbols : 0.0;
   if (rate != 0.0 && std::isfinite(sleep)) {
@@ -55,8 +55,8 @@ void CModeDirect::OnInitDialog() {
   OnUpdateSleepTime();
 }
 
-std::vector<pages::Binding> CModeDirect::Bindings() {
-  using pages::Event;
+std::vector<logic::pages::Binding> CModeDirect::Bindings() {
+  using logic::pages::Event;
   return {
       {id::kDirectMode, Event::SelChange, [this] { OnCbnSelchangeDirectMode(); }},
       {id::kClock, Event::SelChange, [this] { OnCbnSelchangeClock(); }},
@@ -90,7 +90,7 @@ void CModeDirect::OnCbnSelchangeClock() {
 void CModeDirect::OnCbnSelchangeTimeToSleep() { OnUpdateSleepTime(); }
 
 void CModeDirect::OnUpdateSleepTime() {
-  const std::string rate = owner_ != nullptr ? owner_->Text(ui::id::kDataRate) : std::string();
+  const std::string rate = owner_ != nullptr ? owner_->Text(logic::id::kDataRate) : std::string();
   const auto entries = core::FixedListEntries(core::SettingList::TimeToSleep);
   const int index = page_.CurSel(id::kTimeToSleep);
   const std::string_view symbols =
@@ -101,9 +101,9 @@ void CModeDirect::OnUpdateSleepTime() {
 }
 
 PixelRect CModeDirect::PictureRect() const {
-  const pages::PicturePlace& place = look_->direct.picture;
+  const logic::pages::PicturePlace& place = look_->direct.picture;
   const PixelRect frame = place.sizeFrame != 0 ? page_.ControlRect(place.sizeFrame) : PixelRect{};
-  return pages::PlacePicture(place, w, h, frame);
+  return logic::pages::PlacePicture(place, w, h, frame);
 }
 
 DirectPicture CModeDirect::PictureToPaint() const {
@@ -118,4 +118,4 @@ void CModeDirect::ReadSettings(core::S_RadioSettings& s) const {
   s.clockPin = page_.CurSel(id::kClock);
 }
 
-}  // namespace kv::ui::direct
+}  // namespace kv::logic::direct

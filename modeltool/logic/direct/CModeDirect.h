@@ -6,9 +6,9 @@
 
 #include "modeltool/logic/pages/PacketPage.h"
 
-namespace kv::ui::direct {
+namespace kv::logic::direct {
 
-using pages::PixelRect;
+using logic::pages::PixelRect;
 
 // The package pictures of the panel.
 enum class DirectPicture {
@@ -26,13 +26,13 @@ PixelRect DirectPictureRect(int width, int height);
 // gives the label without a number.
 std::string SleepTimeLabel(std::string_view dataRateText, std::string_view timeToSleepText);
 
-class CModeDirect : public pages::PacketPage {
+class CModeDirect : public logic::pages::PacketPage {
  public:
   // owner: the main dialog (its data-rate edit is read, WM_CLOCK_PIN sent to it).
   using PacketPage::PacketPage;
 
   void OnInitDialog() override;
-  std::vector<pages::Binding> Bindings() override;
+  std::vector<logic::pages::Binding> Bindings() override;
   void ReadSettings(core::S_RadioSettings& settings) const override;
 
   void OnCbnSelchangeDirectMode();
@@ -50,4 +50,4 @@ class CModeDirect : public pages::PacketPage {
   void SendClockPin(std::uintptr_t clockGpio, std::intptr_t synchronous);
 };
 
-}  // namespace kv::ui::direct
+}  // namespace kv::logic::direct

@@ -2,7 +2,7 @@
 // Template, control and message ids of the Direct-mode panel.
 #include "modeltool/logic/ModelMessages.h"
 
-namespace kv::ui::direct::id {
+namespace kv::logic::direct::id {
 
 inline constexpr int kDirectTemplate = 152;
 inline constexpr int kDirectMode = 1250, kDirectModeLabel = 1253;
@@ -13,7 +13,7 @@ inline constexpr int kClock = 1251, kClockLabel = 1252;
 inline constexpr int kSleepTimeLabel = 1254;
 
 // Private messages: the clock pin to the main dialog, the sleep-time update to the panel.
-using ui::WM_CLOCK_PIN;
-using ui::WM_UPDATE_SLEEP_TIME;
+using logic::WM_CLOCK_PIN;
+using logic::WM_UPDATE_SLEEP_TIME;
 
-}  // namespace kv::ui::direct::id
+}  // namespace kv::logic::direct::id

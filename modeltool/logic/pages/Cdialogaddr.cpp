@@ -8,7 +8,7 @@
 #include "modeltool/core/SettingChecks.h"
 #include "modeltool/logic/MainDialogIds.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 void ChooseIdListFile(core::S_RegisterStore& store, WindowControls& page) {
   const std::optional<std::string> path = page.ChooseOpenFile(std::string(kIdListFilter));
@@ -30,7 +30,7 @@ void Cdialogaddr::OnInitDialog() {
   page_.SetText(id::kIdListPath, store_.idListPath);
 
   const bool offline =
-      owner_ != nullptr && owner_->CurSel(ui::id::kWorkingMode) == core::kWorkingModeOffline;
+      owner_ != nullptr && owner_->CurSel(logic::id::kWorkingMode) == core::kWorkingModeOffline;
   const std::int32_t mode = store_.idMode;
   if (mode >= core::IDMODE_NO_CHANGE && mode <= core::IDMODE_CUSTOM) {
     page_.SetCheck(id::kIdNoChange, mode == core::IDMODE_NO_CHANGE);
@@ -72,7 +72,7 @@ void Cdialogaddr::OnEnChangeAddrLength() {
   page_.SetLimitText(id::kAddrValue, 8);
   CheckAddrRange(id::kAddrValueLabel, id::kAddrValue, page_.Text(id::kAddrLength), "0");
   page_.SetText(id::kAddrValue, "0");
-  SetOwnerText(ui::id::kSumIdLength, page_.Text(id::kAddrLength) + " bit");
+  SetOwnerText(logic::id::kSumIdLength, page_.Text(id::kAddrLength) + " bit");
 }
 
 void Cdialogaddr::OnEnKillfocusAddrLength() {
@@ -85,11 +85,11 @@ void Cdialogaddr::OnEnKillfocusAddrLength() {
     idLength = remembered;
     WriteIntegerFields(page_, fields);
   }
-  SetOwnerText(ui::id::kSumIdLength, page_.Text(id::kAddrLength) + " bit");
+  SetOwnerText(logic::id::kSumIdLength, page_.Text(id::kAddrLength) + " bit");
 }
 
 void Cdialogaddr::OnEnChangeAddrValue() {
-  SetOwnerText(ui::id::kSumIdValue, "0x" + page_.Text(id::kAddrValue));
+  SetOwnerText(logic::id::kSumIdValue, "0x" + page_.Text(id::kAddrValue));
 }
 
 void Cdialogaddr::OnEnKillfocusAddrValue() {
@@ -160,4 +160,4 @@ void Cdialogaddr::ReadSettings(core::S_RadioSettings& s) const {
   s.idValue = page_.Text(id::kAddrValue);
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

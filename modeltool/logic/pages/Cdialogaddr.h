@@ -8,7 +8,7 @@
 #include "PacketPage.h"
 #include "modeltool/core/RegisterStore.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 // File filter of the ID list file.
 inline constexpr std::string_view kIdListFilter =
@@ -62,4 +62,4 @@ class Cdialogaddr : public PacketPage {
 // display.
 void ChooseIdListFile(core::S_RegisterStore& store, WindowControls& page);
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -6,7 +6,7 @@
 #include "PageRules.h"
 #include "shared/text/HexText.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 namespace {
 constexpr int kAutoFreqHopEnable = 0;  // "Enable ", "Disable "
@@ -24,7 +24,7 @@ std::string CodeRangeText(int lengthIndex) {
 
 void CheckCodeRange(WindowControls& page, int fieldId, int lengthIndex, std::string_view text) {
   if (lengthIndex < 0 || lengthIndex > 7) return;
-  const std::uint32_t value = core::HexTextToValue(text);
+  const std::uint32_t value = kv::text::HexTextToValue(text);
   if (value >= (std::uint32_t{1} << static_cast<unsigned>(lengthIndex + 1))) {
     WarnValue(page, "Code out of range!");
     page.SetText(fieldId, "00");
@@ -208,4 +208,4 @@ void Cdialogbasic::ReadSettings(core::S_RadioSettings& s) const {
   s.groupInterval = page_.Text(id::kGroupInterval);
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

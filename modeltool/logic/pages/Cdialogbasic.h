@@ -9,7 +9,7 @@
 #include "PacketPage.h"
 #include "PageRules.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 // "(0x00/0x01)" .. "(0x00-0xFF)": the range text of a Code Length index 0..7.
 std::string CodeRangeText(int lengthIndex);
@@ -49,4 +49,4 @@ class Cdialogbasic : public PacketPage {
   void CheckCode(int fieldId);
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

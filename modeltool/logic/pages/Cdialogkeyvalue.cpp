@@ -6,7 +6,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/logic/MainDialogIds.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 namespace {
 constexpr int kNormal = 0, kMatrix = 1, kToggle = 2, kPwm = 3, kScan = 4;
@@ -119,20 +119,20 @@ void Cdialogkeyvalue::OnCbnSelchangeButtonMode() {
   ShowKeyGrid(core::KeyCodesTyped(rule));
   page_.SetCurSel(id::kDataSize, mode->dataSize);
   page_.Redraw();
-  SetOwnerText(ui::id::kSumButtonMode, mode->text);
+  SetOwnerText(logic::id::kSumButtonMode, mode->text);
   OnCbnSelchangeDataSize();
 }
 
 void Cdialogkeyvalue::OnCbnSelchangeDataSize() {
   const int size = page_.CurSel(id::kDataSize);
   if (size == 0) {
-    SetOwnerText(ui::id::kSumDataSize, "Disable");
-    ShowOwner(ui::id::kSumButtonMode, false);
+    SetOwnerText(logic::id::kSumDataSize, "Disable");
+    ShowOwner(logic::id::kSumButtonMode, false);
     ShowOwner(strip::kKeyFrame, false);
     return;
   }
-  SetOwnerText(ui::id::kSumDataSize, EntryText(core::SettingList::DataSize, size) + " bit");
-  ShowOwner(ui::id::kSumButtonMode, true);
+  SetOwnerText(logic::id::kSumDataSize, EntryText(core::SettingList::DataSize, size) + " bit");
+  ShowOwner(logic::id::kSumButtonMode, true);
   ShowOwner(strip::kKeyFrame, true);
 }
 
@@ -158,4 +158,4 @@ void Cdialogkeyvalue::ReadSettings(core::S_RadioSettings& s) const {
   for (std::size_t k = 0; k < core::kKeyCount; ++k) s.keyCode[k] = page_.Text(id::kKeyCodeEdit[k]);
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -7,7 +7,7 @@
 #include "PacketPage.h"
 #include "modeltool/core/ModelProfile.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 // The pictures of the key page.
 enum class KeyPicture {
@@ -66,4 +66,4 @@ class Cdialogkeyvalue : public PacketPage {
   const core::KeyPageTable& keys_;
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

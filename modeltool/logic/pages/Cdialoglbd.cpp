@@ -3,7 +3,7 @@
 #include "PageIds.h"
 #include "modeltool/logic/MainDialogIds.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 void Cdialoglbd::OnInitDialog() {
   page_.SetCurSel(id::kLbdEnable, 0);  // "Disable"
@@ -23,12 +23,12 @@ void Cdialoglbd::OnCbnSelchangeLbdEnable() {
   page_.Enable(id::kLbdDataSelector, enable);
   page_.Enable(id::kLbdDataSelectorLabel, enable);
   if (!enable) {
-    SetOwnerText(ui::id::kSumLbdBits, "Disable");
-    ShowOwner(ui::id::kSumLbdStatus, false);
+    SetOwnerText(logic::id::kSumLbdBits, "Disable");
+    ShowOwner(logic::id::kSumLbdStatus, false);
     ShowOwner(strip::kLbdFrame, false);
     return;
   }
-  ShowOwner(ui::id::kSumLbdStatus, true);
+  ShowOwner(logic::id::kSumLbdStatus, true);
   ShowOwner(strip::kLbdFrame, true);
   OnCbnSelchangeDataSelector();
 }
@@ -36,11 +36,11 @@ void Cdialoglbd::OnCbnSelchangeLbdEnable() {
 void Cdialoglbd::OnCbnSelchangeDataSelector() {
   const int selector = page_.CurSel(id::kLbdDataSelector);
   if (selector == 0) {
-    SetOwnerText(ui::id::kSumLbdBits, "1 bit");
-    SetOwnerText(ui::id::kSumLbdStatus, "LBD status");
+    SetOwnerText(logic::id::kSumLbdBits, "1 bit");
+    SetOwnerText(logic::id::kSumLbdStatus, "LBD status");
   } else if (selector == 1) {
-    SetOwnerText(ui::id::kSumLbdBits, "4 bit");
-    SetOwnerText(ui::id::kSumLbdStatus, "Volt value");
+    SetOwnerText(logic::id::kSumLbdBits, "4 bit");
+    SetOwnerText(logic::id::kSumLbdStatus, "Volt value");
   }
 }
 
@@ -49,4 +49,4 @@ void Cdialoglbd::ReadSettings(core::S_RadioSettings& s) const {
   s.lbdDataSelector = page_.CurSel(id::kLbdDataSelector);
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -2,7 +2,7 @@
 // LBD Status page (tab "LBD Status"): the low-battery field of the packet.
 #include "PacketPage.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 class Cdialoglbd : public PacketPage {
  public:
@@ -16,4 +16,4 @@ class Cdialoglbd : public PacketPage {
   void OnCbnSelchangeDataSelector();
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -5,7 +5,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/logic/MainDialogIds.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 namespace {
 constexpr int kEnable = 1;  // "Disable ", "Enable "
@@ -39,17 +39,17 @@ void Cdialogpreamble::OnCbnSelchangePreambleEnable() {
   if (enable) {
     OnEnChangePreambleLength();
     ShowOwner(strip::kPreambleFrame, true);
-    ShowOwner(ui::id::kSumPreambleValue, true);
+    ShowOwner(logic::id::kSumPreambleValue, true);
     OnCbnSelchangePreambleValue();
   } else {
-    SetOwnerText(ui::id::kSumPreambleLength, "Disable");
+    SetOwnerText(logic::id::kSumPreambleLength, "Disable");
     ShowOwner(strip::kPreambleFrame, false);
-    ShowOwner(ui::id::kSumPreambleValue, false);
+    ShowOwner(logic::id::kSumPreambleValue, false);
   }
 }
 
 void Cdialogpreamble::OnEnChangePreambleLength() {
-  SetOwnerText(ui::id::kSumPreambleLength, page_.Text(id::kPreambleLength) + " byte");
+  SetOwnerText(logic::id::kSumPreambleLength, page_.Text(id::kPreambleLength) + " byte");
 }
 
 void Cdialogpreamble::OnEnKillfocusPreambleLength() {
@@ -66,7 +66,7 @@ void Cdialogpreamble::OnCbnSelchangePreambleValue() {
   const auto entries = core::FixedListEntries(core::SettingList::PreambleValue);
   const int index = page_.CurSel(id::kPreambleValue);
   if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
-  SetOwnerText(ui::id::kSumPreambleValue, entries[static_cast<std::size_t>(index)]);
+  SetOwnerText(logic::id::kSumPreambleValue, entries[static_cast<std::size_t>(index)]);
 }
 
 void Cdialogpreamble::ReadSettings(core::S_RadioSettings& s) const {
@@ -76,4 +76,4 @@ void Cdialogpreamble::ReadSettings(core::S_RadioSettings& s) const {
   s.preambleLength = page_.Text(id::kPreambleLength);
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

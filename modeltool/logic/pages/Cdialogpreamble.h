@@ -2,7 +2,7 @@
 // Preamble page (tab "Preamble"): on/off, length in bytes, byte value, mode.
 #include "PacketPage.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 class Cdialogpreamble : public PacketPage {
  public:
@@ -20,4 +20,4 @@ class Cdialogpreamble : public PacketPage {
   int preambleLength = 16;
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -3,13 +3,13 @@
 #include "PageIds.h"
 #include "modeltool/logic/MainDialogIds.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 void Cdialogstopbit::OnInitDialog() {
   page_.SetCurSel(id::kStopBitEnable, 0);  // "Disable "
   ShowOwner(strip::kStopBitFrame, false);
-  ShowOwner(ui::id::kSumStopValue, false);
-  ShowOwner(ui::id::kSumStopLength, false);
+  ShowOwner(logic::id::kSumStopValue, false);
+  ShowOwner(logic::id::kSumStopLength, false);
 }
 
 std::vector<Binding> Cdialogstopbit::Bindings() {
@@ -19,17 +19,17 @@ std::vector<Binding> Cdialogstopbit::Bindings() {
 void Cdialogstopbit::OnCbnSelchangeStopBitEnable() {
   const bool enable = page_.CurSel(id::kStopBitEnable) == 1;
   if (!enable) {
-    ShowOwner(ui::id::kSumStopDisable, true);
-    SetOwnerText(ui::id::kSumStopDisable, "Disable");
+    ShowOwner(logic::id::kSumStopDisable, true);
+    SetOwnerText(logic::id::kSumStopDisable, "Disable");
   }
   ShowOwner(strip::kStopBitFrame, enable);
-  ShowOwner(ui::id::kSumStopValue, enable);
-  ShowOwner(ui::id::kSumStopLength, enable);
-  if (enable) ShowOwner(ui::id::kSumStopDisable, false);
+  ShowOwner(logic::id::kSumStopValue, enable);
+  ShowOwner(logic::id::kSumStopLength, enable);
+  if (enable) ShowOwner(logic::id::kSumStopDisable, false);
 }
 
 void Cdialogstopbit::ReadSettings(core::S_RadioSettings& s) const {
   s.stopBitEnable = page_.CurSel(id::kStopBitEnable);
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -3,7 +3,7 @@
 // Head/Sync page's.
 #include "PacketPage.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 class Cdialogstopbit : public PacketPage {
  public:
@@ -16,4 +16,4 @@ class Cdialogstopbit : public PacketPage {
   void OnCbnSelchangeStopBitEnable();
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -4,7 +4,7 @@
 #include "PageRules.h"
 #include "modeltool/logic/MainDialogIds.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 namespace {
 constexpr int kEnable = 1;  // "Disable ", "Enable "
@@ -46,8 +46,8 @@ void Cdialogsync::OnEnChangeSyncLength() {
                  page_.Text(id::kSyncValue));
   page_.SetText(id::kSyncValue, "0");
   const std::string bits = page_.Text(id::kSyncLength) + " bit";
-  if (Enabled()) SetOwnerText(ui::id::kSumSyncLength, bits);
-  SetOwnerText(ui::id::kSumStopLength, bits);
+  if (Enabled()) SetOwnerText(logic::id::kSumSyncLength, bits);
+  SetOwnerText(logic::id::kSumStopLength, bits);
 }
 
 void Cdialogsync::OnEnKillfocusSyncLength() {
@@ -59,26 +59,26 @@ void Cdialogsync::OnEnKillfocusSyncLength() {
     syncLength = remembered;
     WriteIntegerFields(page_, fields);
   }
-  if (Enabled()) SetOwnerText(ui::id::kSumSyncLength, page_.Text(id::kSyncLength) + " bit");
+  if (Enabled()) SetOwnerText(logic::id::kSumSyncLength, page_.Text(id::kSyncLength) + " bit");
 }
 
 void Cdialogsync::OnCbnSelchangeSyncEnable() {
   if (Enabled()) {
     OnEnChangeSyncLength();
     ShowOwner(strip::kSyncFrame, true);
-    ShowOwner(ui::id::kSumSyncValue, true);
+    ShowOwner(logic::id::kSumSyncValue, true);
     OnEnChangeSyncValue();
   } else {
-    SetOwnerText(ui::id::kSumSyncLength, "Disable");
+    SetOwnerText(logic::id::kSumSyncLength, "Disable");
     ShowOwner(strip::kSyncFrame, false);
-    ShowOwner(ui::id::kSumSyncValue, false);
+    ShowOwner(logic::id::kSumSyncValue, false);
   }
 }
 
 void Cdialogsync::OnEnChangeSyncValue() {
   const std::string value = "0x" + page_.Text(id::kSyncValue);
-  if (Enabled()) SetOwnerText(ui::id::kSumSyncValue, value);
-  SetOwnerText(ui::id::kSumStopValue, value);
+  if (Enabled()) SetOwnerText(logic::id::kSumSyncValue, value);
+  SetOwnerText(logic::id::kSumStopValue, value);
 }
 
 void Cdialogsync::OnEnKillfocusSyncValue() {
@@ -92,4 +92,4 @@ void Cdialogsync::ReadSettings(core::S_RadioSettings& s) const {
   s.syncValue = page_.Text(id::kSyncValue);
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -5,7 +5,7 @@
 
 #include "PacketPage.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 class Cdialogsync : public PacketPage {
  public:
@@ -32,4 +32,4 @@ class Cdialogsync : public PacketPage {
   bool Enabled() const;
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

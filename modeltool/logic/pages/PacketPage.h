@@ -10,7 +10,7 @@
 #include "WindowControls.h"
 #include "modeltool/core/RadioSettings.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 struct Binding {
   int id;
@@ -57,4 +57,4 @@ class PacketPage {
   const PageLook* look_ = &StandardPageLook();
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -1,6 +1,6 @@
 #pragma once
 // Template and control ids of the tab host and its seven packet pages.
-namespace kv::ui::pages::id {
+namespace kv::logic::pages::id {
 
 // Tab host 137
 inline constexpr int kTabHostTemplate = 137;
@@ -69,10 +69,10 @@ inline constexpr int kKeyCodeEdit[15] = {1010, 1012, 1013, 1014, 1017, 1018, 101
 inline constexpr int kKeyCodeLabelFirst = 1134;   // 1134..1148
 inline constexpr int kKeyCodePrefixFirst = 1149;  // 1149..1163
 
-}  // namespace kv::ui::pages::id
+}  // namespace kv::logic::pages::id
 
-namespace kv::ui::pages::strip {
+namespace kv::logic::pages::strip {
 // Frames of the main dialog's packet strip that the pages show and hide.
 inline constexpr int kPreambleFrame = 1194, kSyncFrame = 1195, kKeyFrame = 1198,
                      kLbdFrame = 1199, kStopBitFrame = 1200;
-}  // namespace kv::ui::pages::strip
+}  // namespace kv::logic::pages::strip

@@ -10,7 +10,7 @@
 #include "TemplateEdits.h"
 #include "WindowControls.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 // The key page's pictures: the five-mode set on the 16-pin package, or the
 // two-mode set (two key pins, three-key scan) on the 8-pin package.
@@ -76,4 +76,4 @@ inline const PageLook& StandardPageLook() {
   return look;
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -7,7 +7,7 @@
 #include "shared/text/HexText.h"
 #include "shared/text/TextNumbers.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -87,8 +87,8 @@ std::string HexWidthLabel(int bits) {
 void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
                         std::string_view lengthText, std::string_view valueText,
                         std::string_view message) {
-  const int bits = core::ParseInteger(lengthText);
-  const std::uint32_t value = core::HexTextToValue(valueText);
+  const int bits = kv::text::ParseInteger(lengthText);
+  const std::uint32_t value = kv::text::HexTextToValue(valueText);
   page.SetLimitText(valueFieldId, 2);
   if (bits < 1 || bits > 32) return;
   const int digits = HexWidthDigits(bits);
@@ -118,4 +118,4 @@ PixelRect PlacePicture(const PicturePlace& place, int width, int height, const P
   return rect;
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -9,7 +9,7 @@
 
 #include "WindowControls.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 // The prompt for an edit whose text is not an integer.
 inline constexpr std::string_view kIntegerPrompt = "请输入一个整数。";
@@ -57,4 +57,4 @@ void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
 // a bottom margin of hostHeight/366 (integer divisions).
 PixelRect TabPageRect(const PixelRect& tabClient, int hostWidth, int hostHeight);
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 void ApplyTemplateEdits(platform::DialogTemplate& dialog, const std::vector<TemplateEdit>& edits) {
   auto& controls = dialog.controls;
@@ -35,4 +35,4 @@ void ApplyTemplateEdits(platform::DialogTemplate& dialog, const std::vector<Temp
   }
 }
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

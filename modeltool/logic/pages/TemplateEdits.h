@@ -5,7 +5,7 @@
 
 #include "platform/DialogTemplate.h"
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 struct TemplateEdit {
   enum class Kind { Remove, Hide, Move, Relabel, Renumber, Add };
@@ -53,4 +53,4 @@ inline TemplateEdit AddControl(platform::ControlTemplate control) {
 // nothing (every control with that id is edited).
 void ApplyTemplateEdits(platform::DialogTemplate& dialog, const std::vector<TemplateEdit>& edits);
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace kv::ui::pages {
+namespace kv::logic::pages {
 
 // The notifications a page reacts to, with the platform's meaning: SelChange
 // only for a user's choice, Change also when code sets an edit's text.
@@ -70,4 +70,4 @@ class WindowControls {
   virtual std::intptr_t Send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
 };
 
-}  // namespace kv::ui::pages
+}  // namespace kv::logic::pages

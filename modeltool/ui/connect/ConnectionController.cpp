@@ -44,21 +44,21 @@ ConnectionController::~ConnectionController() {
   retired_.clear();
   view_.reset();
   // The main dialog outlives this controller by a little: its handlers here end now.
-  for (unsigned msg : {WM_PROBE_RESULT, WM_SELECT_PORT, WM_ID_PROGRESS, platform::kWmDeviceChange}) {
+  for (unsigned msg : {logic::WM_PROBE_RESULT, logic::WM_SELECT_PORT, logic::WM_ID_PROGRESS, platform::kWmDeviceChange}) {
     main_.OnMessage(msg, nullptr);
   }
-  main_.OnCommand(id::kConnect, nullptr);
-  for (int button : id::kOperationButtons) main_.OnCommand(button, nullptr);
+  main_.OnCommand(logic::id::kConnect, nullptr);
+  for (int button : logic::id::kOperationButtons) main_.OnCommand(button, nullptr);
 }
 
 void ConnectionController::OnInitDialog() {
-  main_.OnCommand(id::kConnect, [this] { OnBnClickedConnect(); });
-  for (int button : id::kOperationButtons) {
+  main_.OnCommand(logic::id::kConnect, [this] { OnBnClickedConnect(); });
+  for (int button : logic::id::kOperationButtons) {
     main_.OnCommand(button, [this, button] { OnOperationButton(button); });
   }
-  main_.OnMessage(WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
-  main_.OnMessage(WM_SELECT_PORT, [this](platform::WParam w, platform::LParam) { return OnSelectPort(w); });
-  main_.OnMessage(WM_ID_PROGRESS, [this](platform::WParam w, platform::LParam) { return OnIdProgress(w); });
+  main_.OnMessage(logic::WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
+  main_.OnMessage(logic::WM_SELECT_PORT, [this](platform::WParam w, platform::LParam) { return OnSelectPort(w); });
+  main_.OnMessage(logic::WM_ID_PROGRESS, [this](platform::WParam w, platform::LParam) { return OnIdProgress(w); });
   main_.OnMessage(platform::kWmDeviceChange, [this](platform::WParam, platform::LParam) -> platform::LResult {
     portWatch_.Poll();
     return 1;
@@ -72,15 +72,15 @@ void ConnectionController::OnInitDialog() {
 }
 
 void ConnectionController::EnableOperations(bool enable) {
-  for (int button : id::kOperationButtons) main_.Enable(button, enable);
+  for (int button : logic::id::kOperationButtons) main_.Enable(button, enable);
 }
 
 // ---- connection ----
 
 void ConnectionController::OnBnClickedConnect() {
   QWidget* owner = platform::WindowUnderCursor();
-  if (main_.CurSel(id::kPort) < 0) {
-    main_.Enable(id::kPort, true);
+  if (main_.CurSel(logic::id::kPort) < 0) {
+    main_.Enable(logic::id::kPort, true);
     ShowWarning(kSelectPortText, owner);
     return;
   }
@@ -89,16 +89,16 @@ void ConnectionController::OnBnClickedConnect() {
     Disconnect();
     return;
   }
-  const std::string port = main_.Text(id::kPort);
+  const std::string port = main_.Text(logic::id::kPort);
   if (!link.ConnectPort(port)) {
-    main_.Enable(id::kConnect, true);
-    main_.Enable(id::kPort, true);
+    main_.Enable(logic::id::kConnect, true);
+    main_.Enable(logic::id::kPort, true);
     ShowWarning(OpenFailedText(port), owner);
     return;
   }
-  main_.SetText(id::kConnect, kConnectingText);
-  main_.Enable(id::kPort, false);
-  main_.Enable(id::kConnect, false);
+  main_.SetText(logic::id::kConnect, kConnectingText);
+  main_.Enable(logic::id::kPort, false);
+  main_.Enable(logic::id::kConnect, false);
   platform::WindowRef self(&main_);
   const core::ModelProfile* profile = &session_.context.profile();
   serial::CSerialLink* linkPtr = &link;
@@ -108,25 +108,25 @@ void ConnectionController::OnBnClickedConnect() {
 
 void ConnectionController::Disconnect() {
   session_.link.DisconnectPort();
-  main_.SendMessage(WM_PROBE_RESULT, 0);
-  main_.SetText(id::kConnect, kConnectText);
-  main_.Enable(id::kPort, true);
+  main_.SendMessage(logic::WM_PROBE_RESULT, 0);
+  main_.SetText(logic::id::kConnect, kConnectText);
+  main_.Enable(logic::id::kPort, true);
   EnableOperations(false);
 }
 
 platform::LResult ConnectionController::OnProbeResult(platform::WParam result) {
-  main_.SetText(id::kConnect, kDisconnectText);
+  main_.SetText(logic::id::kConnect, kDisconnectText);
   // While an operation runs its worker decides the buttons when it ends.
-  if (running_ == nullptr) main_.Enable(id::kConnect, true);
+  if (running_ == nullptr) main_.Enable(logic::id::kConnect, true);
   if (result == protocol::kProbeBoardFound) {
     if (running_ == nullptr) EnableOperations(true);
   } else if (result == 0) {
-    main_.SetText(id::kConnect, kConnectText);
+    main_.SetText(logic::id::kConnect, kConnectText);
   } else {
     QWidget* owner = platform::WindowUnderCursor();
     session_.link.DisconnectPort();
-    main_.SetText(id::kConnect, kConnectText);
-    main_.Enable(id::kPort, true);
+    main_.SetText(logic::id::kConnect, kConnectText);
+    main_.Enable(logic::id::kPort, true);
     EnableOperations(false);
     ShowWarning(kBurnerNotFoundText, owner);
   }
@@ -136,7 +136,7 @@ platform::LResult ConnectionController::OnProbeResult(platform::WParam result) {
 platform::LResult ConnectionController::OnSelectPort(platform::WParam port) {
   const auto* name = reinterpret_cast<const std::string*>(port);
   const std::string text = name != nullptr ? *name : std::string();
-  main_.SetCurSel(id::kPort, main_.FindExact(id::kPort, text, true));
+  main_.SetCurSel(logic::id::kPort, main_.FindExact(logic::id::kPort, text, true));
   return 0;
 }
 
@@ -144,14 +144,14 @@ void ConnectionController::OnDeviceChange() {
   const std::vector<std::string> ports = PresentPorts(session_.portSources);
   serial::CSerialLink& link = session_.link;
   if (!link.IsConnected()) {
-    RefillPortList(main_, id::kPort, ports);
+    RefillPortList(main_, logic::id::kPort, ports);
   } else if (std::find(ports.begin(), ports.end(), link.PortName()) == ports.end()) {
     QWidget* owner = platform::WindowUnderCursor();
-    RefillPortList(main_, id::kPort, ports);
+    RefillPortList(main_, logic::id::kPort, ports);
     link.DisconnectPort();
-    main_.SetText(id::kConnect, kConnectText);
-    main_.Enable(id::kPort, true);
-    main_.SendMessage(WM_PROBE_RESULT, 0);
+    main_.SetText(logic::id::kConnect, kConnectText);
+    main_.Enable(logic::id::kPort, true);
+    main_.SendMessage(logic::WM_PROBE_RESULT, 0);
     EnableOperations(false);
     ShowWarning(kPortRemovedText, owner);
   }
@@ -163,17 +163,17 @@ void ConnectionController::OnDeviceChange() {
 // ---- working mode ----
 
 void ConnectionController::OnCbnSelchangeOpMode() {
-  const int mode = main_.CurSel(id::kWorkingMode);
+  const int mode = main_.CurSel(logic::id::kWorkingMode);
   if (idPage_.applyWorkingMode) idPage_.applyWorkingMode(mode);
   if (mode < 0) return;
   workingMode_ = mode;
   // READ and READ OTP are never shown here; reading is done from the register view.
-  main_.Show(id::kSet, mode == core::kWorkingModeOnline);
-  main_.Show(id::kSendOnce, mode == core::kWorkingModeOnline);
-  main_.Show(id::kBurnOtp, mode == core::kWorkingModeBurn);
-  main_.Show(id::kDownload, mode == core::kWorkingModeOffline);
-  main_.Show(id::kRead, false);
-  main_.Show(id::kReadOtp, false);
+  main_.Show(logic::id::kSet, mode == core::kWorkingModeOnline);
+  main_.Show(logic::id::kSendOnce, mode == core::kWorkingModeOnline);
+  main_.Show(logic::id::kBurnOtp, mode == core::kWorkingModeBurn);
+  main_.Show(logic::id::kDownload, mode == core::kWorkingModeOffline);
+  main_.Show(logic::id::kRead, false);
+  main_.Show(logic::id::kReadOtp, false);
 }
 
 // ---- operations ----
@@ -194,7 +194,7 @@ void ConnectionController::OnOperationButton(int button) {
     view->Create();
     ReplaceView(std::move(view));
   }
-  view_->SendMessage(WM_SET_OPMODE, reinterpret_cast<platform::WParam>(&workingMode_));
+  view_->SendMessage(logic::WM_SET_OPMODE, reinterpret_cast<platform::WParam>(&workingMode_));
   if (row->kind == OperationKind::kBurnOtp) {
     platform::MessageBoxRequest question;
     question.text = std::string(kBurnQuestionMain);
@@ -247,8 +247,8 @@ void ConnectionController::StartWorker(const OperationRow& row) {
   if (row.kind == OperationKind::kDownloadWithIds && idPage_.enableImportButton) {
     idPage_.enableImportButton(false);
   }
-  main_.Enable(id::kConnect, false);
-  main_.Enable(id::kWorkingMode, false);
+  main_.Enable(logic::id::kConnect, false);
+  main_.Enable(logic::id::kWorkingMode, false);
   main_.Enable(row.button, false);
   main_.SetText(row.button, row.runningText);
   if (guards_.holdSettings) guards_.holdSettings(true);
@@ -294,14 +294,14 @@ void ConnectionController::EndWorker(const OperationRow& row) {
     for (int lock : row.locks) main_.Enable(lock, true);
   } else {
     EnableOperations(false);
-    main_.SetText(id::kConnect, kConnectText);
-    main_.Enable(id::kPort, true);
+    main_.SetText(logic::id::kConnect, kConnectText);
+    main_.Enable(logic::id::kPort, true);
   }
   if (row.kind == OperationKind::kDownloadWithIds && idPage_.enableImportButton) {
     idPage_.enableImportButton(true);
   }
-  main_.Enable(id::kConnect, true);
-  main_.Enable(id::kWorkingMode, true);
+  main_.Enable(logic::id::kConnect, true);
+  main_.Enable(logic::id::kWorkingMode, true);
   if (guards_.holdSettings) guards_.holdSettings(false);
   DestroyIdleViews();
 }

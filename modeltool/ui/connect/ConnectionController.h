@@ -95,7 +95,7 @@ class ConnectionController {
   void DestroyIdleViews();
 
   platform::Dialog& main_;
-  WorkerThreads workers_;
+  shared_ui::WorkerThreads workers_;
   ToolSession session_;
   IdPageHooks idPage_;
   OperationGuards guards_;
@@ -103,7 +103,7 @@ class ConnectionController {
   std::vector<std::unique_ptr<CPermission>> retired_;
   const OperationRow* running_ = nullptr;
   int workingMode_ = 0;
-  PortWatch portWatch_;
+  shared_ui::PortWatch portWatch_;
   bool closing_ = false;
 };
 

@@ -7,7 +7,7 @@ namespace kv::ui {
 
 void WireIdPage(ConnectionController& controller, std::function<pages::CDIALOGTAB*()> tabHost) {
   // The tab host is replaced on every click of "Packet": look it up each time.
-  auto page = [tabHost = std::move(tabHost)]() -> pages::Cdialogaddr* {
+  auto page = [tabHost = std::move(tabHost)]() -> logic::pages::Cdialogaddr* {
     pages::CDIALOGTAB* host = tabHost();
     return host != nullptr ? host->addrPage : nullptr;
   };
@@ -19,7 +19,7 @@ void WireIdPage(ConnectionController& controller, std::function<pages::CDIALOGTA
     if (auto* p = page()) p->OnEnKillfocusStepValue();
   };
   hooks.enableImportButton = [page](bool enable) {
-    if (auto* p = page()) p->Controls().Enable(pages::id::kImportIdList, enable);
+    if (auto* p = page()) p->Controls().Enable(logic::pages::id::kImportIdList, enable);
   };
   hooks.setIdProgress = [page](int percent) {
     if (auto* p = page()) p->SetIdProgress(percent);

@@ -7,12 +7,12 @@ namespace kv::ui {
 
 const std::vector<OperationRow>& MainDialogRows() {
   static const std::vector<OperationRow> rows = {
-      {id::kSet, {id::kRead, id::kSendOnce}, "Setting", "SET", OperationKind::kSet, true},
-      {id::kRead, {id::kSet, id::kSendOnce}, "Reading", "READ", OperationKind::kRead, true},
-      {id::kBurnOtp, {id::kReadOtp}, "Burning OTP", "BURN OTP", OperationKind::kBurnOtp, true},
-      {id::kReadOtp, {id::kBurnOtp}, "Reading OTP", "READ OTP", OperationKind::kReadOtp, true},
-      {id::kDownload, {}, "Downloading", "DOWNLOAD", OperationKind::kDownloadWithIds, true},
-      {id::kSendOnce, {id::kSet, id::kRead}, "Sending", "SEND ONCE", OperationKind::kSendOnce, false},
+      {logic::id::kSet, {logic::id::kRead, logic::id::kSendOnce}, "Setting", "SET", OperationKind::kSet, true},
+      {logic::id::kRead, {logic::id::kSet, logic::id::kSendOnce}, "Reading", "READ", OperationKind::kRead, true},
+      {logic::id::kBurnOtp, {logic::id::kReadOtp}, "Burning OTP", "BURN OTP", OperationKind::kBurnOtp, true},
+      {logic::id::kReadOtp, {logic::id::kBurnOtp}, "Reading OTP", "READ OTP", OperationKind::kReadOtp, true},
+      {logic::id::kDownload, {}, "Downloading", "DOWNLOAD", OperationKind::kDownloadWithIds, true},
+      {logic::id::kSendOnce, {logic::id::kSet, logic::id::kRead}, "Sending", "SEND ONCE", OperationKind::kSendOnce, false},
   };
   return rows;
 }

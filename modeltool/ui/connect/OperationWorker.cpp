@@ -16,7 +16,7 @@ void OperationWorker(OperationJob& job) {
 void ProbeThreadProc(const platform::WindowRef& dialog, serial::CSerialLink& link,
                      const core::ModelProfile& profile) {
   const std::uint8_t result = protocol::ProbeBurner(link, profile);
-  dialog.Send(WM_PROBE_RESULT, result);
+  dialog.Send(logic::WM_PROBE_RESULT, result);
 }
 
 }  // namespace kv::ui

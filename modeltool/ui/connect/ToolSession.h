@@ -26,7 +26,7 @@ struct ToolSession {
   platform::Dialog& mainDialog;
   // Rebuilds the register image from the main dialog's settings (UI thread).
   std::function<void()> refreshRegisters;
-  WorkerThreads& workers;
+  shared_ui::WorkerThreads& workers;
   // Called on the UI thread after every operation worker has ended.
   std::function<void()> workerEnded;
   OperationTimings timings{};

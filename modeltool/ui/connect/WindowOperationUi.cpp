@@ -43,11 +43,11 @@ protocol::BoxAnswer WindowOperationUi::ShowMessageBox(const protocol::MessageBox
 }
 
 void WindowOperationUi::SetMainCrcLabel(const std::string& text) {
-  main_.Call([&](platform::Dialog& dlg) { dlg.SetText(id::kCrc, text); });
+  main_.Call([&](platform::Dialog& dlg) { dlg.SetText(logic::id::kCrc, text); });
 }
 
 void WindowOperationUi::ReportIdProgress(int percent) {
-  main_.Send(WM_ID_PROGRESS, static_cast<platform::WParam>(percent));
+  main_.Send(logic::WM_ID_PROGRESS, static_cast<platform::WParam>(percent));
 }
 
 }  // namespace kv::ui

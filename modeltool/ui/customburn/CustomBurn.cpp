@@ -87,7 +87,7 @@ void CustomBurn::OnBnClickedBurn() {
   Enable(id::kBurn, false);
   SetText(id::kBurn, header::kCustomBurnBusyButton);
   std::this_thread::sleep_for(leadIn);
-  main_.SendMessage(WM_CUSTOM_BURN, static_cast<platform::WParam>(protocol::DownloadVariant::kCustomBurn));
+  main_.SendMessage(logic::WM_CUSTOM_BURN, static_cast<platform::WParam>(protocol::DownloadVariant::kCustomBurn));
   // Clicks that queued up during the download reach the locked buttons and
   // are dropped, so none of them starts a second burn.
   QCoreApplication::processEvents();

@@ -25,11 +25,11 @@ void Warn(const char* text) {
 
 }  // namespace
 
-CustomBurnCommand::~CustomBurnCommand() { dlg_.OnMessage(WM_CUSTOM_BURN, nullptr); }
+CustomBurnCommand::~CustomBurnCommand() { dlg_.OnMessage(logic::WM_CUSTOM_BURN, nullptr); }
 
 void CustomBurnCommand::Attach() {
-  dlg_.OnCommand(id::kMenuCustomBurn, [this] { OnMenuCustomBurn(); });
-  dlg_.OnMessage(WM_CUSTOM_BURN, [this](platform::WParam w, platform::LParam) { return OnCustomBurn(w); });
+  dlg_.OnCommand(logic::id::kMenuCustomBurn, [this] { OnMenuCustomBurn(); });
+  dlg_.OnMessage(logic::WM_CUSTOM_BURN, [this](platform::WParam w, platform::LParam) { return OnCustomBurn(w); });
 }
 
 void CustomBurnCommand::OnMenuCustomBurn() {
@@ -45,8 +45,8 @@ void CustomBurnCommand::OnMenuCustomBurn() {
 bool CustomBurnCommand::LinkReady() const {
   // The port list is locked and Connect offers "Disconnect" only after the
   // board answered the probe, whichever window connected.
-  return dlg_.link().IsConnected() && !dlg_.IsEnabled(id::kPort) &&
-         dlg_.Text(id::kConnect) == kDisconnectText;
+  return dlg_.link().IsConnected() && !dlg_.IsEnabled(logic::id::kPort) &&
+         dlg_.Text(logic::id::kConnect) == kDisconnectText;
 }
 
 bool CustomBurnCommand::OperationRunning() const {

@@ -7,10 +7,10 @@
 namespace kv::ui::direct {
 
 DirectPanelWindow::DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog,
-                                     const pages::PageLook& look)
+                                     const logic::pages::PageLook& look)
     : platform::Dialog(DirectPanelTemplate(look), parent), self_(*this), look_(look) {
   if (mainDialog != nullptr) owner_ = std::make_unique<pages::DialogControls>(*mainDialog);
-  panel_ = std::make_unique<CModeDirect>(self_, owner_.get());
+  panel_ = std::make_unique<logic::direct::CModeDirect>(self_, owner_.get());
   panel_->SetLook(look);
   // No key closes the panel.
   SwallowEnterEsc(true);
@@ -19,10 +19,10 @@ DirectPanelWindow::DirectPanelWindow(QWidget* parent, platform::Dialog* mainDial
 DirectPanelWindow::~DirectPanelWindow() = default;
 
 void DirectPanelWindow::OnInitDialog() {
-  for (pages::Binding& binding : panel_->Bindings()) {
+  for (logic::pages::Binding& binding : panel_->Bindings()) {
     On(binding.id, pages::ToNotify(binding.event), std::move(binding.handler));
   }
-  OnMessage(id::WM_UPDATE_SLEEP_TIME, [this](platform::WParam, platform::LParam) {
+  OnMessage(logic::direct::id::WM_UPDATE_SLEEP_TIME, [this](platform::WParam, platform::LParam) {
     panel_->OnUpdateSleepTime();
     return platform::LResult{0};
   });

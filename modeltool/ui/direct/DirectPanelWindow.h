@@ -16,10 +16,10 @@ class DirectPanelWindow : public platform::Dialog {
   // (may be null).
   // look: the model's panel template edits, sleep label and picture place.
   DirectPanelWindow(QWidget* parent, platform::Dialog* mainDialog,
-                    const pages::PageLook& look = pages::StandardPageLook());
+                    const logic::pages::PageLook& look = logic::pages::StandardPageLook());
   ~DirectPanelWindow() override;
 
-  CModeDirect& Panel() const { return *panel_; }
+  logic::direct::CModeDirect& Panel() const { return *panel_; }
 
  protected:
   void OnInitDialog() override;
@@ -28,8 +28,8 @@ class DirectPanelWindow : public platform::Dialog {
  private:
   pages::DialogControls self_;
   std::unique_ptr<pages::DialogControls> owner_;
-  std::unique_ptr<CModeDirect> panel_;
-  const pages::PageLook& look_;
+  std::unique_ptr<logic::direct::CModeDirect> panel_;
+  const logic::pages::PageLook& look_;
 };
 
 }  // namespace kv::ui::direct

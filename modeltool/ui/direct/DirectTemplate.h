@@ -6,6 +6,6 @@
 namespace kv::ui::direct {
 
 // The shared panel with the look's edits.
-platform::DialogTemplate DirectPanelTemplate(const pages::PageLook& look);
+platform::DialogTemplate DirectPanelTemplate(const logic::pages::PageLook& look);
 
 }  // namespace kv::ui::direct

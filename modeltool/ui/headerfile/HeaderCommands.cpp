@@ -30,16 +30,16 @@ void ShowWarningBox(const std::string& text, const std::string& caption) {
 }  // namespace
 
 void HeaderCommands::Attach() {
-  dlg_.OnCommand(id::kMenuExport, [this] { OnMenuExport(); });
-  dlg_.OnCommand(id::kMenuImport, [this] { OnMenuImport(); });
+  dlg_.OnCommand(logic::id::kMenuExport, [this] { OnMenuExport(); });
+  dlg_.OnCommand(logic::id::kMenuImport, [this] { OnMenuImport(); });
 }
 
 header::S_ExportState HeaderCommands::ExportState() const {
   header::S_ExportState state;
-  state.workingMode = dlg_.CurSel(id::kWorkingMode);
+  state.workingMode = dlg_.CurSel(logic::id::kWorkingMode);
   state.idMode = dlg_.context().store().idMode;
   if (pages::CDIALOGTAB* host = dlg_.packetPages()) {
-    if (platform::Dialog* addr = host->pages[kAddrPage]) state.idStepValueText = addr->Text(pages::id::kIdStepValue);
+    if (platform::Dialog* addr = host->pages[kAddrPage]) state.idStepValueText = addr->Text(logic::pages::id::kIdStepValue);
   }
   return state;
 }
@@ -61,8 +61,8 @@ void HeaderCommands::OnMenuExport() {
   // The rows and the CRC line come from one image, refreshed from the
   // settings as they are now.
   const std::string text =
-      header::ExportConfigHeader(dlg_.context(), dlg_.ReadSettings(), ExportState(), header::LocalTimeNow());
-  const header::S_FileResult written = header::WriteConfigHeader(*path, text);
+      header::ExportConfigHeader(dlg_.context(), dlg_.ReadSettings(), ExportState(), kv::files::LocalTimeNow());
+  const kv::files::S_FileResult written = kv::files::WriteConfigHeader(*path, text);
   if (!written.ok) {
     platform::MessageBoxRequest box;
     box.text = written.message;
@@ -89,7 +89,7 @@ void HeaderCommands::OnMenuImport() {
 
   core::S_RegisterStore& store = dlg_.context().store();
   const header::S_ImportResult result = header::ImportConfigHeader(
-      *record_, header::ReadHeaderFile(*path), dlg_.context().profile(), store, dlg_.ReadSettings());
+      *record_, kv::files::ReadHeaderFile(*path), dlg_.context().profile(), store, dlg_.ReadSettings());
   if (result.status != header::ImportStatus::Accepted) {
     // Nothing of a refused file reaches the store or the windows.
     ShowWarningBox(result.message, result.caption);

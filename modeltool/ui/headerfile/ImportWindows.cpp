@@ -24,11 +24,11 @@ class WindowReplay final : public header::StepReplay {
 
  private:
   void CheckMode(bool direct) override {
-    dlg_.SetCheck(id::kDirect, direct);
-    dlg_.SetCheck(id::kPacket, !direct);
+    dlg_.SetCheck(logic::id::kDirect, direct);
+    dlg_.SetCheck(logic::id::kPacket, !direct);
   }
   void ClockPin(int wParam, int lParam) override {
-    dlg_.SendMessage(WM_CLOCK_PIN, static_cast<platform::WParam>(wParam), static_cast<platform::LParam>(lParam));
+    dlg_.SendMessage(logic::WM_CLOCK_PIN, static_cast<platform::WParam>(wParam), static_cast<platform::LParam>(lParam));
   }
 
   // The page windows are looked up at every step: the Packet and Direct
@@ -106,26 +106,26 @@ class WindowReplay final : public header::StepReplay {
     platform::Dialog* window = nullptr;
     int control = 0;
     switch (step.field) {
-      case TextField::Frequency: window = &dlg_; control = id::kFrequency; break;
-      case TextField::XtalFrequency: window = &dlg_; control = id::kXtal; break;
-      case TextField::DataRate: window = &dlg_; control = id::kDataRate; break;
-      case TextField::Deviation: window = &dlg_; control = id::kDeviation; break;
-      case TextField::ChannelStep: window = &dlg_; control = id::kChannelStep; break;
-      case TextField::GroupNumber: window = PageWindow(kBasic); control = pages::id::kGroupNumber; break;
-      case TextField::HoppingNumber: window = PageWindow(kBasic); control = pages::id::kHoppingNumber; break;
-      case TextField::PacketNumber: window = PageWindow(kBasic); control = pages::id::kPacketNumber; break;
-      case TextField::GroupInterval: window = PageWindow(kBasic); control = pages::id::kGroupInterval; break;
-      case TextField::Code0: window = PageWindow(kBasic); control = pages::id::kCode0; break;
-      case TextField::Code1: window = PageWindow(kBasic); control = pages::id::kCode1; break;
-      case TextField::PreambleLength: window = PageWindow(kPreamble); control = pages::id::kPreambleLength; break;
-      case TextField::SyncLength: window = PageWindow(kSync); control = pages::id::kSyncLength; break;
-      case TextField::SyncValue: window = PageWindow(kSync); control = pages::id::kSyncValue; break;
-      case TextField::IdLength: window = PageWindow(kAddr); control = pages::id::kAddrLength; break;
-      case TextField::IdValue: window = PageWindow(kAddr); control = pages::id::kAddrValue; break;
+      case TextField::Frequency: window = &dlg_; control = logic::id::kFrequency; break;
+      case TextField::XtalFrequency: window = &dlg_; control = logic::id::kXtal; break;
+      case TextField::DataRate: window = &dlg_; control = logic::id::kDataRate; break;
+      case TextField::Deviation: window = &dlg_; control = logic::id::kDeviation; break;
+      case TextField::ChannelStep: window = &dlg_; control = logic::id::kChannelStep; break;
+      case TextField::GroupNumber: window = PageWindow(kBasic); control = logic::pages::id::kGroupNumber; break;
+      case TextField::HoppingNumber: window = PageWindow(kBasic); control = logic::pages::id::kHoppingNumber; break;
+      case TextField::PacketNumber: window = PageWindow(kBasic); control = logic::pages::id::kPacketNumber; break;
+      case TextField::GroupInterval: window = PageWindow(kBasic); control = logic::pages::id::kGroupInterval; break;
+      case TextField::Code0: window = PageWindow(kBasic); control = logic::pages::id::kCode0; break;
+      case TextField::Code1: window = PageWindow(kBasic); control = logic::pages::id::kCode1; break;
+      case TextField::PreambleLength: window = PageWindow(kPreamble); control = logic::pages::id::kPreambleLength; break;
+      case TextField::SyncLength: window = PageWindow(kSync); control = logic::pages::id::kSyncLength; break;
+      case TextField::SyncValue: window = PageWindow(kSync); control = logic::pages::id::kSyncValue; break;
+      case TextField::IdLength: window = PageWindow(kAddr); control = logic::pages::id::kAddrLength; break;
+      case TextField::IdValue: window = PageWindow(kAddr); control = logic::pages::id::kAddrValue; break;
       case TextField::KeyCode:
         if (step.keyIndex < 0 || static_cast<std::size_t>(step.keyIndex) >= core::kKeyCount) return;
         window = PageWindow(kKey);
-        control = pages::id::kKeyCodeEdit[step.keyIndex];
+        control = logic::pages::id::kKeyCodeEdit[step.keyIndex];
         break;
     }
     // Setting an edit's text runs its change handler, as the import expects.
@@ -138,14 +138,14 @@ class WindowReplay final : public header::StepReplay {
     direct::DirectPanelWindow* panel = dlg_.directWindow();
     // The main dialog's own handlers run as its controls' notifications.
     switch (handler) {
-      case ImportHandler::ClickedDirect: dlg_.Command(id::kDirect); return;
-      case ImportHandler::ClickedPacket: dlg_.Command(id::kPacket); return;
-      case ImportHandler::ModulationChanged: dlg_.Fire(id::kModulation, Notify::SelChange); return;
-      case ImportHandler::MatchingNetworkChanged: dlg_.Fire(id::kNetwork, Notify::SelChange); return;
+      case ImportHandler::ClickedDirect: dlg_.Command(logic::id::kDirect); return;
+      case ImportHandler::ClickedPacket: dlg_.Command(logic::id::kPacket); return;
+      case ImportHandler::ModulationChanged: dlg_.Fire(logic::id::kModulation, Notify::SelChange); return;
+      case ImportHandler::MatchingNetworkChanged: dlg_.Fire(logic::id::kNetwork, Notify::SelChange); return;
       // The TX power choice fills the PA level lists for the network and step now selected.
-      case ImportHandler::FillPaLevelLists: dlg_.Fire(id::kTxPower, Notify::SelChange); return;
-      case ImportHandler::LedEnableChanged: dlg_.Fire(id::kLedEnable, Notify::SelChange); return;
-      case ImportHandler::UpdatePaPowerControls: dlg_.Fire(id::kGpio0, Notify::SelChange); return;
+      case ImportHandler::FillPaLevelLists: dlg_.Fire(logic::id::kTxPower, Notify::SelChange); return;
+      case ImportHandler::LedEnableChanged: dlg_.Fire(logic::id::kLedEnable, Notify::SelChange); return;
+      case ImportHandler::UpdatePaPowerControls: dlg_.Fire(logic::id::kGpio0, Notify::SelChange); return;
       case ImportHandler::DirectModeChanged:
         if (panel != nullptr) panel->Panel().OnCbnSelchangeDirectMode();
         return;

@@ -14,7 +14,7 @@ constexpr const char* kTabTexts[kPageCount] = {"Basic", "Preamble", "Head/Sync",
 }
 
 CDIALOGTAB::CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_RegisterStore& store,
-                       const core::ModelProfile& profile, const PageLook& look)
+                       const core::ModelProfile& profile, const logic::pages::PageLook& look)
     : platform::Dialog(TabHostTemplate(), parent),
       mainDialog_(mainDialog),
       store_(store),
@@ -26,7 +26,7 @@ CDIALOGTAB::CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_Re
 
 CDIALOGTAB::~CDIALOGTAB() = default;
 
-platform::TabControl* CDIALOGTAB::Tab() const { return ControlAs<platform::TabControl>(id::kTab); }
+platform::TabControl* CDIALOGTAB::Tab() const { return ControlAs<platform::TabControl>(logic::pages::id::kTab); }
 
 void CDIALOGTAB::OnInitDialog() {
   const QSize host = ClientSize();
@@ -35,13 +35,13 @@ void CDIALOGTAB::OnInitDialog() {
   platform::TabControl* tab = Tab();
   for (int i = 0; i < kPageCount; ++i) tab->InsertTab(i, kTabTexts[i]);
 
-  WindowControls* owner = owner_.get();
+  logic::pages::WindowControls* owner = owner_.get();
   core::S_RegisterStore& store = store_;
   // Each page's logic is made when its window is created, in tab order.
   // Each page takes the model's look before its set-up runs.
-  const PageLook& look = look_;
+  const logic::pages::PageLook& look = look_;
   auto make = [&](platform::DialogTemplate tpl, PageWindow::PageFactory factory) {
-    auto styled = [factory = std::move(factory), &look](WindowControls& self) {
+    auto styled = [factory = std::move(factory), &look](logic::pages::WindowControls& self) {
       auto page = factory(self);
       page->SetLook(look);
       return page;
@@ -50,45 +50,45 @@ void CDIALOGTAB::OnInitDialog() {
     window->Create();
     return window;
   };
-  pages[0] = make(BasicPageTemplate(), [owner](WindowControls& self) {
-    return std::make_unique<Cdialogbasic>(self, owner);
+  pages[0] = make(BasicPageTemplate(), [owner](logic::pages::WindowControls& self) {
+    return std::make_unique<logic::pages::Cdialogbasic>(self, owner);
   });
-  pages[1] = make(PreamblePageTemplate(), [owner](WindowControls& self) {
-    return std::make_unique<Cdialogpreamble>(self, owner);
+  pages[1] = make(PreamblePageTemplate(), [owner](logic::pages::WindowControls& self) {
+    return std::make_unique<logic::pages::Cdialogpreamble>(self, owner);
   });
-  pages[2] = make(SyncPageTemplate(), [owner](WindowControls& self) {
-    return std::make_unique<Cdialogsync>(self, owner);
+  pages[2] = make(SyncPageTemplate(), [owner](logic::pages::WindowControls& self) {
+    return std::make_unique<logic::pages::Cdialogsync>(self, owner);
   });
-  pages[3] = make(AddrPageTemplate(), [owner, &store](WindowControls& self) {
-    return std::make_unique<Cdialogaddr>(self, owner, store);
+  pages[3] = make(AddrPageTemplate(), [owner, &store](logic::pages::WindowControls& self) {
+    return std::make_unique<logic::pages::Cdialogaddr>(self, owner, store);
   });
   const core::KeyPageTable& keys = profile_.keys;
-  pages[4] = make(KeyPageTemplate(profile_, look_), [owner, &keys](WindowControls& self) {
-    return std::make_unique<Cdialogkeyvalue>(self, owner, keys);
+  pages[4] = make(KeyPageTemplate(profile_, look_), [owner, &keys](logic::pages::WindowControls& self) {
+    return std::make_unique<logic::pages::Cdialogkeyvalue>(self, owner, keys);
   });
-  pages[5] = make(LbdPageTemplate(), [owner](WindowControls& self) {
-    return std::make_unique<Cdialoglbd>(self, owner);
+  pages[5] = make(LbdPageTemplate(), [owner](logic::pages::WindowControls& self) {
+    return std::make_unique<logic::pages::Cdialoglbd>(self, owner);
   });
-  pages[6] = make(StopBitPageTemplate(), [owner](WindowControls& self) {
-    return std::make_unique<Cdialogstopbit>(self, owner);
+  pages[6] = make(StopBitPageTemplate(), [owner](logic::pages::WindowControls& self) {
+    return std::make_unique<logic::pages::Cdialogstopbit>(self, owner);
   });
-  basicPage = &dynamic_cast<Cdialogbasic&>(pages[0]->Page());
-  preamblePage = &dynamic_cast<Cdialogpreamble&>(pages[1]->Page());
-  syncPage = &dynamic_cast<Cdialogsync&>(pages[2]->Page());
-  addrPage = &dynamic_cast<Cdialogaddr&>(pages[3]->Page());
-  keyPage = &dynamic_cast<Cdialogkeyvalue&>(pages[4]->Page());
-  lbdPage = &dynamic_cast<Cdialoglbd&>(pages[5]->Page());
-  stopBitPage = &dynamic_cast<Cdialogstopbit&>(pages[6]->Page());
+  basicPage = &dynamic_cast<logic::pages::Cdialogbasic&>(pages[0]->Page());
+  preamblePage = &dynamic_cast<logic::pages::Cdialogpreamble&>(pages[1]->Page());
+  syncPage = &dynamic_cast<logic::pages::Cdialogsync&>(pages[2]->Page());
+  addrPage = &dynamic_cast<logic::pages::Cdialogaddr&>(pages[3]->Page());
+  keyPage = &dynamic_cast<logic::pages::Cdialogkeyvalue&>(pages[4]->Page());
+  lbdPage = &dynamic_cast<logic::pages::Cdialoglbd&>(pages[5]->Page());
+  stopBitPage = &dynamic_cast<logic::pages::Cdialogstopbit&>(pages[6]->Page());
 
-  Cdialogkeyvalue* key = keyPage;
+  logic::pages::Cdialogkeyvalue* key = keyPage;
   pages[4]->SetPainter([key, &look](QPainter& painter) {
-    for (const PlacedPicture& placed : key->PicturesToPaint()) {
+    for (const logic::pages::PlacedPicture& placed : key->PicturesToPaint()) {
       pictures::DrawKeyPicture(painter, pictures::ToQRect(placed.rect), placed.picture, look);
     }
   });
 
-  const PixelRect area =
-      TabPageRect({0, 0, tab->width(), tab->height()}, hostWidth, hostHeight);
+  const logic::pages::PixelRect area =
+      logic::pages::TabPageRect({0, 0, tab->width(), tab->height()}, hostWidth, hostHeight);
   const QRect rect(area.x, area.y, area.width, area.height);
   for (int i = 0; i < kPageCount; ++i) {
     pages[static_cast<std::size_t>(i)]->PlaceAt(rect);
@@ -96,7 +96,7 @@ void CDIALOGTAB::OnInitDialog() {
   }
   tab->SetCurSel(0);
   currentPage = 0;
-  On(id::kTab, platform::Notify::TabChange, [this] { OnTcnSelchangeTab(); });
+  On(logic::pages::id::kTab, platform::Notify::TabChange, [this] { OnTcnSelchangeTab(); });
 }
 
 void CDIALOGTAB::OnTcnSelchangeTab() {

@@ -33,18 +33,18 @@ class CDIALOGTAB : public platform::Dialog {
   // null); store: the library's register store (ID step mode and list).
   // profile and look: the model's key modes, key page template and page style.
   CDIALOGTAB(QWidget* parent, platform::Dialog* mainDialog, core::S_RegisterStore& store,
-             const core::ModelProfile& profile, const PageLook& look);
+             const core::ModelProfile& profile, const logic::pages::PageLook& look);
   ~CDIALOGTAB() override;
 
   // The pages by tab: their logic, reached by the register computation, the
   // header export and import.
-  Cdialogbasic* basicPage = nullptr;
-  Cdialogpreamble* preamblePage = nullptr;
-  Cdialogsync* syncPage = nullptr;
-  Cdialogaddr* addrPage = nullptr;
-  Cdialogkeyvalue* keyPage = nullptr;
-  Cdialoglbd* lbdPage = nullptr;
-  Cdialogstopbit* stopBitPage = nullptr;
+  logic::pages::Cdialogbasic* basicPage = nullptr;
+  logic::pages::Cdialogpreamble* preamblePage = nullptr;
+  logic::pages::Cdialogsync* syncPage = nullptr;
+  logic::pages::Cdialogaddr* addrPage = nullptr;
+  logic::pages::Cdialogkeyvalue* keyPage = nullptr;
+  logic::pages::Cdialoglbd* lbdPage = nullptr;
+  logic::pages::Cdialogstopbit* stopBitPage = nullptr;
   // Their windows, by tab index.
   std::array<PageWindow*, kPageCount> pages{};
   int currentPage = 0;
@@ -63,7 +63,7 @@ class CDIALOGTAB : public platform::Dialog {
   std::unique_ptr<DialogControls> owner_;
   core::S_RegisterStore& store_;
   const core::ModelProfile& profile_;
-  const PageLook& look_;
+  const logic::pages::PageLook& look_;
 };
 
 }  // namespace kv::ui::pages

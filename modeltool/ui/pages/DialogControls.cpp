@@ -15,12 +15,12 @@ int& OpenPageBoxes() {
 
 bool PageBoxOpen() { return OpenPageBoxes() > 0; }
 
-platform::Notify ToNotify(Event event) {
+platform::Notify ToNotify(logic::pages::Event event) {
   switch (event) {
-    case Event::SelChange: return platform::Notify::SelChange;
-    case Event::Change: return platform::Notify::Change;
-    case Event::KillFocus: return platform::Notify::KillFocus;
-    case Event::Clicked: return platform::Notify::Clicked;
+    case logic::pages::Event::SelChange: return platform::Notify::SelChange;
+    case logic::pages::Event::Change: return platform::Notify::Change;
+    case logic::pages::Event::KillFocus: return platform::Notify::KillFocus;
+    case logic::pages::Event::Clicked: return platform::Notify::Clicked;
   }
   return platform::Notify::Clicked;
 }
@@ -42,7 +42,7 @@ std::pair<int, int> DialogControls::ClientSize() const {
   return {size.width(), size.height()};
 }
 
-PixelRect DialogControls::ControlRect(int id) const {
+logic::pages::PixelRect DialogControls::ControlRect(int id) const {
   const QRect r = dialog_.ControlRect(id);
   return {r.x(), r.y(), r.width(), r.height()};
 }
@@ -50,13 +50,13 @@ PixelRect DialogControls::ControlRect(int id) const {
 void DialogControls::Redraw() { dialog_.Redraw(); }
 void DialogControls::FocusSelf() { dialog_.setFocus(Qt::OtherFocusReason); }
 
-void DialogControls::ShowMessage(const PageMessage& message) {
+void DialogControls::ShowMessage(const logic::pages::PageMessage& message) {
   platform::MessageBoxRequest request;
   request.text = message.text;
   request.caption = message.caption;
   request.buttons = platform::BoxButtons::Ok;
-  request.icon = message.icon == BoxIcon::Warning ? platform::BoxIcon::Warning : platform::BoxIcon::None;
-  if (message.owner == BoxOwner::Self) {
+  request.icon = message.icon == logic::pages::BoxIcon::Warning ? platform::BoxIcon::Warning : platform::BoxIcon::None;
+  if (message.owner == logic::pages::BoxOwner::Self) {
     request.ownerChoice = platform::BoxOwner::Given;
     request.owner = &dialog_;
   } else {

@@ -10,14 +10,14 @@ class Dialog;
 namespace kv::ui::pages {
 
 // The platform notification of a page event.
-platform::Notify ToNotify(Event event);
+platform::Notify ToNotify(logic::pages::Event event);
 
 // True while a message box of a page (or of the Direct panel) is open. The
 // box takes the focus from the edit that had it; the focus-loss checks must
 // not run for that, or each would open a box of its own.
 bool PageBoxOpen();
 
-class DialogControls : public WindowControls {
+class DialogControls : public logic::pages::WindowControls {
  public:
   explicit DialogControls(platform::Dialog& dialog) : dialog_(dialog) {}
 
@@ -33,10 +33,10 @@ class DialogControls : public WindowControls {
   void SetRange(int id, int low, int high) override;
   void SetPos(int id, int pos) override;
   std::pair<int, int> ClientSize() const override;
-  PixelRect ControlRect(int id) const override;
+  logic::pages::PixelRect ControlRect(int id) const override;
   void Redraw() override;
   void FocusSelf() override;
-  void ShowMessage(const PageMessage& message) override;
+  void ShowMessage(const logic::pages::PageMessage& message) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter) override;
   std::intptr_t Send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 

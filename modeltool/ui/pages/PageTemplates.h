@@ -12,7 +12,7 @@ platform::DialogTemplate PreamblePageTemplate(); // 129
 platform::DialogTemplate SyncPageTemplate();     // 133
 platform::DialogTemplate AddrPageTemplate();     // 136
 // 138 with the model's button modes and the look's edits (and template id).
-platform::DialogTemplate KeyPageTemplate(const core::ModelProfile& profile, const PageLook& look);
+platform::DialogTemplate KeyPageTemplate(const core::ModelProfile& profile, const logic::pages::PageLook& look);
 platform::DialogTemplate LbdPageTemplate();      // 139
 platform::DialogTemplate StopBitPageTemplate();  // 140
 

@@ -12,8 +12,8 @@ PageWindow::~PageWindow() = default;
 
 void PageWindow::OnInitDialog() {
   page_ = factory_(self_);
-  for (Binding& binding : page_->Bindings()) {
-    if (binding.event == Event::KillFocus) {
+  for (logic::pages::Binding& binding : page_->Bindings()) {
+    if (binding.event == logic::pages::Event::KillFocus) {
       // A focus loss caused by a page's own message box checks nothing.
       On(binding.id, ToNotify(binding.event), [handler = std::move(binding.handler)] {
         if (!PageBoxOpen()) handler();

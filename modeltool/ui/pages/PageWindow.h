@@ -12,7 +12,7 @@ namespace kv::ui::pages {
 
 class PageWindow : public platform::Dialog {
  public:
-  using PageFactory = std::function<std::unique_ptr<PacketPage>(WindowControls& self)>;
+  using PageFactory = std::function<std::unique_ptr<logic::pages::PacketPage>(logic::pages::WindowControls& self)>;
   using Painter = std::function<void(QPainter&)>;
 
   // The page logic is made by `factory` when the window is created; its
@@ -21,7 +21,7 @@ class PageWindow : public platform::Dialog {
   PageWindow(platform::DialogTemplate tpl, QWidget* parent, PageFactory factory);
   ~PageWindow() override;
 
-  PacketPage& Page() const { return *page_; }
+  logic::pages::PacketPage& Page() const { return *page_; }
   // Draws the page's pictures under its controls.
   void SetPainter(Painter painter) { painter_ = std::move(painter); }
 
@@ -32,7 +32,7 @@ class PageWindow : public platform::Dialog {
  private:
   DialogControls self_;
   PageFactory factory_;
-  std::unique_ptr<PacketPage> page_;
+  std::unique_ptr<logic::pages::PacketPage> page_;
   Painter painter_;
 };
 

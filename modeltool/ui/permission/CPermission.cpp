@@ -27,8 +27,8 @@ namespace pid = permission_id;
 
 constexpr int kOperationButtons[] = {pid::kSet,     pid::kRead,    pid::kSendOnce,
                                      pid::kBurnOtp, pid::kReadOtp, pid::kDownload};
-constexpr int kMainOperationButtons[] = {id::kSet,     id::kRead,    id::kSendOnce,
-                                         id::kBurnOtp, id::kReadOtp, id::kDownload};
+constexpr int kMainOperationButtons[] = {logic::id::kSet,     logic::id::kRead,    logic::id::kSendOnce,
+                                         logic::id::kBurnOtp, logic::id::kReadOtp, logic::id::kDownload};
 constexpr int kNameWidth = 60;
 constexpr int kValueWidth = 90;
 constexpr int kModeBurn = 1;
@@ -58,12 +58,12 @@ CPermission::CPermission(ToolSession& session, QWidget* owner)
   On(pid::kMode, Notify::SelChange, [this] { ShowModeButtons(); });
   OnCommand(pid::kConnect, [this] { OnConnect(); });
   for (int button : kOperationButtons) OnCommand(button, [this, button] { OnOperationButton(button); });
-  OnMessage(WM_SET_OPMODE, [this](platform::WParam w, platform::LParam) -> platform::LResult {
+  OnMessage(logic::WM_SET_OPMODE, [this](platform::WParam w, platform::LParam) -> platform::LResult {
     const auto* mode = reinterpret_cast<const int*>(w);
     burnFlag_ = mode != nullptr && *mode == kModeBurn ? 1 : 0;
     return 0;
   });
-  OnMessage(WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
+  OnMessage(logic::WM_PROBE_RESULT, [this](platform::WParam w, platform::LParam) { return OnProbeResult(w); });
 }
 
 CPermission::~CPermission() = default;
@@ -162,7 +162,7 @@ void CPermission::OnTimer(int timerId) {
   if (timerId == pid::kSettingsCrcTimer) {
     if (session_.refreshRegisters) session_.refreshRegisters();
     ShowRegisterCrc(core::RegisterBytesFromTexts(session_.context.store().hexText));
-    session_.mainDialog.SetText(id::kCrc, crcText_);
+    session_.mainDialog.SetText(logic::id::kCrc, crcText_);
   } else if (timerId == pid::kValuesCrcTimer) {
     ShowRegisterCrc(protocol::ValueTextBytes(values_));
   }
@@ -207,8 +207,8 @@ void CPermission::EnableOperations(bool enable) {
 
 void CPermission::MirrorMainDisconnected() {
   platform::Dialog& main = session_.mainDialog;
-  main.SetText(id::kConnect, kConnectText);
-  main.Enable(id::kPort, true);
+  main.SetText(logic::id::kConnect, kConnectText);
+  main.Enable(logic::id::kPort, true);
   for (int button : kMainOperationButtons) main.Enable(button, false);
 }
 
@@ -221,7 +221,7 @@ void CPermission::OnConnect() {
   }
   if (session_.link.IsConnected()) {
     session_.link.DisconnectPort();
-    SendMessage(WM_PROBE_RESULT, 0);
+    SendMessage(logic::WM_PROBE_RESULT, 0);
     SetText(pid::kConnect, kConnectText);
     Enable(pid::kPort, true);
     EnableOperations(false);
@@ -252,11 +252,11 @@ platform::LResult CPermission::OnProbeResult(platform::WParam result) {
       Enable(pid::kConnect, true);
       EnableOperations(true);
     }
-    main.SetText(id::kConnect, kDisconnectText);
-    main.Enable(id::kPort, false);
+    main.SetText(logic::id::kConnect, kDisconnectText);
+    main.Enable(logic::id::kPort, false);
     for (int button : kMainOperationButtons) main.Enable(button, true);
     const std::string port = session_.link.PortName();
-    main.SendMessage(WM_SELECT_PORT, reinterpret_cast<platform::WParam>(&port));
+    main.SendMessage(logic::WM_SELECT_PORT, reinterpret_cast<platform::WParam>(&port));
   } else if (result == 0) {
     SetText(pid::kConnect, kConnectText);
     MirrorMainDisconnected();
@@ -287,7 +287,7 @@ void CPermission::OnDeviceChange() {
   session_.link.DisconnectPort();
   SetText(pid::kConnect, kConnectText);
   Enable(pid::kPort, true);
-  SendMessage(WM_PROBE_RESULT, 0);
+  SendMessage(logic::WM_PROBE_RESULT, 0);
   EnableOperations(false);
   ShowWarning(kPortRemovedText, owner);
 }

@@ -24,7 +24,7 @@ struct PinNote {
   PinMark mark = PinMark::None;
 };
 
-using pages::PackageKind;
+using logic::pages::PackageKind;
 
 // Pin names of a package, by pin number 1..16 (or 1..8).
 const std::vector<std::string>& PackagePinNames(PackageKind package = PackageKind::Pins16);

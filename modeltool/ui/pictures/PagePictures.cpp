@@ -7,8 +7,8 @@ namespace kv::ui::pictures {
 
 namespace {
 
-using pages::KeyPicture;
-using direct::DirectPicture;
+using logic::pages::KeyPicture;
+using logic::direct::DirectPicture;
 
 // Key pins: K1..K7 are pins 11, 10, 9, 8, 7, 6, 5.
 int KeyPin(int k) { return 12 - k; }
@@ -175,7 +175,7 @@ void DrawThreeKeyScan(QPainter& p, const QRect& target, const std::string& chipL
 
 }  // namespace
 
-QRect ToQRect(const pages::PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+QRect ToQRect(const logic::pages::PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 QSize DesignSize(KeyPicture picture) {
   switch (picture) {
@@ -224,7 +224,7 @@ std::vector<PinNote> PinNotes(DirectPicture picture, PackageKind package) {
 }
 
 void DrawKeyPicture(QPainter& painter, const QRect& target, KeyPicture picture,
-                    const pages::PageLook& look) {
+                    const logic::pages::PageLook& look) {
   if (picture == KeyPicture::PwmCommandTable) {
     DrawPwmCommandTable(painter, target);
   } else if (picture == KeyPicture::ScanKeyboard) {
@@ -242,9 +242,9 @@ void DrawKeyPicture(QPainter& painter, const QRect& target, KeyPicture picture,
 }
 
 void DrawDirectPicture(QPainter& painter, const QRect& target, DirectPicture picture,
-                       const pages::PageLook& look) {
+                       const logic::pages::PageLook& look) {
   // A picture may show another package or name than the look's.
-  const pages::DirectPictureLook& own = look.direct.pictures[static_cast<std::size_t>(picture)];
+  const logic::pages::DirectPictureLook& own = look.direct.pictures[static_cast<std::size_t>(picture)];
   const PackageKind package = own.package.value_or(look.package);
   const std::string& label = own.chipLabel.empty() ? look.chipLabel : own.chipLabel;
   const QSize size = own.width > 0 ? QSize(own.width, own.height) : DesignSize(picture, package);

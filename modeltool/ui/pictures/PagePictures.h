@@ -14,21 +14,21 @@ class QPainter;
 namespace kv::ui::pictures {
 
 // Design size of a picture (the size of the bitmap it stands for).
-QSize DesignSize(pages::KeyPicture picture);
-QSize DesignSize(direct::DirectPicture picture, PackageKind package = PackageKind::Pins16);
+QSize DesignSize(logic::pages::KeyPicture picture);
+QSize DesignSize(logic::direct::DirectPicture picture, PackageKind package = PackageKind::Pins16);
 
 // The notes beside the package pins for a picture (empty for the PWM
 // command table and the scan keyboard, which are no package pictures).
-std::vector<PinNote> PinNotes(pages::KeyPicture picture);
-std::vector<PinNote> PinNotes(direct::DirectPicture picture,
+std::vector<PinNote> PinNotes(logic::pages::KeyPicture picture);
+std::vector<PinNote> PinNotes(logic::direct::DirectPicture picture,
                               PackageKind package = PackageKind::Pins16);
 
 // look: the chip name and the package on the pictures.
-void DrawKeyPicture(QPainter& painter, const QRect& target, pages::KeyPicture picture,
-                    const pages::PageLook& look);
-void DrawDirectPicture(QPainter& painter, const QRect& target, direct::DirectPicture picture,
-                       const pages::PageLook& look);
+void DrawKeyPicture(QPainter& painter, const QRect& target, logic::pages::KeyPicture picture,
+                    const logic::pages::PageLook& look);
+void DrawDirectPicture(QPainter& painter, const QRect& target, logic::direct::DirectPicture picture,
+                       const logic::pages::PageLook& look);
 
-QRect ToQRect(const pages::PixelRect& rect);
+QRect ToQRect(const logic::pages::PixelRect& rect);
 
 }  // namespace kv::ui::pictures
