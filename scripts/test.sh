@@ -36,8 +36,8 @@ stage dev build_and_test dev
 stage asan build_and_test asan
 stage tsan build_and_test tsan
 
-# A model added as docs/adding-a-model.md says (the throwaway one of
-# tests/newmodel) is built and tested by every per-model test.
+# A model added as docs/adding-a-model.md says (its example, tests/newmodel,
+# on a scratch copy of the tree) is built and tested by every per-model test.
 stage newmodel scripts/test-new-model.sh
 
 # What only a real display shows (focus, frames, owners, the wheel): the
