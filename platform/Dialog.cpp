@@ -222,24 +222,21 @@ void Dialog::ScrollIntoView(QWidget* widget) {
   OnUi([&] {
     if (widget == nullptr || client_ == nullptr || !client_->isAncestorOf(widget)) return;
     if (!scrollShown_ && !hScrollShown_) return;
-    const auto placed = [&] { return QRect(widget->mapTo(client_, QPoint(0, 0)), widget->size()); };
-    if (scrollShown_) {
-      const auto span = [&] { return std::pair(placed().top(), placed().top() + widget->height()); };
-      const auto step = [&](bool back) {
-        const int before = placed().top();
-        OnVScroll(back ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
-        return placed().top() != before;
+    for (const bool across : {false, true}) {
+      if (!(across ? hScrollShown_ : scrollShown_)) continue;
+      const auto start = [&] {
+        const QPoint at = widget->mapTo(client_, QPoint(0, 0));
+        return across ? at.x() : at.y();
       };
-      if (FollowSpan(span, client_->height(), step)) OnVScroll(ScrollCode::EndScroll, 0);
-    }
-    if (hScrollShown_) {
-      const auto span = [&] { return std::pair(placed().left(), placed().left() + widget->width()); };
+      const int length = across ? widget->width() : widget->height();
+      const auto request = [&](ScrollCode code) { across ? OnHScroll(code, 0) : OnVScroll(code, 0); };
+      const auto span = [&] { return std::pair(start(), start() + length); };
       const auto step = [&](bool back) {
-        const int before = placed().left();
-        OnHScroll(back ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
-        return placed().left() != before;
+        const int before = start();
+        request(back ? ScrollCode::LineUp : ScrollCode::LineDown);
+        return start() != before;
       };
-      if (FollowSpan(span, client_->width(), step)) OnHScroll(ScrollCode::EndScroll, 0);
+      if (FollowSpan(span, across ? client_->width() : client_->height(), step)) request(ScrollCode::EndScroll);
     }
   });
 }
