@@ -31,6 +31,7 @@
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMainDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportListControl.h"
 #include "platform/TestDriver.h"
 
 namespace kv::display_test {
@@ -249,6 +250,15 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   QWidget* next = catalogue.Control(catalogue::id::kNext);
   ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == list; }, 2000));
 
+  // A modal frame: the window manager offers neither resize nor maximise.
+  const std::string actions = Shell("xprop -id " + Hex(catalogue.winId()) + " _NET_WM_ALLOWED_ACTIONS");
+  EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+  EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
+  const int last = catalogue.ControlAs<platform::ReportListControl>(catalogue::id::kModelList)->ItemCount() - 1;
+  Keys("End");
+  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), last);
+  Keys("Home");
+  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 0);
   Keys("Down Down");
   EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 2);
   // Tab leaves the list for NEXT and back, the selection stays.
