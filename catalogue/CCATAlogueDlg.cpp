@@ -18,6 +18,9 @@ namespace kv::catalogue {
 CCATAlogueDlg::CCATAlogueDlg(QWidget* parent, std::filesystem::path libraryFolder)
     : Dialog(CatalogueTemplate(), parent), libraryFolder_(std::move(libraryFolder)) {
   setWindowIcon(CatalogueIcon());
+  // A modal frame: the window keeps its size, with no sizing border and no
+  // maximise box.
+  SetFitToScreen(true);
   On(id::kModelList, platform::Notify::DoubleClick, [this] { OnNMDblclkModelList(); });
   OnCommand(id::kNext, [this] { OnBnClickedNext(); });
 }

@@ -33,6 +33,7 @@
 #include "platform/ReportListControl.h"
 #include "platform/TabControl.h"
 #include "platform/UiThread.h"
+#include "platform/WindowFocus.h"
 #include "platform/WindowRef.h"
 
 namespace kv::platform {
@@ -53,6 +54,7 @@ QString Q(std::string_view s) { return ToQ(s); }
 Dialog::Dialog(DialogTemplate tpl, QWidget* parent)
     : QWidget(parent, tpl.child ? Qt::Widget : Qt::Window), tpl_(std::move(tpl)) {
   InstallKeyFilter();
+  InstallWindowFocus();
   // Windows of the tools end by the quit message, never because the last one closed.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   units_ = BaseUnitsFor(tpl_.fontName, tpl_.fontPointSize);
@@ -190,6 +192,53 @@ void Dialog::PlaceAt(const QRect& rect) {
 
 void Dialog::ScrollClient(int dx, int dy) {
   OnUi([&] { client_->scroll(dx, dy); });
+}
+
+namespace {
+
+// Brings the span [start, end) of a widget within [0, extent) by steps of a
+// scroll handler: back while it starts before the view, forward while it
+// ends after it and its start is not at the view's start yet. step(back)
+// returns whether the widget moved; a step that moves nothing ends it.
+template <class Span, class Step>
+bool FollowSpan(const Span& span, int extent, const Step& step) {
+  constexpr int kMostSteps = 4000;
+  const bool back = span().first < 0;
+  bool moved = false;
+  for (int i = 0; i < kMostSteps; ++i) {
+    const auto [start, end] = span();
+    if (back ? start >= 0 : (end <= extent || start <= 0)) break;
+    if (!step(back)) break;
+    moved = true;
+  }
+  // A widget larger than the view: the last step forward may have passed its start.
+  if (moved && !back && span().first < 0) step(true);
+  return moved;
+}
+
+}  // namespace
+
+void Dialog::ScrollIntoView(QWidget* widget) {
+  OnUi([&] {
+    if (widget == nullptr || client_ == nullptr || !client_->isAncestorOf(widget)) return;
+    if (!scrollShown_ && !hScrollShown_) return;
+    for (const bool across : {false, true}) {
+      if (!(across ? hScrollShown_ : scrollShown_)) continue;
+      const auto start = [&] {
+        const QPoint at = widget->mapTo(client_, QPoint(0, 0));
+        return across ? at.x() : at.y();
+      };
+      const int length = across ? widget->width() : widget->height();
+      const auto request = [&](ScrollCode code) { across ? OnHScroll(code, 0) : OnVScroll(code, 0); };
+      const auto span = [&] { return std::pair(start(), start() + length); };
+      const auto step = [&](bool back) {
+        const int before = start();
+        request(back ? ScrollCode::LineUp : ScrollCode::LineDown);
+        return start() != before;
+      };
+      if (FollowSpan(span, across ? client_->width() : client_->height(), step)) request(ScrollCode::EndScroll);
+    }
+  });
 }
 
 void Dialog::Redraw() {
@@ -476,6 +525,10 @@ void Dialog::ClientResized() {
     if (!sizeAgain_) break;
   }
   sizing_ = false;
+  // A size handler may start the content over at the top: the focus stays in view.
+  if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && client_->isAncestorOf(focused)) {
+    ScrollIntoView(focused);
+  }
 }
 void Dialog::OnSize(int, int) {}
 

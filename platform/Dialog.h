@@ -121,6 +121,12 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void SetFitTextsToFont(bool fit);
   // Scrolls the client content (controls and child dialogs) by dx, dy pixels.
   void ScrollClient(int dx, int dy);
+  // Scrolls, through the dialog's own OnVScroll and OnHScroll a line at a
+  // time, just far enough that a widget inside the client shows whole (its
+  // top or left edge when it is larger than the client); the handlers keep
+  // the positions within their ranges. Runs whenever the focus moves to a
+  // control of the dialog (WindowFocus.h) and after a size change.
+  void ScrollIntoView(QWidget* widget);
   // Repaints the whole dialog now.
   void Redraw();
 

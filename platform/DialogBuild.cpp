@@ -232,6 +232,9 @@ void Dialog::ReplaceControl(int id, QWidget* replacement) {
     if (auto* nl = qobject_cast<QLabel*>(replacement)) nl->setText(ol->text());
   }
   replacement->stackUnder(old);
+  // Tab goes through it where it went through the old control, and a window
+  // that opens gives it the focus if the old one was its first.
+  QWidget::setTabOrder(old, replacement);
   replacement->setVisible(!old->isHidden());
   it->second = replacement;
   Wire(id, replacement);

@@ -7,10 +7,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/ModalLoop.h"
 #include "platform/Types.h"
 #include "platform/UiThread.h"
+#include "platform/WindowFocus.h"
 
 namespace kv::platform {
 
@@ -56,7 +58,18 @@ void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
                 grid->columnCount());
 }
 
+// A window of the tool that stays above the others (Custom Burn, the register
+// view) would cover a box owned by a window below it, and the window system
+// would leave it the keyboard: the box then stays on top too.
+bool AnyWindowStaysOnTop() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+    return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
 int ShowReal(const MessageBoxRecord& rec) {
+  InstallWindowFocus();  // the box takes the keyboard as it shows
   QMessageBox box(ToQt(rec.icon), Q(rec.caption), Q(rec.text), QMessageBox::NoButton, rec.owner.data());
   QPushButton* first = nullptr;
   QPushButton* second = nullptr;
@@ -86,6 +99,7 @@ int ShowReal(const MessageBoxRecord& rec) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   } else {
     box.setWindowModality(rec.owner ? Qt::WindowModal : Qt::ApplicationModal);
+    if (AnyWindowStaysOnTop()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   }
   bool finished = false;
   QObject::connect(&box, &QMessageBox::finished, &box, [&finished] { finished = true; });

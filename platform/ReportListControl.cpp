@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace kv::platform {
 
@@ -106,6 +107,16 @@ QRect ReportListControl::CellRect(int row, int column) const {
 void ReportListControl::UserDoubleClick(const QPoint& viewportPoint) {
   lastHit_ = HitTest(viewportPoint);
   emit DoubleClicked();
+}
+
+QModelIndex ReportListControl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+  // A row list has no cells to walk to within the row: Home and End go to
+  // the first and the last row.
+  if ((cursorAction == MoveHome || cursorAction == MoveEnd) && rowCount() > 0) {
+    const int column = std::max(0, currentIndex().column());
+    return model()->index(cursorAction == MoveHome ? 0 : rowCount() - 1, column);
+  }
+  return QTableWidget::moveCursor(cursorAction, modifiers);
 }
 
 void ReportListControl::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,8 @@
 // fires Notify::DoubleClick; LastHit() then tells the cell (row -1: none).
 // As in a list view, a click or double click on empty space (no row under the
 // mouse) clears the selection, so a handler that asks for the selected row
-// after a double click on empty space finds none.
+// after a double click on empty space finds none. Home and End go to the
+// first and last row.
 #include <QTableWidget>
 #include <string>
 #include <string_view>
@@ -52,6 +53,7 @@ class KV_PLATFORM_API ReportListControl : public QTableWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void FitRowsToFont();

@@ -6,6 +6,7 @@ namespace kv::ui {
 
 namespace {
 constexpr int kMaxTextLength = 512;
+constexpr int kFocusInset = 3;
 }
 
 QColor ToQColor(ColourRef colour) {
@@ -53,6 +54,14 @@ void COwerButton::DrawItem(const platform::DrawItemInfo& info) {
   if (!info.pressed && info.action == Action::Select) {
     painter.setPen(Qt::black);
     painter.drawRect(frame);
+  }
+  // The keyboard focus: a dotted rectangle inside the frame, so that Tab
+  // shows where it is.
+  if (info.focused) {
+    QPen dots(Qt::black);
+    dots.setStyle(Qt::DotLine);
+    painter.setPen(dots);
+    painter.drawRect(frame.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A push button painted as a flat coloured block with a one-pixel frame that
-// follows pressing and hovering (the packet strip of the main dialog).
+// follows pressing and hovering, and a dotted rectangle while it has the
+// keyboard focus (the packet strip of the main dialog).
 #include <QColor>
 #include <cstdint>
 

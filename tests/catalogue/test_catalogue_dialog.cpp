@@ -105,6 +105,27 @@ TEST_F(CatalogueTest, NextWithoutSelectionWarnsAndStartsNothing) {
   EXPECT_FALSE(platform::QuitPending());
 }
 
+// A modal frame: the window cannot be resized or maximised.
+TEST_F(CatalogueTest, KeepsItsSize) {
+  platform::TestDriver::Pump();
+  EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
+  EXPECT_EQ(dlg->size(), dlg->TemplateSize());
+  EXPECT_FALSE(dlg->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(CatalogueTest, HomeAndEndSelectTheFirstAndLastRow) {
+  const int last = dlg->ControlAs<ReportListControl>(id::kModelList)->ItemCount() - 1;
+  ASSERT_GT(last, 1);
+  ASSERT_TRUE(driver.Key(*dlg, id::kModelList, Qt::Key_Down));
+  ASSERT_EQ(driver.SelectedRow(*dlg, id::kModelList), 1);
+  ASSERT_TRUE(driver.Key(*dlg, id::kModelList, Qt::Key_End));
+  EXPECT_EQ(driver.SelectedRow(*dlg, id::kModelList), last);
+  ASSERT_TRUE(driver.Key(*dlg, id::kModelList, Qt::Key_Home));
+  EXPECT_EQ(driver.SelectedRow(*dlg, id::kModelList), 0);
+  ASSERT_TRUE(driver.Key(*dlg, id::kModelList, Qt::Key_End));
+  EXPECT_EQ(driver.SelectedRow(*dlg, id::kModelList), last);
+}
+
 TEST_F(CatalogueTest, DoubleClickOnEmptySpaceStartsNothing) {
   // Row 0 is selected at first; the double click beside the rows clears it.
   ASSERT_TRUE(driver.DoubleClickRow(*dlg, id::kModelList, -1));

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/customburn/CustomBurn.h"
 #include "modeltool/ui/customburn/CustomBurnCommand.h"
+#include "modeltool/ui/customburn/CustomBurnTemplate.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
 #include "platform/MessageBox.h"
@@ -242,6 +244,80 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
   EXPECT_EQ(TransientFor(burn), mainId);
   EXPECT_TRUE(dlg->frameGeometry().contains(burn.frameGeometry().center()));
   SaveScreen("custom-burn-over-main.png");
+  driver->CloseBox(burn);
+}
+
+// Upload opened from the menu by keys alone takes the keyboard as it shows:
+// what is typed at once lands in its path field, every time.
+TEST_F(DisplayTest, UploadOpenedByKeysTakesTheKeyboardEveryTime) {
+  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuCustomBurn));
+  customburn::CustomBurn& burn = *dlg->customBurn().dialog();
+  driver->CloseBox(burn);
+  int typedElsewhere = 0;
+  for (int round = 0; round < 20; ++round) {
+    burn.SetText(customburn::id::kPath, "");
+    ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg->isActiveWindow() && dlg->isEnabled(); }, 3000))
+        << "round " << round;
+    Shell("xdotool key --delay 40 F10 Right Down Down Return");
+    ASSERT_TRUE(TestDriver::WaitFor([&] {
+      return burn.isVisible() && burn.windowHandle() != nullptr && burn.windowHandle()->isExposed();
+    }, 3000)) << "round " << round;
+    Shell("xdotool type --delay 30 abc");
+    TestDriver::WaitFor([&] { return burn.Text(customburn::id::kPath) == "abc"; }, 1000);
+    if (burn.Text(customburn::id::kPath) != "abc") {
+      ++typedElsewhere;
+      SaveScreen("upload-without-keyboard-" + std::to_string(round) + ".png");
+    }
+    Shell("xdotool key Escape");
+    if (!TestDriver::WaitFor([&] { return !burn.isVisible(); }, 1000)) driver->CloseBox(burn);
+  }
+  EXPECT_EQ(typedElsewhere, 0) << "rounds in which the typed text was lost";
+}
+
+// A box raised over the disabled main dialog (owned by the window under the
+// pointer) is answered by Return, every time.
+TEST_F(DisplayTest, ABoxOverTheDisabledMainDialogTakesTheKeyboard) {
+  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuCustomBurn));
+  customburn::CustomBurn& burn = *dlg->customBurn().dialog();
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isVisible(); }, 3000));
+  TestDriver::Pump(400);
+  ASSERT_FALSE(dlg->isEnabled());
+  // The pointer over the main dialog, beside the Upload window.
+  const QPoint beside = dlg->mapToGlobal(QPoint(20, dlg->height() / 2));
+  Shell("xdotool mousemove " + std::to_string(beside.x()) + " " + std::to_string(beside.y()));
+  TestDriver::Pump(200);
+  ASSERT_EQ(platform::WindowUnderCursor(), dlg.get());
+  platform::SetMessageBoxAnswerer(nullptr);
+  int missed = 0;
+  for (int round = 0; round < 20; ++round) {
+    burn.SetText(customburn::id::kPath, "");
+    int polls = 0;
+    bool forced = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible() || box->windowHandle() == nullptr ||
+            !box->windowHandle()->isExposed()) {
+          continue;
+        }
+        ++polls;
+        if (polls == 2 && round == 0) SaveScreen("box-over-disabled-main.png");
+        if (polls == 2) Shell("xdotool key Return");
+        if (polls == 40) {
+          forced = true;
+          SaveScreen("box-without-keyboard-" + std::to_string(round) + ".png");
+          box->buttons().front()->click();
+        }
+      }
+    });
+    poll.start(50);
+    ASSERT_TRUE(driver->Click(burn, customburn::id::kBurn));  // "No File to Read!" until answered
+    poll.stop();
+    if (forced) ++missed;
+    EXPECT_GE(polls, 2) << "round " << round << ": no box";
+  }
+  EXPECT_EQ(missed, 0) << "boxes that Return did not answer";
   driver->CloseBox(burn);
 }
 

@@ -29,9 +29,11 @@
 #include "models/Looks.h"
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
+#include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMainDialog.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "platform/MessageBox.h"
+#include "platform/ReportListControl.h"
 #include "platform/TabControl.h"
 #include "platform/TestDriver.h"
 
@@ -171,6 +173,63 @@ TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
   for (const auto& [id, seen] : reached) EXPECT_TRUE(seen) << "control " << id << " out of reach";
 }
 
+// Tab from the first control to the last, and Shift+Tab back: the window
+// scrolls with the focus, so every focused control lies wholly in view.
+TEST_P(ToolWindow, TheFocusedControlIsAlwaysInView) {
+  platform::Dialog& w = *window;
+  if (GetParam().profile != nullptr) {
+    // The operation buttons as a board that answered leaves them.
+    for (int id : {ui::id::kSet, ui::id::kRead, ui::id::kDownload, ui::id::kBurnOtp, ui::id::kReadOtp,
+                   ui::id::kSendOnce}) {
+      w.Enable(id, true);
+    }
+  }
+  QWidget* first = nullptr;
+  for (const auto& c : w.Template().controls) {
+    QWidget* control = w.Control(c.id);
+    if (control != nullptr && control->isVisibleTo(&w) && control->isEnabled() &&
+        (control->focusPolicy() & Qt::TabFocus) != 0) {
+      first = control;
+      break;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  first->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == first; }, 2000));
+
+  const auto walk = [&](const char* key) {
+    std::vector<std::string> unseen;
+    std::vector<QWidget*> visited{first};
+    for (int step = 0; step < 300; ++step) {
+      QWidget* before = QApplication::focusWidget();
+      Shell(std::string("xdotool key ") + key);
+      TestDriver::WaitFor([&] { return QApplication::focusWidget() != before; }, 1500);
+      TestDriver::Pump(20);
+      QWidget* now = QApplication::focusWidget();
+      ASSERT_NE(now, nullptr) << key << " step " << step;
+      ASSERT_EQ(now->window(), &w) << key << " step " << step << " left the window";
+      if (now == first) break;
+      const QRect shown = w.Client()->rect();
+      const QRect at(now->mapTo(w.Client(), QPoint(0, 0)), now->size());
+      if (!shown.contains(at)) {
+        unseen.push_back(std::string(now->metaObject()->className()) + " \"" + now->property("text").toString().toStdString() +
+                         "\" at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " " +
+                         std::to_string(at.width()) + "x" + std::to_string(at.height()));
+        if (unseen.size() == 1) SaveScreen(std::string("focus-out-of-view-") + GetParam().name + ".png");
+      }
+      if (std::find(visited.begin(), visited.end(), now) != visited.end()) break;
+      visited.push_back(now);
+    }
+    EXPECT_GT(visited.size(), 10u) << key;
+    for (const std::string& control : unseen) ADD_FAILURE() << key << " put the focus out of view: " << control;
+  };
+  walk("Tab");
+  SaveScreen(std::string("focus-followed-") + GetParam().name + ".png");
+  first->setFocus(Qt::TabFocusReason);
+  TestDriver::Pump(100);
+  walk("shift+Tab");
+}
+
 std::string ToolName(const ::testing::TestParamInfo<Tool>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Each, ToolWindow, ::testing::ValuesIn(kTools), ToolName);
@@ -192,6 +251,15 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   QWidget* next = catalogue.Control(catalogue::id::kNext);
   ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == list; }, 2000));
 
+  // A modal frame: the window manager offers neither resize nor maximise.
+  const std::string actions = Shell("xprop -id " + Hex(catalogue.winId()) + " _NET_WM_ALLOWED_ACTIONS");
+  EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+  EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
+  const int last = catalogue.ControlAs<platform::ReportListControl>(catalogue::id::kModelList)->ItemCount() - 1;
+  Keys("End");
+  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), last);
+  Keys("Home");
+  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 0);
   Keys("Down Down");
   EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 2);
   // Tab leaves the list for NEXT and back, the selection stays.

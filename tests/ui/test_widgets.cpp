@@ -28,6 +28,31 @@ TEST_F(WidgetTest, StripButtonPaintsFillFrameAndPress) {
   EXPECT_EQ(Pixel(button, 4, 4), QColor(Qt::white));
 }
 
+// Tab reaches the strip buttons: the focused one shows a dotted rectangle
+// inside its frame.
+TEST_F(WidgetTest, StripButtonShowsTheFocus) {
+  QWidget window;
+  auto* button = new COwerButton(&window);
+  button->SetColours(0xFFFFFF, 0xFAED76);
+  button->setGeometry(10, 10, 120, 30);
+  auto* other = new COwerButton(&window);
+  other->setGeometry(10, 50, 120, 30);
+  window.show();
+  window.activateWindow();
+  other->setFocus();
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return other->hasFocus(); }));
+  const auto focusLine = [&] {
+    int black = 0;
+    for (int x = 3; x < 117; ++x) black += Pixel(*button, x, 3) == QColor(Qt::black) ? 1 : 0;
+    return black;
+  };
+  EXPECT_EQ(focusLine(), 0);
+  button->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return button->hasFocus(); }));
+  EXPECT_GT(focusLine(), 20);
+  EXPECT_EQ(Pixel(*button, 1, 1), QColor(118, 237, 250));  // the fill between frame and dots
+}
+
 TEST_F(WidgetTest, StripButtonHoverFollowsTheMouse) {
   COwerButton button;
   button.SetColours(0xFFFFFF, 0x79A5EC);

@@ -1,0 +1,15 @@
+#pragma once
+// The keyboard focus across the windows of the process:
+// - a scrolled dialog follows its focus: whenever the focus moves to a
+//   control inside it, it scrolls just enough to show that control whole
+//   (Dialog::ScrollIntoView);
+// - a window that opens takes the keyboard as it shows, and a disabled
+//   window that the window system activates hands the keyboard on to the
+//   enabled window it owns, so that typing never lands on a window that
+//   cannot take it.
+namespace kv::platform {
+
+// Installs both once (needs the application object).
+void InstallWindowFocus();
+
+}  // namespace kv::platform

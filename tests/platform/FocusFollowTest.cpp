@@ -1,0 +1,104 @@
+// The focus across windows offscreen: a scrolled dialog follows the focused
+// control through its own scroll handlers, within their ranges; a replaced
+// control keeps its place in the tab order.
+#include <QApplication>
+#include <QScrollBar>
+
+#include "Fixture.h"
+#include "platform/EditControl.h"
+
+namespace kv::platform::test {
+namespace {
+
+constexpr int kUnitDown = 3;    // pixels per vertical position
+constexpr int kUnitAcross = 10;  // pixels per horizontal position
+
+// Scrolls by line requests only, at most to the ends of its ranges.
+class Scrolled : public Dialog {
+ public:
+  explicit Scrolled(DialogTemplate t) : Dialog(std::move(t)) {}
+  int requests = 0;
+
+ protected:
+  void OnVScroll(ScrollCode code, int) override { Step(code, false); }
+  void OnHScroll(ScrollCode code, int) override { Step(code, true); }
+
+ private:
+  void Step(ScrollCode code, bool across) {
+    if (code != ScrollCode::LineUp && code != ScrollCode::LineDown) return;
+    ++requests;
+    const ScrollInfo info = across ? GetHScrollInfo() : GetScrollInfo();
+    const int to = info.pos + (code == ScrollCode::LineDown ? 1 : -1);
+    if (to < info.min || to + info.page > info.max) return;
+    const int unit = across ? kUnitAcross : kUnitDown;
+    if (across) {
+      SetHScrollPos(to);
+      ScrollClient((info.pos - to) * unit, 0);
+    } else {
+      SetScrollPos(to);
+      ScrollClient(0, (info.pos - to) * unit);
+    }
+  }
+};
+
+TEST_F(PlatformTest, AScrolledDialogShowsTheFocusedControlWhole) {
+  DialogTemplate t = SampleTemplate();
+  t.controls.push_back({kEdit2 + 100, ControlKind::Edit, "far", 260, 180, 30, 12, style::kNone, 0, {}});
+  Scrolled dlg(t);
+  dlg.Create();
+  dlg.setFixedSize(dlg.DluX(150), dlg.DluY(100));
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg.isActiveWindow(); }));
+  const QSize design(dlg.DluX(t.cx), dlg.DluY(t.cy));
+  const int pageDown = 10;
+  const int pageAcross = 4;
+  dlg.SetScrollInfo({0, (design.height() - dlg.ClientSize().height()) / kUnitDown + pageDown + 2, pageDown, 0});
+  dlg.SetHScrollInfo({0, (design.width() - dlg.ClientSize().width()) / kUnitAcross + pageAcross + 2, pageAcross, 0});
+  ASSERT_TRUE(dlg.ScrollBar()->isVisible());
+  ASSERT_TRUE(dlg.HScrollBar()->isVisible());
+
+  const auto inView = [&](int id) {
+    QWidget* w = dlg.Control(id);
+    return dlg.Client()->rect().contains(QRect(w->mapTo(dlg.Client(), QPoint(0, 0)), w->size()));
+  };
+  const auto within = [](const Dialog::ScrollInfo& s) { return s.pos >= s.min && s.pos + s.page <= s.max; };
+  QWidget* far = dlg.Control(kEdit2 + 100);
+  ASSERT_FALSE(inView(kEdit2 + 100));
+  far->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return far->hasFocus(); }));
+  EXPECT_TRUE(inView(kEdit2 + 100));
+  EXPECT_GT(dlg.requests, 0) << "not through the dialog's handlers";
+  EXPECT_TRUE(within(dlg.GetScrollInfo()));
+  EXPECT_TRUE(within(dlg.GetHScrollInfo()));
+  // Just enough: one position less would leave its corner out.
+  const QRect at(far->mapTo(dlg.Client(), QPoint(0, 0)), far->size());
+  EXPECT_LT(dlg.Client()->height() - (at.bottom() + 1), kUnitDown);
+  EXPECT_LT(dlg.Client()->width() - (at.right() + 1), kUnitAcross);
+
+  // Back to a control at the top left: the view goes back as far as it needs.
+  dlg.Control(kEdit)->setFocus(Qt::BacktabFocusReason);
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg.Control(kEdit)->hasFocus(); }));
+  EXPECT_TRUE(inView(kEdit));
+  EXPECT_TRUE(within(dlg.GetScrollInfo()));
+
+  // A control that shows already moves nothing.
+  const int requests = dlg.requests;
+  dlg.Control(kEdit2)->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg.Control(kEdit2)->hasFocus(); }));
+  EXPECT_EQ(dlg.requests, requests);
+}
+
+TEST_F(PlatformTest, AReplacedControlKeepsItsPlaceInTheTabOrder) {
+  Dialog dlg(SampleTemplate());
+  dlg.Create();
+  QWidget* before = dlg.Control(kEdit);
+  QWidget* next = before->nextInFocusChain();
+  auto* replacement = new EditControl();
+  dlg.ReplaceControl(kEdit, replacement);
+  EXPECT_EQ(replacement->nextInFocusChain(), next);
+  EXPECT_EQ(dlg.Control(kLabel)->nextInFocusChain(), replacement);
+}
+
+}  // namespace
+}  // namespace kv::platform::test
