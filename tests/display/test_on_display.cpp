@@ -250,7 +250,7 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
 // Upload opened from the menu by keys alone takes the keyboard as it shows:
 // what is typed at once lands in its path field, every time.
 TEST_F(DisplayTest, UploadOpenedByKeysTakesTheKeyboardEveryTime) {
-  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuCustomBurn));
+  ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
   customburn::CustomBurn& burn = *dlg->customBurn().dialog();
   driver->CloseBox(burn);
   int typedElsewhere = 0;
@@ -277,7 +277,7 @@ TEST_F(DisplayTest, UploadOpenedByKeysTakesTheKeyboardEveryTime) {
 // A box raised over the disabled main dialog (owned by the window under the
 // pointer) is answered by Return, every time.
 TEST_F(DisplayTest, ABoxOverTheDisabledMainDialogTakesTheKeyboard) {
-  ASSERT_TRUE(driver->MenuCommand(*dlg, id::kMenuCustomBurn));
+  ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
   customburn::CustomBurn& burn = *dlg->customBurn().dialog();
   ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isVisible(); }, 3000));
   TestDriver::Pump(400);

@@ -179,8 +179,8 @@ TEST_P(ToolWindow, TheFocusedControlIsAlwaysInView) {
   platform::Dialog& w = *window;
   if (GetParam().profile != nullptr) {
     // The operation buttons as a board that answered leaves them.
-    for (int id : {ui::id::kSet, ui::id::kRead, ui::id::kDownload, ui::id::kBurnOtp, ui::id::kReadOtp,
-                   ui::id::kSendOnce}) {
+    for (int id : {logic::id::kSet, logic::id::kRead, logic::id::kDownload, logic::id::kBurnOtp, logic::id::kReadOtp,
+                   logic::id::kSendOnce}) {
       w.Enable(id, true);
     }
   }
