@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <bit>
@@ -13,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -107,16 +108,8 @@ std::string IncompleteLibrary(int fd) {
 
 std::string DescriptorName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-// The file mapped at an address, as the kernel names it.
-struct Mapping {
-  bool found = false;
-  unsigned major = 0;
-  unsigned minor = 0;
-  ino_t inode = 0;
-  std::string path;
-};
-
-Mapping MappingAt(const void* addressInModule) {
+// The path of the file mapped at an address, as the kernel names it.
+std::string MappedPath(const void* addressInModule) {
   std::ifstream maps("/proc/self/maps");
   const auto address = reinterpret_cast<std::uintptr_t>(addressInModule);
   std::string line;
@@ -125,27 +118,36 @@ Mapping MappingAt(const void* addressInModule) {
     std::uintptr_t start = 0;
     std::uintptr_t end = 0;
     char dash = 0;
-    char colon = 0;
-    std::string perms, offset;
-    Mapping m;
-    if (!(fields >> std::hex >> start >> dash >> end >> perms >> offset >> m.major >> colon >> m.minor >> std::dec >>
-          m.inode)) {
-      continue;
-    }
+    std::string perms, offset, device, inode, path;
+    if (!(fields >> std::hex >> start >> dash >> end >> perms >> offset >> device >> inode)) continue;
     if (address < start || address >= end) continue;
-    std::getline(fields >> std::ws, m.path);
-    m.found = true;
-    return m;
+    std::getline(fields >> std::ws, path);
+    return path;
   }
   return {};
 }
 
-// Whether the loaded library is the file st describes.
-bool IsFile(void* handle, const struct stat& st) {
-  link_map* map = nullptr;
-  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || map->l_ld == nullptr) return false;
-  const Mapping m = MappingAt(map->l_ld);
-  return m.found && m.inode == st.st_ino && makedev(m.major, m.minor) == st.st_dev;
+// The descriptor names handed to the loader, each with the file it named.
+// The loader keeps every name a library was opened by, and hands that
+// library back for the name even after the descriptor is closed and its
+// number names another file; so a name is used again only for its file.
+struct FileId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileId&) const = default;
+};
+std::mutex namesMutex;
+std::map<std::string, FileId> namesGiven;
+
+bool NameFreeFor(const std::string& name, const FileId& id) {
+  const std::lock_guard lock(namesMutex);
+  const auto it = namesGiven.find(name);
+  return it == namesGiven.end() || it->second == id;
+}
+
+void NameGiven(const std::string& name, const FileId& id) {
+  const std::lock_guard lock(namesMutex);
+  namesGiven[name] = id;
 }
 
 }  // namespace
@@ -246,40 +248,34 @@ bool SharedLibrary::Load(const LibraryFile& file) {
     return false;
   }
   // The loader opens the descriptor's name again and so maps the checked file
-  // itself. It also hands back a loaded library known by that name: a number
-  // that named another file before (closed since, its library still loaded),
-  // so the library it gives is checked to be this file, else the next number
-  // is tried. Nothing of ours reads a tool library's own name back, and the
-  // libraries a tool library needs are found by name among those already
-  // loaded (this library, which loads it, and Qt).
+  // itself (or hands back this file's library, already loaded). Nothing of
+  // ours reads a tool library's loader name back, and the libraries a tool
+  // library needs are found by name among those already loaded (this
+  // library, which loads it, and Qt), so its $ORIGIN is not needed.
   struct stat st {};
   if (::fstat(file.Descriptor(), &st) != 0) {
-    error_ = std::string("cannot load the library: ") + std::strerror(errno);
+    error_ = file.Path().string() + ": cannot load the library: " + std::strerror(errno);
     return false;
   }
+  const FileId id{st.st_dev, st.st_ino};
   std::vector<int> spares;
   int fd = file.Descriptor();
-  error_ = "cannot load the library: the loader gave another file";
-  for (int tries = 0; tries < 32 && fd >= 0; ++tries) {
-    const std::string name = DescriptorName(fd);
-    dlerror();
-    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      error_ = file.Path().string() + ": " + DlError("cannot load the library");
-      break;
-    }
-    if (IsFile(handle, st)) {
-      handle_ = handle;
-      path_ = file.Path().string();
-      break;
-    }
-    dlclose(handle);
+  while (fd >= 0 && !NameFreeFor(DescriptorName(fd), id)) {
     fd = ::fcntl(file.Descriptor(), F_DUPFD_CLOEXEC, fd + 1);
     if (fd >= 0) spares.push_back(fd);
   }
+  if (fd >= 0) {
+    const std::string name = DescriptorName(fd);
+    dlerror();
+    handle_ = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ != nullptr) NameGiven(name, id);
+    error_ = handle_ != nullptr ? std::string() : file.Path().string() + ": " + DlError("cannot load the library");
+  } else {
+    error_ = file.Path().string() + ": cannot load the library: " + std::strerror(errno);
+  }
   for (const int spare : spares) ::close(spare);
   if (handle_ == nullptr) return false;
-  error_.clear();
+  path_ = file.Path().string();
   return true;
 }
 
@@ -318,9 +314,9 @@ void SharedLibrary::Release() { handle_ = nullptr; }
 std::filesystem::path ModuleDirectory(const void* addressInModule) {
   // As the kernel names the file: a library loaded through its descriptor
   // carries only the descriptor's name in the loader.
-  const Mapping m = MappingAt(addressInModule);
-  if (!m.found || m.path.empty() || m.path.front() != '/') return {};
-  return std::filesystem::path(m.path).parent_path();
+  const std::string path = MappedPath(addressInModule);
+  if (path.empty() || path.front() != '/') return {};
+  return std::filesystem::path(path).parent_path();
 }
 
 std::filesystem::path ExecutableDirectory() {
