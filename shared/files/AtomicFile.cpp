@@ -37,21 +37,6 @@ std::string TempName(const fs::path& target) {
          std::to_string(counter.fetch_add(1)) + "-" + std::to_string(random() % 100000u);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool InMyGroups(gid_t gid) {
   if (gid == ::getegid()) return true;
   const int n = ::getgroups(0, nullptr);
@@ -98,6 +83,7 @@ bool Same(const struct stat& made, const struct stat& old) {
   return made.st_uid == old.st_uid && made.st_gid == old.st_gid && (made.st_mode & 07777) == (old.st_mode & 07777);
 }
 
+// The bytes from the start of the file on.
 bool WriteAllAt(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -192,7 +178,7 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
       return WriteInPlace(target, old, bytes);
     }
   }
-  const bool written = WriteAll(fd, bytes);
+  const bool written = WriteAllAt(fd, bytes);
   const bool flushed = written && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !flushed || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
