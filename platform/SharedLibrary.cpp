@@ -11,6 +11,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -18,6 +23,8 @@
 namespace kv::platform {
 
 namespace {
+
+constexpr const char* kNotARegularFile = "cannot open the library: not a regular file";
 
 std::string DlError(const char* fallback) {
   const char* e = dlerror();
@@ -57,20 +64,14 @@ bool ReadAt(int fd, void* out, std::size_t n, std::uint64_t offset) {
   return true;
 }
 
-// Empty when the file at path is a whole shared object for this machine:
-// its header, program headers, segments and section headers all lie within
-// the file. The loader maps segments without looking at the file's size, so
-// a library cut short (an interrupted copy or install) would kill the
-// process the moment the missing part is touched.
-std::string IncompleteLibrary(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "cannot open the library: " + std::string(std::strerror(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+// Empty when the open file is a whole shared object for this machine: its
+// header, program headers, segments and section headers all lie within the
+// file. The loader maps segments without looking at the file's size, so a
+// library cut short (an interrupted copy or install) would kill the process
+// the moment the missing part is touched.
+std::string IncompleteLibrary(int fd) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file";
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kNotARegularFile;
   const auto fileSize = static_cast<std::uint64_t>(st.st_size);
 
   ElfW(Ehdr) header{};
@@ -105,17 +106,108 @@ std::string IncompleteLibrary(const std::filesystem::path& path) {
   return {};
 }
 
+std::string DescriptorName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// The path of the file mapped at an address, as the kernel names it.
+std::string MappedPath(const void* addressInModule) {
+  std::ifstream maps("/proc/self/maps");
+  const auto address = reinterpret_cast<std::uintptr_t>(addressInModule);
+  std::string line;
+  while (std::getline(maps, line)) {
+    std::istringstream fields(line);
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::string perms, offset, device, inode, path;
+    if (!(fields >> std::hex >> start >> dash >> end >> perms >> offset >> device >> inode)) continue;
+    if (address < start || address >= end) continue;
+    std::getline(fields >> std::ws, path);
+    return path;
+  }
+  return {};
+}
+
+// The descriptor names handed to the loader, each with the file it named.
+// The loader keeps every name a library was opened by, and hands that
+// library back for the name even after the descriptor is closed and its
+// number names another file; so a name is used again only for its file.
+struct FileId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileId&) const = default;
+};
+std::mutex namesMutex;
+std::map<std::string, FileId> namesGiven;
+
+bool NameFreeFor(const std::string& name, const FileId& id) {
+  const std::lock_guard lock(namesMutex);
+  const auto it = namesGiven.find(name);
+  return it == namesGiven.end() || it->second == id;
+}
+
+void NameGiven(const std::string& name, const FileId& id) {
+  const std::lock_guard lock(namesMutex);
+  namesGiven[name] = id;
+}
+
 }  // namespace
+
+LibraryFile LibraryFile::Open(const std::filesystem::path& path) {
+  LibraryFile file;
+  file.path_ = path;
+  // Looked at before opening, so that no device is opened (a serial port
+  // would change its lines); a file swapped in since is caught below.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    file.error_ = path.string() + ": cannot open the library: " + std::strerror(errno);
+    return file;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    file.error_ = path.string() + ": " + kNotARegularFile;
+    return file;
+  }
+  // Without blocking: a pipe put in its place would wait for a writer forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    file.error_ = path.string() + ": cannot open the library: " + std::strerror(errno);
+    return file;
+  }
+  if (std::string incomplete = IncompleteLibrary(fd); !incomplete.empty()) {
+    ::close(fd);
+    file.error_ = path.string() + ": " + incomplete;
+    return file;
+  }
+  file.fd_ = fd;
+  return file;
+}
+
+LibraryFile::~LibraryFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+LibraryFile::LibraryFile(LibraryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), error_(std::move(other.error_)) {}
+
+LibraryFile& LibraryFile::operator=(LibraryFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    error_ = std::move(other.error_);
+  }
+  return *this;
+}
 
 SharedLibrary::~SharedLibrary() { Unload(); }
 
 SharedLibrary::SharedLibrary(SharedLibrary&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)), error_(std::move(other.error_)) {}
+    : handle_(std::exchange(other.handle_, nullptr)), path_(std::move(other.path_)), error_(std::move(other.error_)) {}
 
 SharedLibrary& SharedLibrary::operator=(SharedLibrary&& other) noexcept {
   if (this != &other) {
     Unload();
     handle_ = std::exchange(other.handle_, nullptr);
+    path_ = std::move(other.path_);
     error_ = std::move(other.error_);
   }
   return *this;
@@ -141,17 +233,49 @@ bool SharedLibrary::LoadPath(const std::filesystem::path& absolutePath) {
     error_ = "library path is not absolute: " + absolutePath.string();
     return false;
   }
-  if (std::string incomplete = IncompleteLibrary(absolutePath); !incomplete.empty()) {
-    error_ = absolutePath.string() + ": " + incomplete;
+  const LibraryFile file = LibraryFile::Open(absolutePath);
+  if (!file.IsChecked()) {
+    error_ = file.Error();
     return false;
   }
-  dlerror();
-  handle_ = dlopen(absolutePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) {
-    error_ = DlError("cannot load the library");
+  return Load(file);
+}
+
+bool SharedLibrary::Load(const LibraryFile& file) {
+  Unload();
+  if (!file.IsChecked()) {
+    error_ = file.Error().empty() ? std::string("no library file") : file.Error();
     return false;
   }
-  error_.clear();
+  // The loader opens the descriptor's name again and so maps the checked file
+  // itself (or hands back this file's library, already loaded). Nothing of
+  // ours reads a tool library's loader name back, and the libraries a tool
+  // library needs are found by name among those already loaded (this
+  // library, which loads it, and Qt), so its $ORIGIN is not needed.
+  struct stat st {};
+  if (::fstat(file.Descriptor(), &st) != 0) {
+    error_ = file.Path().string() + ": cannot load the library: " + std::strerror(errno);
+    return false;
+  }
+  const FileId id{st.st_dev, st.st_ino};
+  std::vector<int> spares;
+  int fd = file.Descriptor();
+  while (fd >= 0 && !NameFreeFor(DescriptorName(fd), id)) {
+    fd = ::fcntl(file.Descriptor(), F_DUPFD_CLOEXEC, fd + 1);
+    if (fd >= 0) spares.push_back(fd);
+  }
+  if (fd >= 0) {
+    const std::string name = DescriptorName(fd);
+    dlerror();
+    handle_ = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ != nullptr) NameGiven(name, id);
+    error_ = handle_ != nullptr ? std::string() : file.Path().string() + ": " + DlError("cannot load the library");
+  } else {
+    error_ = file.Path().string() + ": cannot load the library: " + std::strerror(errno);
+  }
+  for (const int spare : spares) ::close(spare);
+  if (handle_ == nullptr) return false;
+  path_ = file.Path().string();
   return true;
 }
 
@@ -164,7 +288,7 @@ void* SharedLibrary::Find(std::string_view name) const {
   dlerror();
   void* address = dlsym(handle_, symbol.c_str());
   if (address == nullptr) {
-    error_ = DlError("entry not found");
+    error_ = path_ + ": no entry " + symbol;
     return nullptr;
   }
   error_.clear();
@@ -188,12 +312,11 @@ void SharedLibrary::Unload() {
 void SharedLibrary::Release() { handle_ = nullptr; }
 
 std::filesystem::path ModuleDirectory(const void* addressInModule) {
-  Dl_info info{};
-  if (dladdr(addressInModule, &info) == 0 || info.dli_fname == nullptr) return {};
-  std::error_code ec;
-  std::filesystem::path file = std::filesystem::weakly_canonical(info.dli_fname, ec);
-  if (ec) file = std::filesystem::absolute(info.dli_fname, ec);
-  return file.parent_path();
+  // As the kernel names the file: a library loaded through its descriptor
+  // carries only the descriptor's name in the loader.
+  const std::string path = MappedPath(addressInModule);
+  if (path.empty() || path.front() != '/') return {};
+  return std::filesystem::path(path).parent_path();
 }
 
 std::filesystem::path ExecutableDirectory() {

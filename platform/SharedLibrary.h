@@ -10,6 +10,33 @@
 
 namespace kv::platform {
 
+// A library file opened for loading: opened without waiting (a pipe named like
+// a library never blocks), refused unless it is a regular file that is a whole
+// shared library for this machine. Loading it maps this very file, so a file
+// put in its place after the check is never what runs.
+class KV_PLATFORM_API LibraryFile {
+ public:
+  // path must be absolute.
+  static LibraryFile Open(const std::filesystem::path& path);
+  LibraryFile() = default;
+  ~LibraryFile();
+  LibraryFile(LibraryFile&& other) noexcept;
+  LibraryFile& operator=(LibraryFile&& other) noexcept;
+  LibraryFile(const LibraryFile&) = delete;
+  LibraryFile& operator=(const LibraryFile&) = delete;
+
+  bool IsChecked() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
+  const std::filesystem::path& Path() const { return path_; }
+  // Why the file was refused (empty when checked).
+  const std::string& Error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  std::filesystem::path path_;
+  std::string error_;
+};
+
 class KV_PLATFORM_API SharedLibrary {
  public:
   using Entry = void (*)();
@@ -26,7 +53,11 @@ class KV_PLATFORM_API SharedLibrary {
   // An absolute path chosen by the person starting the host. A file that is
   // not a whole shared library for this machine (cut short by an interrupted
   // copy, another machine's, not ELF) is refused before the loader sees it.
+  // Anything but a regular file (a pipe, a folder, a device, or a link to
+  // one) is refused as a missing library is.
   bool LoadPath(const std::filesystem::path& absolutePath);
+  // The file that was checked, through its descriptor.
+  bool Load(const LibraryFile& file);
   bool IsLoaded() const { return handle_ != nullptr; }
 
   // The exported entry, or nullptr with Error() set.
@@ -42,6 +73,7 @@ class KV_PLATFORM_API SharedLibrary {
 
  private:
   void* handle_ = nullptr;
+  std::string path_;  // for messages: the loader knows the file by its descriptor
   mutable std::string error_;
 };
 

@@ -37,21 +37,6 @@ std::string TempName(const fs::path& target) {
          std::to_string(counter.fetch_add(1)) + "-" + std::to_string(random() % 100000u);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool InMyGroups(gid_t gid) {
   if (gid == ::getegid()) return true;
   const int n = ::getgroups(0, nullptr);
@@ -84,6 +69,73 @@ bool MayWrite(const fs::path& target, const struct stat& file, const fs::path& f
   return !shared || file.st_uid == me || file.st_uid == dir.st_uid;
 }
 
+// Whether a new file renamed over the target can be made its equal: the same
+// owner, group and permission bits, and no other name of the target left
+// with the old text. Only the superuser gives a file to another owner; a
+// user gives it only a group of their own.
+bool RenameCanKeep(const struct stat& old) {
+  if (old.st_nlink > 1) return false;
+  const uid_t me = ::geteuid();
+  return me == 0 || (old.st_uid == me && InMyGroups(old.st_gid));
+}
+
+bool Same(const struct stat& made, const struct stat& old) {
+  return made.st_uid == old.st_uid && made.st_gid == old.st_gid && (made.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// The bytes from the start of the file on.
+bool WriteAllAt(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadWhole(int fd, std::string& out) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(out.size()));
+    if (n == 0) return true;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// The target written in place, where a file renamed over it could not keep
+// its owner, group or other names. Its old content is kept first and put
+// back byte for byte when any step fails; the new text is written over the
+// old blocks before the file is cut, so putting the old text back needs no
+// room the file did not have.
+AtomicWriteStatus WriteInPlace(const fs::path& target, const struct stat& old, std::string_view bytes) {
+  const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return AtomicWriteStatus::kOpenFailed;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat now {};
+  if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
+    return AtomicWriteStatus::kOpenFailed;  // not the file that was judged
+  }
+  std::string kept;
+  kept.reserve(static_cast<std::size_t>(now.st_size));
+  if (!ReadWhole(fd, kept)) return AtomicWriteStatus::kOpenFailed;
+  if (WriteAllAt(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0) {
+    return AtomicWriteStatus::kDone;
+  }
+  (void)(WriteAllAt(fd, kept) && ::ftruncate(fd, static_cast<off_t>(kept.size())) == 0 && ::fsync(fd) == 0);
+  return AtomicWriteStatus::kWriteFailed;
+}
+
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -105,6 +157,7 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (existed && !MayWrite(target, old, folder)) return AtomicWriteStatus::kOpenFailed;
+  if (existed && !RenameCanKeep(old)) return WriteInPlace(target, old, bytes);
   fs::path temp;
   int fd = -1;
   for (int tries = 0; tries < 16 && fd < 0; ++tries) {
@@ -115,10 +168,17 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
   if (fd < 0) return AtomicWriteStatus::kOpenFailed;
 
   if (existed) {
-    (void)::fchown(fd, old.st_uid, old.st_gid);  // only the superuser can; harmless otherwise
-    (void)::fchmod(fd, old.st_mode & 07777);
+    (void)::fchown(fd, old.st_uid, old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);  // after the owner: a change of owner clears set-id bits
+    // A file system may refuse the owner or the group (or not keep them).
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || !Same(made, old)) {
+      ::close(fd);
+      (void)::unlink(temp.c_str());
+      return WriteInPlace(target, old, bytes);
+    }
   }
-  const bool written = WriteAll(fd, bytes);
+  const bool written = WriteAllAt(fd, bytes);
   const bool flushed = written && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !flushed || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {

@@ -4,6 +4,10 @@
 // renamed over the target only after a complete write, flush and close. A
 // failure at any point leaves the old file as it was and removes the
 // temporary file. Used by every header writer.
+// A rename makes a new file; where that file could not be the target's equal
+// (another owner's file, a group this user is not in, other hard links to
+// the target), the target is written in place instead, after its old content
+// is kept, and that content is put back byte for byte when the write fails.
 #include <string>
 #include <string_view>
 
@@ -11,14 +15,16 @@ namespace kv::files {
 
 enum class AtomicWriteStatus {
   kDone,
-  // No temporary file in the folder, the target is not a regular file, or
-  // this user may not write it.
+  // No temporary file in the folder, the target is not a regular file, this
+  // user may not write it, or (written in place) may not read it to keep it.
   kOpenFailed,
-  kWriteFailed,  // writing, flushing, closing or renaming failed
+  // Writing, flushing, closing or renaming failed; the old content is back.
+  kWriteFailed,
 };
 
 // Writes bytes to path. A symbolic link is followed, so the file it names is
-// replaced and the link stays; an existing file keeps its permissions. An
+// replaced and the link stays; an existing file keeps its owner, group,
+// permissions and hard links. An
 // existing file is replaced only where writing it in place would be allowed:
 // not when its permission bits deny this user (the superuser included), nor
 // when it is another user's file in a shared sticky folder.

@@ -1,5 +1,6 @@
 // Starting a row: the library file and entry of every row, NEXT and double
 // click, and what happens when a library does not load or lacks its entry.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -83,12 +84,24 @@ TEST_F(LaunchTest, ALibraryThatDoesNotLoadOrLacksItsEntryShowsTheCatalogueAgain)
   const fs::path empty = TempFolder("empty");
   const fs::path broken = TempFolder("broken");
   std::ofstream(broken / "KV433.so") << "not a library";
+  // Files named like the library that are none and must not hold the
+  // catalogue up: a pipe (opened to read it waits for a writer for ever), a
+  // link to one, a folder, a device.
+  const fs::path fifo = TempFolder("fifo");
+  ASSERT_EQ(::mkfifo((fifo / "KV433.so").c_str(), 0600), 0);
+  const fs::path fifoLink = TempFolder("fifo-link");
+  fs::create_symlink(fifo / "KV433.so", fifoLink / "KV433.so");
+  const fs::path folder = TempFolder("folder");
+  fs::create_directory(folder / "KV433.so");
+  const fs::path device = TempFolder("device");
+  fs::create_symlink("/dev/zero", device / "KV433.so");
   struct Case {
     const char* what;
     fs::path folder;
   };
   for (const Case& c : {Case{"missing", empty}, Case{"not a library", broken},
-                        Case{"without its entry", KV_NOENTRY_DIR}}) {
+                        Case{"without its entry", KV_NOENTRY_DIR}, Case{"a pipe", fifo},
+                        Case{"a link to a pipe", fifoLink}, Case{"a folder", folder}, Case{"a device", device}}) {
     SCOPED_TRACE(c.what);
     Open(c.folder);
     driver.ClearBoxes();
@@ -105,8 +118,7 @@ TEST_F(LaunchTest, ALibraryThatDoesNotLoadOrLacksItsEntryShowsTheCatalogueAgain)
     EXPECT_EQ(Launch(6, true, false), "");
     EXPECT_EQ(driver.Boxes().size(), 2u);
   }
-  fs::remove_all(empty);
-  fs::remove_all(broken);
+  for (const fs::path& made : {empty, broken, fifo, fifoLink, folder, device}) fs::remove_all(made);
 }
 
 TEST_F(LaunchTest, ALibraryCutShortIsALoadFailureNotACrash) {

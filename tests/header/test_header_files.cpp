@@ -3,15 +3,19 @@
 // only once the new one is complete.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "shared/files/AtomicFile.h"
 #include "shared/files/HeaderFile.h"
@@ -174,6 +178,140 @@ TEST_F(HeaderFiles, FailedWriteLeavesTheOldFileWhole) {
   };
   EXPECT_EXIT(writeOnAFullDisk(),
       ::testing::ExitedWithCode(0), "");
+}
+
+// A writer other than the superuser, run in a child process: another user
+// (nobody) in one more group, with a file size limit when given (a disk that
+// fills up). Its answer: 0 written, 1 "Open the file failed!", 2 "Write the
+// file failed!", 3 anything else.
+constexpr uid_t kWriter = 65534;
+constexpr gid_t kWriterGroup = 65534;
+constexpr gid_t kSharedGroup = 4322;  // the writer's second group
+constexpr uid_t kOwner = 4321;        // another user
+constexpr gid_t kOtherGroup = 4323;   // a group the writer is not in
+
+int Answer(const S_FileResult& result) {
+  if (result.ok) return 0;
+  if (result.message == "Open the file failed!") return 1;
+  return result.message == "Write the file failed!" ? 2 : 3;
+}
+
+int WriteAs(bool superuser, const std::string& path, const std::string& bytes, rlim_t fileLimit = RLIM_INFINITY) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{fileLimit, fileLimit};
+    if (fileLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(4);
+    if (!superuser) {
+      const gid_t groups[] = {kWriterGroup, kSharedGroup};
+      if (::setgroups(2, groups) != 0 || ::setresgid(kWriterGroup, kWriterGroup, kWriterGroup) != 0 ||
+          ::setresuid(kWriter, kWriter, kWriter) != 0) {
+        std::_Exit(5);
+      }
+    }
+    std::_Exit(Answer(WriteHeaderFile(path, bytes)));
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+struct Identity {
+  uid_t uid;
+  gid_t gid;
+  mode_t mode;
+  ino_t inode;
+  nlink_t links;
+};
+
+Identity IdentityOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777), st.st_ino, st.st_nlink};
+}
+
+// An export over an existing file leaves it the file it was: its owner,
+// group, permission bits and every name. A plain file of the writer's own
+// is still replaced whole by a rename (a new inode); where a new file could
+// not be the old one's equal, the file is written in place.
+TEST_F(HeaderFiles, AnExportKeepsTheTargetsOwnerGroupModeAndLinks) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files of other users and groups need the superuser to make them";
+  ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);  // the writer may make its temporary file here
+  struct Case {
+    const char* what;
+    bool superuser;  // the writer; else nobody, also in kSharedGroup
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool hardLink;
+    bool replaced;  // a new inode (rename) rather than the old one written
+  };
+  const Case cases[] = {
+      {"own plain file", true, 0, 0, 0640, false, true},
+      {"another user's file, the superuser writing", true, kOwner, kOtherGroup, 0646, false, true},
+      {"hard-linked file", true, 0, 0, 0644, true, false},
+      {"writer's own file, group and set-group-id kept", false, kWriter, kSharedGroup, 02660, false, true},
+      {"another user's file the group may write", false, kOwner, kSharedGroup, 0664, false, false},
+      {"writer's own file of a group it is not in", false, kWriter, kOtherGroup, 0646, false, false},
+      {"hard-linked file of the writer", false, kWriter, kWriterGroup, 0644, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "t");
+    fs::create_directory(dir / "t");
+    ASSERT_EQ(::chmod((dir / "t").c_str(), 0777), 0);
+    const std::string target = (dir / "t" / "rfconfig.h").string();
+    std::ofstream(target) << "old header";
+    ASSERT_EQ(::chown(target.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+    const std::string other = (dir / "t" / "other-name.h").string();
+    if (c.hardLink) fs::create_hard_link(target, other);
+    const Identity before = IdentityOf(target);
+
+    ASSERT_EQ(WriteAs(c.superuser, target, "new header"), 0);
+    const Identity after = IdentityOf(target);
+    EXPECT_EQ(Content(target), "new header");
+    if (c.hardLink) {
+      EXPECT_EQ(Content(other), "new header");
+    }
+    EXPECT_EQ(after.uid, c.uid);
+    EXPECT_EQ(after.gid, c.gid);
+    EXPECT_EQ(after.mode, c.mode);
+    EXPECT_EQ(after.links, before.links);
+    EXPECT_EQ(after.inode != before.inode, c.replaced);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "t"), fs::directory_iterator()), c.hardLink ? 2 : 1);
+  }
+}
+
+TEST_F(HeaderFiles, AFailedWriteInPlacePutsTheOldContentBackByteForByte) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files of other users and groups need the superuser to make them";
+  ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+  // Bytes of every kind.
+  std::string old = "old header\r\n";
+  for (int i = 0; i < 300; ++i) old += static_cast<char>(i);
+  const std::string target = Put("rfconfig.h", old);
+  ASSERT_EQ(::chown(target.c_str(), kOwner, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);  // the superuser writes it as anyone may
+  fs::create_hard_link(target, dir / "other-name.h");
+  const Identity before = IdentityOf(target);
+  // The disk fills up after 4 KB (a file size limit stands in for it), in
+  // the middle of the new text, for the superuser and for another user.
+  for (const bool superuser : {true, false}) {
+    EXPECT_EQ(WriteAs(superuser, target, std::string(100000, 'x'), 4096), 2) << superuser;
+    EXPECT_EQ(Content(target), old);
+    EXPECT_EQ(Content((dir / "other-name.h").string()), old);
+    const Identity after = IdentityOf(target);
+    EXPECT_EQ(after.inode, before.inode);
+    EXPECT_EQ(after.uid, kOwner);
+    EXPECT_EQ(after.gid, kSharedGroup);
+    EXPECT_EQ(after.mode, mode_t{0666});
+    EXPECT_EQ(Names(), (std::set<std::string>{"other-name.h", "rfconfig.h"}));
+  }
+  // Another user's file the writer may write but not read cannot be kept,
+  // so it is not written.
+  ASSERT_EQ(::chmod(target.c_str(), 0620), 0);
+  EXPECT_EQ(WriteAs(false, target, "new"), 1);
+  EXPECT_EQ(Content(target), old);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <elf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -235,6 +236,65 @@ TEST(SharedLibrary, RefusesALibraryCutShortOrForAnotherMachineBeforeLoadingIt) {
   EXPECT_NE(whole.FindEntry("TestEntry"), nullptr);
   whole.Unload();
   fs::remove_all(fs::temp_directory_path() / ("kv-cut-" + std::to_string(::getpid())));
+}
+
+TEST(SharedLibrary, OnlyARegularFileIsOpenedAndNothingWaitsOnIt) {
+  // A pipe without a writer would block an ordinary open for ever; a folder
+  // or a device is no library either. Each is refused as a missing file is,
+  // directly and through a link.
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("kv-special-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / "fifo.so").c_str(), 0600), 0);
+  fs::create_directory(folder / "folder.so");
+  for (const char* target : {"fifo.so", "folder.so", "/dev/null", "/dev/zero"}) {
+    fs::create_symlink(target, folder / ("link-" + fs::path(target).filename().string()));
+  }
+  for (const char* name : {"fifo.so", "folder.so", "link-fifo.so", "link-folder.so", "link-null", "link-zero",
+                           "missing.so"}) {
+    SharedLibrary lib;
+    EXPECT_FALSE(lib.Load(folder, name)) << name;
+    EXPECT_FALSE(lib.IsLoaded()) << name;
+    EXPECT_NE(lib.Error().find("cannot open the library"), std::string::npos) << lib.Error();
+  }
+  EXPECT_FALSE(SharedLibrary().LoadPath("/dev/null"));
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo.so"));
+  fs::remove_all(folder);
+}
+
+TEST(SharedLibrary, LoadsTheFileThatWasCheckedNotOneSwappedInSince) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("kv-swap-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path path = folder / "KV431.so";
+  fs::copy_file(fs::path(KV_TEST_LIBRARY_DIR) / "kv_test_entry.so", path);
+  const LibraryFile checked = LibraryFile::Open(path);
+  ASSERT_TRUE(checked.IsChecked()) << checked.Error();
+  // Another library takes the name between the check and the load.
+  fs::copy_file(fs::path(KV_TEST_LIBRARY_DIR) / "kv_test_dialog_entry.so", folder / "other.so");
+  fs::rename(folder / "other.so", path);
+  SharedLibrary lib;
+  ASSERT_TRUE(lib.Load(checked)) << lib.Error();
+  EXPECT_NE(lib.FindEntry("TestEntry"), nullptr);
+  EXPECT_EQ(lib.FindEntry("ShowDlg_Test"), nullptr);
+  // Its folder is still found from its code, though the loader knows it by
+  // its descriptor.
+  EXPECT_EQ(ModuleDirectory(lib.Find("TestEntry")), fs::canonical(folder));
+  fs::remove_all(folder);
+}
+
+TEST(SharedLibrary, EachLibraryIsItsOwnThoughTheDescriptorNumberComesAgain) {
+  // The first library stays loaded after its descriptor is closed; the next
+  // file opened gets the same number, and must not be taken for the first.
+  SharedLibrary first;
+  ASSERT_TRUE(first.Load(KV_TEST_LIBRARY_DIR, "kv_test_entry.so")) << first.Error();
+  SharedLibrary second;
+  ASSERT_TRUE(second.Load(KV_TEST_LIBRARY_DIR, "kv_test_dialog_entry.so")) << second.Error();
+  EXPECT_NE(second.FindEntry("ShowDlg_Test"), nullptr) << second.Error();
+  EXPECT_EQ(second.FindEntry("TestEntry"), nullptr);
+  SharedLibrary again;
+  ASSERT_TRUE(again.Load(KV_TEST_LIBRARY_DIR, "kv_test_entry.so")) << again.Error();
+  EXPECT_EQ(again.Find("TestEntry"), first.Find("TestEntry"));  // the same library, counted twice
 }
 
 TEST(SharedLibrary, FoldersBesideTheProgram) {
