@@ -190,7 +190,7 @@ constexpr gid_t kSharedGroup = 4322;  // the writer's second group
 constexpr uid_t kOwner = 4321;        // another user
 constexpr gid_t kOtherGroup = 4323;   // a group the writer is not in
 
-int Answer(const S_FileResult& result) {
+int Answer(const kv::files::S_FileResult& result) {
   if (result.ok) return 0;
   if (result.message == "Open the file failed!") return 1;
   return result.message == "Write the file failed!" ? 2 : 3;
@@ -209,7 +209,7 @@ int WriteAs(bool superuser, const std::string& path, const std::string& bytes, r
         std::_Exit(5);
       }
     }
-    std::_Exit(Answer(WriteHeaderFile(path, bytes)));
+    std::_Exit(Answer(kv::files::WriteHeaderFile(path, bytes)));
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
