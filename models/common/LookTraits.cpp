@@ -98,6 +98,24 @@ void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId) {
   direct.picture = {912, 323, 400, 0, 380, 320, 0};
 }
 
+void RightHandColumn(ui::ModelLook& look, int top, int comHeight, int operationHeight) {
+  const int operation = top + comHeight - 1;
+  Append(look.mainTemplateEdits, {
+                                     MoveControl(mid::kComGroup, 492, top, 82, comHeight),
+                                     MoveControl(mid::kPort, 506, top + 21, 62, 12),
+                                     MoveControl(mid::kConnect, 506, top + 46),
+                                     MoveControl(mid::kOperationGroup, 492, operation, 82, operationHeight),
+                                     MoveControl(mid::kWorkingMode, 506, operation + 11, 62, 12),
+                                     MoveControl(mid::kCrc, 508, operation + 35, 60, 8),
+                                     MoveControl(mid::kSet, 507, operation + 64),
+                                     MoveControl(mid::kDownload, 506, operation + 64),
+                                     MoveControl(mid::kBurnOtp, 507, operation + 64),
+                                     MoveControl(mid::kSendOnce, 506, operation + 107),
+                                     MoveControl(mid::kRead, 509, operation + 150),
+                                     MoveControl(mid::kReadOtp, 508, operation + 152),
+                                 });
+}
+
 void DirectPictureInFrame(ui::ModelLook& look, int x, int y, int cx, int cy, int left) {
   DirectLook& direct = look.pages.direct;
   direct.templateEdits.push_back(AddControl(

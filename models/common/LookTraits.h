@@ -28,6 +28,13 @@ void MainDialogWithoutGpio(ui::ModelLook& look, int channelStepX, int channelSte
 // carries `sleepLabelId`.
 void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId);
 
+// The COM group (port, Connect) above the operation group (working mode, CRC,
+// the operation buttons) in one column at the right edge of the dialog, the
+// COM group's top at `top`, the two groups `comHeight` and `operationHeight`
+// tall (dialog units). The groups share a line; buttons of different working
+// modes share places.
+void RightHandColumn(ui::ModelLook& look, int top, int comHeight, int operationHeight);
+
 // The Direct panel draws its picture into frame 1225 (x, y, cx, cy in dialog
 // units), from left W*left/996; the frame only marks the place.
 void DirectPictureInFrame(ui::ModelLook& look, int x, int y, int cx, int cy, int left);

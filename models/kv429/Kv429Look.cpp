@@ -6,7 +6,10 @@
 namespace kv::models {
 
 // The OOK-only settings of the KV433 dialog (no modulation list, no
-// deviation edit) in the Direct-only window, a few units off its rows.
+// deviation edit) in the Direct-only window, a few units off its rows. The
+// Direct panel stands under the LBD, LED and GPIO groups; the COM group and
+// the operation buttons stand in a column on its right, below the GPIO group
+// and no lower than the panel.
 const ui::ModelLook& Kv429Look() {
   static const ui::ModelLook look = [] {
     namespace id = logic::id;
@@ -23,8 +26,10 @@ const ui::ModelLook& Kv429Look() {
         MoveControl(id::kTxPowerLabel, 135, 49),
         MoveControl(id::kTxPowerUnit, 190, 62),
         MoveControl(id::kTabHostPlace, 8, 245, 479, 190),
+        MoveControl(id::kDirectPlace, 6, 208, 482, 224),
     };
     l.mainTemplateEdits.insert(l.mainTemplateEdits.end(), edits.begin(), edits.end());
+    RightHandColumn(l, 150, 65, 218);
     for (logic::pages::DirectPictureLook& picture : l.pages.direct.pictures) {
       picture.width = 473;
       picture.height = 359;

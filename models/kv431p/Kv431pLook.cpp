@@ -1,5 +1,6 @@
 #include "models/Looks.h"
 #include "models/common/DirectOnlyLook.h"
+#include "models/common/LookTraits.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/logic/direct/DirectIds.h"
 
@@ -26,24 +27,10 @@ const ui::ModelLook& Kv431pLook() {
         id::kPower2Unit,      id::kPower3,           id::kPower3Label,     id::kPower3Unit,
         id::kChannelStep,     id::kChannelStepLabel, id::kChannelStepUnit,
     };
-    // The COM group, the working mode with the CRC and the operation buttons
-    // one above the other on the right, beside the Direct panel. Buttons of
-    // different working modes share places.
+    RightHandColumn(l, 95, 88, 239);
     const std::vector<TemplateEdit> edits = {
         MoveControl(id::kDirect, 21, 121),
         MoveControl(id::kPacket, 21, 133),
-        MoveControl(id::kComGroup, 492, 95, 82, 88),
-        MoveControl(id::kPort, 506, 116, 62, 12),
-        MoveControl(id::kConnect, 506, 141),
-        MoveControl(id::kOperationGroup, 492, 182, 82, 239),
-        MoveControl(id::kWorkingMode, 506, 193, 62, 12),
-        MoveControl(id::kCrc, 508, 217, 60, 8),
-        MoveControl(id::kSet, 507, 246),
-        MoveControl(id::kDownload, 506, 246),
-        MoveControl(id::kBurnOtp, 507, 246),
-        MoveControl(id::kSendOnce, 506, 289),
-        MoveControl(id::kRead, 509, 332),
-        MoveControl(id::kReadOtp, 508, 334),
         MoveControl(id::kDirectPlace, 6, 153, 482, 224),
         MoveControl(id::kTabHostPlace, 8, 190),
     };

@@ -81,6 +81,16 @@ TEST_P(DirectOnlyTool, OpensWithTheOneDirectPanelAndNothingOfPacketMode) {
   EXPECT_EQ(Panel().IsShown(did::kDirectMode), !hides);
   EXPECT_TRUE(Panel().IsShown(did::kTimeToSleep));
 
+  if (Profile().name == "KV429") {
+    // The panel over its frame under the GPIO group; the COM and operation
+    // groups in the column on its right, clear of the GPIO group.
+    EXPECT_EQ(panel->geometry(), dlg->DluRect(6, 208, 482, 224));
+    for (int group : {logic::id::kComGroup, logic::id::kOperationGroup}) {
+      EXPECT_FALSE(dlg->ControlRect(group).intersects(dlg->ControlRect(logic::id::kGpioGroup))) << group;
+      EXPECT_FALSE(dlg->ControlRect(group).intersects(panel->geometry())) << group;
+    }
+  }
+
   const auto scroll = dlg->GetScrollInfo();
   EXPECT_EQ(scroll.max, ook ? 100 : 90);
   EXPECT_EQ(scroll.page, ook ? 10 : 7);
