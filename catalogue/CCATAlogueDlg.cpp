@@ -19,7 +19,7 @@ CCATAlogueDlg::CCATAlogueDlg(QWidget* parent, std::filesystem::path libraryFolde
     : Dialog(CatalogueTemplate(), parent), libraryFolder_(std::move(libraryFolder)) {
   setWindowIcon(CatalogueIcon());
   // A modal frame: the window keeps its size, with no sizing border and no
-  // maximise box.
+  // minimise or maximise box (its template asks for none).
   SetFitToScreen(true);
   On(id::kModelList, platform::Notify::DoubleClick, [this] { OnNMDblclkModelList(); });
   OnCommand(id::kNext, [this] { OnBnClickedNext(); });

@@ -6,6 +6,8 @@
 // only, never into a model library.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,6 +39,15 @@ struct ModelExpected {
     FrameState lbdAndLed, gpio, lower;  // the LBD and LED groups, GPIO Settings, the lower area
   } frames;
   std::vector<SettingPlace> basicSettings;
+  // The header a Direct-only model exports from its start state (tests/header):
+  // the image from 0x00 on (the rest 00), its register rows in order and the
+  // summary lines (key, value) before the CRC line. Empty for the other models.
+  struct DirectHeader {
+    std::vector<int> startImage;
+    std::vector<int> rows;
+    std::vector<std::pair<std::string, std::string>> summary;
+  };
+  std::optional<DirectHeader> directHeader = std::nullopt;
 };
 
 #define KV_DECLARE_EXPECTED(name, stem, entry, testOnly) const ModelExpected& stem##Expected();

@@ -51,6 +51,28 @@ inline std::string TransientFor(QWidget& w) {
   return id;
 }
 
+// What a window asks of any window manager (_MOTIF_WM_HINTS): the functions
+// it allows and the boxes it wants in its caption; 0 when it sets none.
+struct FrameHints {
+  static constexpr unsigned long kMinimize = 0x08, kMaximize = 0x10, kClose = 0x20;  // functions
+  static constexpr unsigned long kTitle = 0x08, kMenu = 0x10, kMinimizeBox = 0x20,
+                                 kMaximizeBox = 0x40;  // decorations
+  unsigned long functions = 0, decorations = 0;
+};
+inline FrameHints MotifHints(QWidget& w) {
+  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " _MOTIF_WM_HINTS");
+  FrameHints hints;
+  unsigned long flags = 0;
+  const auto equals = line.find('=');
+  if (equals == std::string::npos ||
+      std::sscanf(line.c_str() + equals + 1, " %lx, %lx, %lx", &flags, &hints.functions, &hints.decorations) != 3) {
+    return {};
+  }
+  if ((flags & 1) == 0) hints.functions = 0;
+  if ((flags & 2) == 0) hints.decorations = 0;
+  return hints;
+}
+
 // Moves the real pointer to a point of the screen.
 inline void MovePointer(const QPoint& global) {
   Shell("xdotool mousemove " + std::to_string(global.x()) + " " + std::to_string(global.y()));

@@ -255,6 +255,17 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   const std::string actions = Shell("xprop -id " + Hex(catalogue.winId()) + " _NET_WM_ALLOWED_ACTIONS");
   EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
   EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
+  EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+  // Caption, system menu and close box, no minimise or maximise box, as the
+  // window asks it of the window manager. (Openbox offers minimise to every
+  // framed window whatever it asks, so its allowed actions cannot show this.)
+  const FrameHints hints = MotifHints(catalogue);
+  EXPECT_EQ(hints.functions & (FrameHints::kMinimize | FrameHints::kMaximize), 0u) << std::hex << hints.functions;
+  EXPECT_NE(hints.functions & FrameHints::kClose, 0u) << std::hex << hints.functions;
+  EXPECT_EQ(hints.decorations & (FrameHints::kTitle | FrameHints::kMenu | FrameHints::kMinimizeBox |
+                                 FrameHints::kMaximizeBox),
+            FrameHints::kTitle | FrameHints::kMenu)
+      << std::hex << hints.decorations;
   const int last = catalogue.ControlAs<platform::ReportListControl>(catalogue::id::kModelList)->ItemCount() - 1;
   Keys("End");
   EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), last);

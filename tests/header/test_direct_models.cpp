@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "models/ModelExpected.h"
 #include "models/Profiles.h"
 #include "modeltool/core/Crc16.h"
 #include "modeltool/core/ModelContext.h"
@@ -38,70 +39,8 @@ std::string Key(const std::string& key, const std::string& value) {
   return testing::SummaryLine(key, value);
 }
 
-struct ModelCase {
-  const core::ModelProfile& (*profile)();
-  Bytes startImage;            // from 0x00 on; the rest 00
-  std::uint16_t defaultCrc;    // of the default image
-  std::uint16_t startCrc;      // of the start-state image
-  std::vector<int> rows;       // header rows, in order
-  std::string summary;         // the start state's summary lines without CRC
-};
-
-std::vector<int> RowsWithout(int last, std::vector<int> without) {
-  std::vector<int> rows;
-  for (int r = 0; r <= last; ++r) {
-    if (std::find(without.begin(), without.end(), r) == without.end()) rows.push_back(r);
-  }
-  return rows;
-}
-
-std::string MainLines(const std::string& name, const std::string& modulation,
-                      const std::string& dataRate, bool deviation, const std::string& paComp) {
-  std::string s = Key("Name", name) + Key("Frequency", "433.92MHz") +
-                  Key("XTAL Frequency", "26MHz") + Key("Modulation", modulation) +
-                  Key("Data Rate", dataRate + "Kbps");
-  if (deviation) s += Key("Deviation", "20.00KHz");
-  return s + Key("PA Ramp", "Enable ") + Key(paComp, "Disable ") +
-         Key("TRx Matching Network", "+13 dBm") + Key("TX Power", "+13 dBm");
-}
-
-std::string PinLines() {
-  return Key("LBD Volt", "2.0 V") + Key("LED Enable", "Disable") + Key("GPIO0", "NA") +
-         Key("GPIO1", "NA") + Key("Channel Step", "0.2MHz") + Key("Direct Mode", "Asynchronous ");
-}
-
-std::string SleepLines() {
-  return Key("Time to Sleep", "4 symbols") + Key("Way to Enter Sleep", "Ts low level ") +
-         Key("Edge for Wake-up", "Falling edge ");
-}
-
-const std::vector<ModelCase>& Cases() {
-  static const std::vector<ModelCase> cases = {
-      {&models::Kv427Profile,
-       {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00,
-        0x00, 0x04, 0x12, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x26, 0x03, 0x20, 0x50, 0x25, 0x01},
-       0x648A, 0x1457, RowsWithout(0x1D, {0x04}),
-       MainLines("KV427", "GFSK", "10.00", true, "PA Compensation") + PinLines() + SleepLines()},
-      {&models::Kv431pProfile,
-       {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x1F, 0x23, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00, 0x00,
-        0x04, 0x16, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x26, 0x03, 0x20, 0x40, 0x25, 0x01, 0x00, 0x70},
-       0x3EDE, 0xDED2,
-       {0x00, 0x01, 0x02, 0x03, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
-        0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D},
-       MainLines("KV431P", "GFSK", "10.00", true, "PA Compensation") + SleepLines()},
-      {&models::Kv429Profile,
-       {0x8E, 0x04, 0x7F, 0x24, 0x00, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x10, 0x00, 0x11, 0x11, 0x00, 0x00,
-        0x01, 0x12, 0x5B, 0x1C, 0x2C, 0x44, 0x81, 0x1F, 0x69, 0x00, 0x10, 0x90, 0x49, 0x06, 0x00, 0x40,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80},
-       // This tool's own CRCs (none published for this chip), pinned.
-       0x78A3, 0xDC4B, RowsWithout(0x1D, {0x04, 0x18, 0x19}),
-       MainLines("KV429", "OOK", "1.00", false, "PA Comp") + PinLines() + SleepLines()},
-  };
-  return cases;
-}
-
-// Every built model without packet pages; the start-state test needs its case
-// in Cases() and fails for a model without one.
+// Every built model without packet pages; the start-state test needs its
+// header in the model's expected values and fails for a model without one.
 std::vector<std::string> DirectOnlyModels() {
   std::vector<std::string> direct;
   for (const core::ModelProfile* p : models::AllProfiles()) {
@@ -112,12 +51,7 @@ std::vector<std::string> DirectOnlyModels() {
 
 class DirectModels : public ::testing::TestWithParam<std::string> {
  protected:
-  const ModelCase* Case() const {
-    for (const ModelCase& c : Cases()) {
-      if (c.profile().name == GetParam()) return &c;
-    }
-    return nullptr;
-  }
+  const models::ModelExpected& Expected() const { return *models::FindExpected(GetParam()); }
   const core::ModelProfile& Profile() const { return *models::FindProfile(GetParam()); }
 };
 
@@ -168,9 +102,10 @@ std::vector<int> RowsOf(const std::string& text) {
 
 TEST_P(DirectModels, DefaultAndStartImagesCrcsAndTheStartStateHeader) {
   const core::ModelProfile& p = Profile();
-  ASSERT_NE(Case(), nullptr) << p.name << " has no case in Cases()";
-  const ModelCase& c = *Case();
-  EXPECT_EQ(Crc(p.defaultImage), c.defaultCrc);
+  const models::ModelExpected& expected = Expected();
+  ASSERT_TRUE(expected.directHeader.has_value()) << p.name << " has no Direct-only header in its expected values";
+  const models::ModelExpected::DirectHeader& c = *expected.directHeader;
+  EXPECT_EQ(Crc(p.defaultImage), expected.defaultCrc);
 
   core::ModelContext context(p);
   const core::S_RadioSettings start = core::DefaultSettings(p);
@@ -178,10 +113,12 @@ TEST_P(DirectModels, DefaultAndStartImagesCrcsAndTheStartStateHeader) {
   const std::string text = Export(context, start);
   EXPECT_EQ(context.store().regs, ImageOf(c.startImage));
   const std::uint16_t crc = Crc(context.store().regs);
-  EXPECT_EQ(crc, c.startCrc);
+  EXPECT_EQ(crc, expected.startCrc);
 
+  std::string summary;
+  for (const auto& [key, value] : c.summary) summary += Key(key, value);
   std::string crcLine;
-  EXPECT_EQ(SummaryOf(text, &crcLine), c.summary);
+  EXPECT_EQ(SummaryOf(text, &crcLine), summary);
   char expectedCrc[16];
   std::snprintf(expectedCrc, sizeof expectedCrc, "0x%04X", crc);
   EXPECT_EQ(crcLine, Key("CRC Value", expectedCrc).substr(0, crcLine.size()));

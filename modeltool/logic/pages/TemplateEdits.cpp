@@ -4,22 +4,22 @@
 
 namespace kv::logic::pages {
 
-void ApplyTemplateEdits(platform::DialogTemplate& dialog, const std::vector<TemplateEdit>& edits) {
+void ApplyTemplateEdits(templates::DialogTemplate& dialog, const std::vector<TemplateEdit>& edits) {
   auto& controls = dialog.controls;
   for (const TemplateEdit& edit : edits) {
     using Kind = TemplateEdit::Kind;
     if (edit.kind == Kind::Remove) {
-      std::erase_if(controls, [&](const platform::ControlTemplate& c) { return c.id == edit.id; });
+      std::erase_if(controls, [&](const templates::ControlTemplate& c) { return c.id == edit.id; });
       continue;
     }
     if (edit.kind == Kind::Add) {
       controls.push_back(edit.control);
       continue;
     }
-    for (platform::ControlTemplate& c : controls) {
+    for (templates::ControlTemplate& c : controls) {
       if (c.id != edit.id) continue;
       switch (edit.kind) {
-        case Kind::Hide: c.styles |= platform::style::kHidden; break;
+        case Kind::Hide: c.styles |= templates::style::kHidden; break;
         case Kind::Move:
           c.x = edit.x;
           c.y = edit.y;

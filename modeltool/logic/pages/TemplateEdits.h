@@ -3,7 +3,7 @@
 // hidden, moved or relabelled by id, and controls added.
 #include <vector>
 
-#include "platform/DialogTemplate.h"
+#include "shared/templates/DialogTemplate.h"
 
 namespace kv::logic::pages {
 
@@ -14,7 +14,7 @@ struct TemplateEdit {
   int x = 0, y = 0, cx = 0, cy = 0;  // Move: new place; cx, cy 0 keep the size
   std::string text;                  // Relabel
   int newId = 0;                     // Renumber
-  platform::ControlTemplate control; // Add (appended)
+  templates::ControlTemplate control; // Add (appended)
 };
 
 inline TemplateEdit MakeEdit(TemplateEdit::Kind kind, int id) {
@@ -43,7 +43,7 @@ inline TemplateEdit RenumberControl(int id, int newId) {
   e.newId = newId;
   return e;
 }
-inline TemplateEdit AddControl(platform::ControlTemplate control) {
+inline TemplateEdit AddControl(templates::ControlTemplate control) {
   TemplateEdit e = MakeEdit(TemplateEdit::Kind::Add, control.id);
   e.control = std::move(control);
   return e;
@@ -51,6 +51,6 @@ inline TemplateEdit AddControl(platform::ControlTemplate control) {
 
 // Applies the edits in order; an edit naming an id the template lacks changes
 // nothing (every control with that id is edited).
-void ApplyTemplateEdits(platform::DialogTemplate& dialog, const std::vector<TemplateEdit>& edits);
+void ApplyTemplateEdits(templates::DialogTemplate& dialog, const std::vector<TemplateEdit>& edits);
 
 }  // namespace kv::logic::pages
