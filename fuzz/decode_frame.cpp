@@ -8,7 +8,6 @@
 #include "shared/frames/Frame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kv::protocol;
   const std::span<const std::uint8_t> bytes(data, size);
   kv::frames::S_ProtocolFrame response;
   kv::frames::DecodeFrame(bytes, response);
