@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <QTimerEvent>
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 #include "platform/ButtonControl.h"
@@ -596,17 +597,25 @@ void Dialog::ShowScrollBar(bool show) {
   });
 }
 
-void Dialog::ScrollAction(int action) {
+// The request a bar's action makes of its dialog; only the horizontal bar
+// passes its ends on (Top, Bottom).
+static std::optional<ScrollCode> RequestFor(int action, bool withEnds) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: OnVScroll(ScrollCode::LineDown, 0); break;
-    case QAbstractSlider::SliderSingleStepSub: OnVScroll(ScrollCode::LineUp, 0); break;
-    case QAbstractSlider::SliderPageStepAdd: OnVScroll(ScrollCode::PageDown, 0); break;
-    case QAbstractSlider::SliderPageStepSub: OnVScroll(ScrollCode::PageUp, 0); break;
-    case QAbstractSlider::SliderMove:
-      OnVScroll(ScrollCode::ThumbTrack, scrollBar_->sliderPosition());
-      break;
-    default: return;
+    case QAbstractSlider::SliderSingleStepAdd: return ScrollCode::LineDown;
+    case QAbstractSlider::SliderSingleStepSub: return ScrollCode::LineUp;
+    case QAbstractSlider::SliderPageStepAdd: return ScrollCode::PageDown;
+    case QAbstractSlider::SliderPageStepSub: return ScrollCode::PageUp;
+    case QAbstractSlider::SliderToMinimum: return withEnds ? std::optional(ScrollCode::Top) : std::nullopt;
+    case QAbstractSlider::SliderToMaximum: return withEnds ? std::optional(ScrollCode::Bottom) : std::nullopt;
+    case QAbstractSlider::SliderMove: return ScrollCode::ThumbTrack;
+    default: return std::nullopt;
   }
+}
+
+void Dialog::ScrollAction(int action) {
+  const std::optional<ScrollCode> code = RequestFor(action, false);
+  if (!code) return;
+  OnVScroll(*code, *code == ScrollCode::ThumbTrack ? scrollBar_->sliderPosition() : 0);
   // The dialog decides the position; the bar shows what it stored.
   scrollBar_->setSliderPosition(scroll_.pos);
 }
@@ -623,18 +632,9 @@ Dialog::ScrollInfo Dialog::GetHScrollInfo() const {
 void Dialog::SetHScrollPos(int pos) { SetBarPos(*hScrollBar_, hScroll_, pos); }
 
 void Dialog::HScrollAction(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: OnHScroll(ScrollCode::LineDown, 0); break;
-    case QAbstractSlider::SliderSingleStepSub: OnHScroll(ScrollCode::LineUp, 0); break;
-    case QAbstractSlider::SliderPageStepAdd: OnHScroll(ScrollCode::PageDown, 0); break;
-    case QAbstractSlider::SliderPageStepSub: OnHScroll(ScrollCode::PageUp, 0); break;
-    case QAbstractSlider::SliderToMinimum: OnHScroll(ScrollCode::Top, 0); break;
-    case QAbstractSlider::SliderToMaximum: OnHScroll(ScrollCode::Bottom, 0); break;
-    case QAbstractSlider::SliderMove:
-      OnHScroll(ScrollCode::ThumbTrack, hScrollBar_->sliderPosition());
-      break;
-    default: return;
-  }
+  const std::optional<ScrollCode> code = RequestFor(action, true);
+  if (!code) return;
+  OnHScroll(*code, *code == ScrollCode::ThumbTrack ? hScrollBar_->sliderPosition() : 0);
   hScrollBar_->setSliderPosition(hScroll_.pos);
 }
 
