@@ -1,7 +1,9 @@
 // The burn dialog through the test driver against the simulated KV610 board.
+#include <array>
 #include <thread>
 
 #include "BurnFixture.h"
+#include "kv610/link/BurnItems.h"
 #include "tools/boardsim/BoardSim.h"
 
 namespace kv::kv610::test {
@@ -208,6 +210,36 @@ TEST_F(BurnTest, BurnSendsTheItemsTheBoardStores) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"设置失败，请重试！", "接受数据失败，请确保已连接设备！"}));
   // What a write's reply carries never changes the typed frequency.
   EXPECT_EQ(dlg->Text(id::kFrequency), "1A3");
+}
+
+// A READ that went unanswered, whose reply comes only once the next BURN has
+// gone out, on a device that stays silent to the BURN: the READ's reply
+// (the same items, status 0, the words read) is no answer to the write.
+TEST_F(BurnTest, AReadsLateReplyNeverConfirmsABurn) {
+  Connect();
+  dlg->SetText(id::kFrequency, "1A3");
+  dlg->SetText(id::kXtal, "26");
+  AddFault(Kind::kSilence, {}, 3);
+  Press(id::kRead);
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{"接受数据失败，请确保已连接设备！"});
+  driver.ClearBoxes();
+  sim.ClearLog();
+
+  boardsim::Kv610Fault lateRead;
+  lateRead.kind = Kind::kEarlierReply;
+  std::array<std::uint8_t, kRequestBufferSize> read{};
+  lateRead.bytes.assign(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(
+                                                         kv::frames::EncodeFrame(ReadRequest(), read)));
+  sim.AddFault(lateRead);
+  AddFault(Kind::kSilence, {}, 2);
+  Press(id::kBurn);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"接受数据失败，请确保已连接设备！"});
+  EXPECT_EQ(sim.Requests().size(), 3u) << "the write goes out again after the stale reply";
+  const boardsim::Kv610Board board = sim.Board();
+  EXPECT_TRUE(board.frequencyWritten.empty());
+  EXPECT_FALSE(board.xtalWritten.has_value());
+  EXPECT_EQ(dlg->Text(id::kFrequency), "1A3");
+  EXPECT_EQ(dlg->Text(id::kXtal), "26");
 }
 
 TEST_F(BurnTest, CellEditorColumns) {
