@@ -47,10 +47,11 @@ kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_Protocol
   if (!port) return kv::frames::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 
-  // A reply that came too late for an earlier exchange on this line may
-  // still be on its way; it must not pass for this request's reply. A line
-  // connected since (another board, or the same one again) starts fresh.
-  if (unsettled_ && unsettledLine_.lock() == port && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
+  // A reply that came too late for an earlier exchange on this port may
+  // still be on its way, also when the port has been closed and opened again
+  // since; it must not pass for this request's reply. Another port has
+  // nothing of it on its line and starts fresh.
+  if (unsettled_ && port->Name() == unsettledPort_ && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
     return kv::frames::ExchangeResult::kPortLost;
   }
 
@@ -93,7 +94,7 @@ kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_Protocol
   // Each request sent but the one answered may still be answered.
   unsettled_ = sent > (result == kv::frames::ExchangeResult::kReply ? 1 : 0);
   unsettledSince_ = Clock::now();
-  unsettledLine_ = port;
+  unsettledPort_ = port->Name();
   return result;
 }
 

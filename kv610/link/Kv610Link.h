@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -31,8 +30,9 @@ struct LinkTimings {
   int attempts = 3;
   // After an exchange whose request may still be answered (it ended without
   // its reply, or was sent more than once), the line must stay silent this
-  // long before the next request on the same connection goes out: a late
-  // reply is discarded, not taken for the next one's.
+  // long before the next request on the same port goes out, also over a
+  // disconnect and a new connect: a late reply is discarded, not taken for
+  // the next one's.
   std::chrono::milliseconds quietBeforeSend{1000};
 };
 
@@ -50,7 +50,7 @@ class Kv610Link final : public serial::PortLink {
   LinkTimings Timings() const;
 
   // One exchange at a time (a second one waits for the first). When an
-  // earlier request on this same line may still be answered, the line must
+  // earlier request on this same port may still be answered, the line must
   // first fall quiet; then up to `attempts` times: discard the driver's
   // input (nothing that came before the request is its reply), write the
   // request, read once, scan. The last complete frame of a read that has the
@@ -74,12 +74,12 @@ class Kv610Link final : public serial::PortLink {
   LinkTimings timings_;
   std::mutex exchangeMutex_;
   // Guarded by exchangeMutex_: a request of the last exchange may still be
-  // answered, since unsettledSince_, on the line unsettledLine_ (the port
-  // as it was opened then: a connect opens a new one, so nothing of an
-  // earlier line carries over to it).
+  // answered, since unsettledSince_, on the port named unsettledPort_ (a
+  // reconnect to that port keeps the rest of the wait; another port's line
+  // has nothing of it).
   bool unsettled_ = false;
   std::chrono::steady_clock::time_point unsettledSince_{};
-  std::weak_ptr<serial::PortHandle> unsettledLine_;
+  std::string unsettledPort_;
 };
 
 // The ports the burn dialog offers (as the model tools list them); at most

@@ -242,6 +242,32 @@ TEST_F(BurnTest, AReadsLateReplyNeverConfirmsABurn) {
   EXPECT_EQ(dlg->Text(id::kXtal), "26");
 }
 
+// The previous probe on this port was answered late, and its second send is
+// answered later still, after the user has disconnected and connected the
+// same port again: that reply is the old probe's, not this board's.
+TEST_F(BurnTest, ReconnectToTheSamePortWaitsOutAnEarlierProbesLateReply) {
+  LinkTimings timings = FastLink();
+  timings.firstByteLimit = 400ms;
+  link.SetTimings(timings);
+  boardsim::Kv610Fault lateFirst;
+  lateFirst.kind = Kind::kLate;
+  lateFirst.delay = 600ms;  // inside the second send's read
+  sim.AddFault(lateFirst);
+  boardsim::Kv610Fault lateSecond = lateFirst;
+  lateSecond.delay = 270ms;  // after the reconnect, inside the quiet wait
+  sim.AddFault(lateSecond);
+  AddFault(Kind::kSilence, {}, 3);
+
+  Press(id::kConnect);
+  ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));  // Disconnect
+  ASSERT_EQ(dlg->Text(id::kConnect), "Connect");
+  Press(id::kConnect);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"请连接KV610发射器或者接收器"});
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_FALSE(link.IsConnected());
+}
+
 TEST_F(BurnTest, CellEditorColumns) {
   ASSERT_TRUE(driver.DoubleClickCell(*dlg, id::kRateList, 1, 1));
   ASSERT_TRUE(driver.Visible(*dlg, id::kCellEdit));
