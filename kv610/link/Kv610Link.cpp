@@ -51,7 +51,9 @@ kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_Protocol
   // still be on its way, also when the port has been closed and opened again
   // since; it must not pass for this request's reply. Another port has
   // nothing of it on its line and starts fresh.
-  if (unsettled_ && port->Name() == unsettledPort_ && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
+  const auto unsettled = unsettledSince_.find(port->Name());
+  if (unsettled != unsettledSince_.end() &&
+      WaitForQuiet(*port, timings, unsettled->second) == ReadResult::kPortLost) {
     return kv::frames::ExchangeResult::kPortLost;
   }
 
@@ -92,14 +94,17 @@ kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_Protocol
     }
   }
   // Each request sent but the one answered may still be answered.
-  unsettled_ = sent > (result == kv::frames::ExchangeResult::kReply ? 1 : 0);
-  unsettledSince_ = Clock::now();
-  unsettledPort_ = port->Name();
+  if (sent > (result == kv::frames::ExchangeResult::kReply ? 1 : 0)) {
+    unsettledSince_[port->Name()] = Clock::now();
+  } else {
+    unsettledSince_.erase(port->Name());
+  }
   return result;
 }
 
-Kv610Link::ReadResult Kv610Link::WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings) const {
-  Clock::time_point quietFrom = unsettledSince_;
+Kv610Link::ReadResult Kv610Link::WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings,
+                                              Clock::time_point unsettledSince) {
+  Clock::time_point quietFrom = unsettledSince;
   const Clock::time_point giveUp = Clock::now() + timings.quietBeforeSend + timings.firstByteLimit;
   std::array<std::uint8_t, kReadBufferSize> scratch{};
   for (;;) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <span>
 #include <string>
@@ -66,20 +67,20 @@ class Kv610Link final : public serial::PortLink {
   static ReadResult ReadBurst(const serial::PortHandle& port, std::span<std::uint8_t> buffer,
                               std::size_t& count, const LinkTimings& timings);
   // Discards input until none has come for quietBeforeSend, counted from
-  // the end of the unsettled exchange (or from the last byte seen). Gives up
-  // waiting on a line that never falls silent after firstByteLimit more.
-  ReadResult WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings) const;
+  // unsettledSince, the end of the unsettled exchange (or from the last byte
+  // seen). Gives up waiting on a line that never falls silent after
+  // firstByteLimit more.
+  static ReadResult WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings,
+                                 std::chrono::steady_clock::time_point unsettledSince);
 
   mutable std::mutex timingsMutex_;
   LinkTimings timings_;
   std::mutex exchangeMutex_;
-  // Guarded by exchangeMutex_: a request of the last exchange may still be
-  // answered, since unsettledSince_, on the port named unsettledPort_ (a
-  // reconnect to that port keeps the rest of the wait; another port's line
-  // has nothing of it).
-  bool unsettled_ = false;
-  std::chrono::steady_clock::time_point unsettledSince_{};
-  std::string unsettledPort_;
+  // Guarded by exchangeMutex_: by port name, since when a request of that
+  // port's last exchange may still be answered. Kept over a disconnect, so a
+  // reconnect to the port keeps the rest of the wait; another port's line has
+  // nothing of it.
+  std::map<std::string, std::chrono::steady_clock::time_point> unsettledSince_;
 };
 
 // The ports the burn dialog offers (as the model tools list them); at most

@@ -192,12 +192,14 @@ TEST_F(LinkTest, OnlyAnotherPortStartsWithoutTheQuietWait) {
     boardsim::Kv610Sim& board;
     bool disconnectFirst;
     std::chrono::milliseconds pause;  // between the unanswered exchange and the connect
+    bool otherBoardBetween;           // an answered exchange on the other board first
     bool waits;
   };
   const Case cases[] = {
-      {"another board", other, false, 0ms, false},
-      {"the same board again", sim, false, 0ms, true},
-      {"the same board after a disconnect, part of the wait later", sim, true, 1000ms, true},
+      {"another board", other, false, 0ms, false, false},
+      {"the same board again", sim, false, 0ms, false, true},
+      {"the same board after a disconnect, part of the wait later", sim, true, 1000ms, false, true},
+      {"the same board after an exchange on another one", sim, false, 0ms, true, true},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(link.ConnectPort(sim.PortPath()));
@@ -208,6 +210,11 @@ TEST_F(LinkTest, OnlyAnotherPortStartsWithoutTheQuietWait) {
 
     if (c.disconnectFirst) link.DisconnectPort();
     std::this_thread::sleep_for(c.pause);
+    if (c.otherBoardBetween) {
+      ASSERT_TRUE(link.ConnectPort(other.PortPath())) << c.name;
+      kv::frames::S_ProtocolFrame answered;
+      ASSERT_EQ(Exchange(ProbeRequest(), answered), Result::kReply) << c.name;
+    }
     ASSERT_TRUE(link.ConnectPort(c.board.PortPath())) << c.name;
     c.board.ClearLog();
     kv::frames::S_ProtocolFrame reply;
