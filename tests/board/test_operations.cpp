@@ -39,6 +39,14 @@ std::string CrcLabel(const std::array<std::uint8_t, 63>& image) {
 
 class OperationTest : public BoardTest {
  protected:
+  // The chip on the board holds values other than the sample image's.
+  boardsim::BoardModel ChipHoldsOtherValues() {
+    boardsim::BoardModel model = sim.Model();
+    for (std::size_t i = 0; i < 63; ++i) model.chip[i] = static_cast<std::uint8_t>(0xFF - i);
+    sim.SetModel(model);
+    return model;
+  }
+
   std::array<std::uint8_t, 63> image = SampleImage();
   TableView view{image};
 };
@@ -193,9 +201,7 @@ TEST_F(OperationTest, AReadReplyWithoutValuesIsSentAgain) {
 }
 
 TEST_F(OperationTest, ReadFillsTheTableAndShowsTheCrcOfWhatWasRead) {
-  boardsim::BoardModel model = sim.Model();
-  for (std::size_t i = 0; i < 63; ++i) model.chip[i] = static_cast<std::uint8_t>(0xFF - i);
-  sim.SetModel(model);
+  const boardsim::BoardModel model = ChipHoldsOtherValues();
   TableView empty;
   protocol::DoRead(ctx, empty);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "01 regs"}));
@@ -357,9 +363,7 @@ TEST_F(OperationTest, SurplusReplyIsNotJudgedAsTheNextReply) {
 // that lands on SET's register write ahead of the board's own answer, a
 // refusal: the values read do not answer a write, the refusal does.
 TEST_F(OperationTest, AReadReplyAheadOfAWritesRefusalIsNotItsAnswer) {
-  boardsim::BoardModel chip = sim.Model();
-  for (std::size_t i = 0; i < 63; ++i) chip.chip[i] = static_cast<std::uint8_t>(0xFF - i);
-  sim.SetModel(chip);
+  ChipHoldsOtherValues();
   TableView readInto;
   protocol::DoRead(ctx, readInto);
   ASSERT_TRUE(ui.boxes.empty());
