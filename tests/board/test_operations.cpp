@@ -39,6 +39,14 @@ std::string CrcLabel(const std::array<std::uint8_t, 63>& image) {
 
 class OperationTest : public BoardTest {
  protected:
+  // The chip on the board holds values other than the sample image's.
+  boardsim::BoardModel ChipHoldsOtherValues() {
+    boardsim::BoardModel model = sim.Model();
+    for (std::size_t i = 0; i < 63; ++i) model.chip[i] = static_cast<std::uint8_t>(0xFF - i);
+    sim.SetModel(model);
+    return model;
+  }
+
   std::array<std::uint8_t, 63> image = SampleImage();
   TableView view{image};
 };
@@ -193,9 +201,7 @@ TEST_F(OperationTest, AReadReplyWithoutValuesIsSentAgain) {
 }
 
 TEST_F(OperationTest, ReadFillsTheTableAndShowsTheCrcOfWhatWasRead) {
-  boardsim::BoardModel model = sim.Model();
-  for (std::size_t i = 0; i < 63; ++i) model.chip[i] = static_cast<std::uint8_t>(0xFF - i);
-  sim.SetModel(model);
+  const boardsim::BoardModel model = ChipHoldsOtherValues();
   TableView empty;
   protocol::DoRead(ctx, empty);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "01 regs"}));
@@ -351,6 +357,34 @@ TEST_F(OperationTest, SurplusReplyIsNotJudgedAsTheNextReply) {
   protocol::DoSet(ctx, view);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs"}));
   EXPECT_EQ(ui.Texts(), Strings{"Not connected to the burning chip! "});
+}
+
+// The reply of a READ (the same register items, status 0, the values read)
+// that lands on SET's register write ahead of the board's own answer, a
+// refusal: the values read do not answer a write, the refusal does.
+TEST_F(OperationTest, AReadReplyAheadOfAWritesRefusalIsNotItsAnswer) {
+  ChipHoldsOtherValues();
+  TableView readInto;
+  protocol::DoRead(ctx, readInto);
+  ASSERT_TRUE(ui.boxes.empty());
+  const Bytes readReply = sim.Log().back().reply;
+
+  boardsim::BoardConfig pulled;
+  pulled.chipPresent = false;
+  sim.SetModel(boardsim::BoardModel(pulled));
+  sim.ClearLog();
+  BoardFault staleFirst;
+  staleFirst.kind = BoardFault::Kind::kGarbage;
+  staleFirst.itemId = 0x1000;
+  staleFirst.bytes = readReply;
+  sim.AddFault(staleFirst);
+  const auto cells = view.cells;
+  protocol::DoSet(ctx, view);
+  EXPECT_EQ(ui.Texts(), Strings{"Not connected to the burning chip! "});
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs"}));
+  EXPECT_EQ(view.cells, cells) << "values of the read reached the table";
+  EXPECT_EQ(sim.Model().applies, 0);
+  EXPECT_EQ(store.opOk.load(), 0);
 }
 
 TEST_F(OperationTest, PortVanishingMidOperationEndsItWithOneMessage) {
