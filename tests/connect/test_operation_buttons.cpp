@@ -267,6 +267,43 @@ TEST_F(OperationButtonTest, RefusedDownloadOfAOneLineListLeavesTheBarBelow100) {
   EXPECT_EQ(dlg->packetPages()->pages[3]->Pos(logic::pages::id::kIdProgress), 99);
 }
 
+// Every download starts the page's bar at 0: one refused after a complete one
+// never shows the earlier 100, wherever the refusal comes.
+TEST_F(OperationButtonTest, ARefusedDownloadAfterACompleteOneLeavesTheBarBelow100) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("kv-connect-bar-ids-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(path, std::ios::binary) << "1A2B3C4D; first\r\n00000002; second\r\n";
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
+  context.store().idMode = core::IDMODE_CUSTOM;
+  context.store().idListPath = path.string();
+  const auto bar = [&] { return dlg->packetPages()->pages[3]->Pos(logic::pages::id::kIdProgress); };
+  struct Refusal {
+    const char* at;
+    std::uint16_t itemId;
+    core::IdMode mode;  // of the refused download
+  };
+  const Refusal refusals[] = {{"ID mode", 0x002E, core::IDMODE_CUSTOM},
+                              {"chunk", 0x0001, core::IDMODE_CUSTOM},
+                              {"download done", 0x0004, core::IDMODE_CUSTOM},
+                              {"ID mode of a download without a list", 0x002E, core::IDMODE_NO_CHANGE}};
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.at);
+    driver.ClearBoxes();
+    context.store().idMode = core::IDMODE_CUSTOM;
+    Press(logic::id::kDownload);
+    EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+    EXPECT_EQ(bar(), 100);
+
+    driver.ClearBoxes();
+    context.store().idMode = refusal.mode;
+    AddFault(boardsim::BoardFault::Kind::kStatus, refusal.itemId, 1);
+    Press(logic::id::kDownload);
+    EXPECT_EQ(BoxTexts(), Strings{"Fail! "});
+    EXPECT_LT(bar(), 100);
+  }
+  std::filesystem::remove(path);
+}
+
 TEST_F(OperationButtonTest, EachFailingStatusShowsItsMessageAndStops) {
   for (const int status : {1, 2, 3, 4, 6}) {
     sim.ClearLog();
