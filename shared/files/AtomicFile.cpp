@@ -173,12 +173,8 @@ AtomicWriteStatus WriteInPlace(const fs::path& target, const struct stat& old, s
   }
   if (static_cast<std::uintmax_t>(now.st_size) > maxKeptBytes) return AtomicWriteStatus::kOpenFailed;
   std::string kept;
-  try {
-    kept.reserve(static_cast<std::size_t>(now.st_size));
-    if (!ReadWhole(fd, maxKeptBytes, kept)) return AtomicWriteStatus::kOpenFailed;
-  } catch (const std::bad_alloc&) {
-    return AtomicWriteStatus::kWriteFailed;  // nothing written yet
-  }
+  kept.reserve(static_cast<std::size_t>(now.st_size));
+  if (!ReadWhole(fd, maxKeptBytes, kept)) return AtomicWriteStatus::kOpenFailed;
   if (WriteAllAt(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0) {
     return AtomicWriteStatus::kDone;
   }
@@ -246,7 +242,8 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
   try {
     return WriteChecked(path, bytes, maxKeptBytes);
   } catch (const std::bad_alloc&) {
-    // Only the names are made before a file is touched; nothing was written.
+    // Memory is taken only before a file is touched (the names, the old
+    // content kept): nothing was written.
     return AtomicWriteStatus::kWriteFailed;
   }
 }
