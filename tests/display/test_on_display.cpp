@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -128,6 +129,44 @@ TEST_F(DisplayTest, OneRealBoxPerRefusedEntry) {
   EXPECT_EQ(shown, std::vector<std::string>{"请输入一个整数。"});
   EXPECT_EQ(basic.Text(logic::pages::id::kGroupNumber), "1");
   EXPECT_EQ(basic.Text(logic::pages::id::kHoppingNumber), "4");
+}
+
+// A code refused on its way out of Code0 keeps its check and its message,
+// and the focus goes where the engineer sent it: on by Tab, back by
+// Shift+Tab, or to the control clicked.
+TEST_F(DisplayTest, LeavingARefusedCodeTakesTheFocusWhereItWasSent) {
+  namespace pg = logic::pages::id;
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  struct Way {
+    const char* name;
+    int target;
+    std::function<void()> leave;
+  };
+  const auto clickOn = [&](int id) {
+    QWidget* control = basic.Control(id);
+    MovePointer(control->mapToGlobal(control->rect().center()));
+    TestDriver::Pump(100);
+    Shell("xdotool click 1");
+  };
+  const Way ways[] = {
+      {"Tab", pg::kCode1, [] { Shell("xdotool key Tab"); }},
+      {"Shift+Tab", pg::kCodeLength, [] { Shell("xdotool key shift+Tab"); }},
+      {"a click", pg::kGroupNumber, [&] { clickOn(pg::kGroupNumber); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    basic.SetText(pg::kCode0, "1F");  // Code Length "4 ": at most 0F
+    basic.Control(pg::kCode0)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestDriver::WaitFor([&] { return basic.Control(pg::kCode0)->hasFocus(); }, 2000));
+    TestDriver::Pump(200);
+    const auto shown = RunWithRealBoxes(way.leave);
+    EXPECT_EQ(shown, std::vector<std::string>{"Code out of range!"});
+    EXPECT_EQ(basic.Text(pg::kCode0), "00");
+    EXPECT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == basic.Control(way.target); }, 2000))
+        << "the focus is on " << (QApplication::focusWidget() != nullptr
+                                      ? QApplication::focusWidget()->metaObject()->className()
+                                      : "nothing");
+  }
 }
 
 // The screen is lower than the dialog: the framed window fits it, keeps a
