@@ -7,9 +7,11 @@
 #include <QPoint>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace kv::display_test {
 
@@ -49,6 +51,25 @@ inline std::string TransientFor(QWidget& w) {
   std::string id = line.substr(hash + 2);
   while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
   return id;
+}
+
+// The windows the window manager stacks, from the lowest to the highest.
+inline std::vector<std::string> Stacking() {
+  const std::string line = Shell("xprop -root _NET_CLIENT_LIST_STACKING");
+  std::vector<std::string> ids;
+  for (std::size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2)) {
+    const std::size_t end = line.find_first_of(", \n", at);
+    ids.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+  }
+  return ids;
+}
+
+// Whether the window manager keeps `upper` above `lower`.
+inline bool StackedAbove(QWidget& upper, QWidget& lower) {
+  const std::vector<std::string> ids = Stacking();
+  const auto up = std::find(ids.begin(), ids.end(), Hex(upper.winId()));
+  const auto low = std::find(ids.begin(), ids.end(), Hex(lower.winId()));
+  return up != ids.end() && low != ids.end() && up > low;
 }
 
 // What a window asks of any window manager (_MOTIF_WM_HINTS): the functions

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -31,6 +32,7 @@
 #include "modeltool/ui/customburn/CustomBurnTemplate.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/TestDriver.h"
 #include "DisplaySupport.h"
@@ -283,6 +285,43 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
   EXPECT_EQ(TransientFor(burn), mainId);
   EXPECT_TRUE(dlg->frameGeometry().contains(burn.frameGeometry().center()));
   SaveScreen("custom-burn-over-main.png");
+  driver->CloseBox(burn);
+}
+
+// Upload stays on top of the tool; the file chooser it opens comes up above
+// it, with the keyboard, as the message boxes do.
+TEST_F(DisplayTest, TheFileChooserOfUploadOpensAboveIt) {
+  ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
+  customburn::CustomBurn& burn = *dlg->customBurn().dialog();
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isActiveWindow(); }, 3000));
+  TestDriver::Pump(300);
+  platform::SetFileDialogAnswerer(nullptr);
+  bool above = false;
+  bool keyboard = false;
+  int polls = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* chooser = qobject_cast<QFileDialog*>(w);
+      if (chooser == nullptr || !chooser->isVisible() || chooser->windowHandle() == nullptr ||
+          !chooser->windowHandle()->isExposed()) {
+        continue;
+      }
+      // Once the window manager has had its moment to stack it.
+      if (++polls < 8 && !(StackedAbove(*chooser, burn) && chooser->isActiveWindow())) continue;
+      above = StackedAbove(*chooser, burn);
+      keyboard = chooser->isActiveWindow();
+      SaveScreen("upload-file-chooser.png");
+      chooser->reject();
+    }
+  });
+  poll.start(100);
+  ASSERT_TRUE(driver->Click(burn, customburn::id::kUpload));
+  poll.stop();
+  EXPECT_GT(polls, 0) << "no file chooser";
+  EXPECT_TRUE(above) << "the chooser opened under the Upload window";
+  EXPECT_TRUE(keyboard) << "the chooser has not the keyboard";
+  EXPECT_EQ(burn.Text(customburn::id::kPath), "");
   driver->CloseBox(burn);
 }
 
