@@ -2,6 +2,8 @@
 // What the display tests ask the X server and the window manager: a window's
 // caption and owner as the window manager reads them, and pictures of the
 // screen. Only for the private display of scripts/with-x-display.sh.
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPoint>
@@ -92,6 +94,24 @@ inline FrameHints MotifHints(QWidget& w) {
   if ((flags & 1) == 0) hints.functions = 0;
   if ((flags & 2) == 0) hints.decorations = 0;
   return hints;
+}
+
+// A window fixed in size, as the window manager offers it: closed, but
+// neither resized nor maximised; the whole frame on the screen.
+inline ::testing::AssertionResult FixedInSize(QWidget& w) {
+  const std::string actions = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_ALLOWED_ACTIONS");
+  ::testing::AssertionResult result = ::testing::AssertionSuccess();
+  const auto fail = [&](const std::string& why) {
+    if (result) result = ::testing::AssertionFailure() << w.windowTitle().toStdString() << ":";
+    result << " " << why;
+  };
+  if (actions.find("_NET_WM_ACTION_MAXIMIZE") != std::string::npos) fail("may be maximised");
+  if (actions.find("_NET_WM_ACTION_RESIZE") != std::string::npos) fail("may be resized");
+  if (actions.find("_NET_WM_ACTION_CLOSE") == std::string::npos) fail("may not be closed");
+  if (w.minimumSize() != w.maximumSize()) fail("has a sizing border");
+  if (!w.screen()->availableGeometry().contains(w.frameGeometry())) fail("is not wholly on the screen");
+  if (!result) result << " (" << actions << ")";
+  return result;
 }
 
 // Moves the real pointer to a point of the screen.

@@ -26,12 +26,18 @@
 #include "catalogue/CCATAlogueDlg.h"
 #include "catalogue/CatalogueTemplate.h"
 #include "kv610/ui/CPelcorDlg.h"
+#include "kv610/ui/Kv610About.h"
 #include "kv610/ui/MainIds.h"
 #include "models/Looks.h"
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/logic/MainDialogIds.h"
+#include "modeltool/ui/AboutDlg.h"
 #include "modeltool/ui/ModelMainDialog.h"
+#include "modeltool/ui/connect/ConnectionController.h"
+#include "modeltool/ui/customburn/CustomBurn.h"
+#include "modeltool/ui/customburn/CustomBurnCommand.h"
+#include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportListControl.h"
@@ -124,11 +130,7 @@ TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
   const QRect frame = w.frameGeometry();
   EXPECT_TRUE(free.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                     << frame.height() << " off the screen";
-  EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "no sizing border";
-  const std::string actions = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_ALLOWED_ACTIONS");
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
-  EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+  EXPECT_TRUE(FixedInSize(w));
   SaveScreen(std::string("small-screen-") + GetParam().name + "-top.png");
 
   std::map<int, bool> reached;
@@ -303,10 +305,7 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == list; }, 2000));
 
   // A modal frame: the window manager offers neither resize nor maximise.
-  const std::string actions = Shell("xprop -id " + Hex(catalogue.winId()) + " _NET_WM_ALLOWED_ACTIONS");
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
-  EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+  EXPECT_TRUE(FixedInSize(catalogue));
   // Caption, system menu and close box, no minimise or maximise box, as the
   // window asks it of the window manager. (Openbox offers minimise to every
   // framed window whatever it asks, so its allowed actions cannot show this.)
@@ -538,6 +537,54 @@ TEST_F(SmallScreen, MessageBoxCaptionsReadWhole) {
     const int needed = QFontMetrics(title).horizontalAdvance(QString::fromStdString(caption)) + 100;
     EXPECT_GE(width, needed) << b.text << ": caption \"" << caption << "\" cut";
   }
+}
+
+// ---- the tools' smaller windows ----
+
+// The About boxes, Upload, the register view and the KV610 burn dialog are
+// fixed in size like the main windows: maximised they would show an empty
+// grey screen.
+TEST_F(SmallScreen, TheSmallerWindowsAreFixedInSize) {
+  TwoTools tools;
+  Up(tools.model);
+  ui::CAboutDlg modelAbout(&tools.model);
+  kv610::CAboutDlg kv610About(&tools.tool);
+  for (platform::Dialog* about :
+       {static_cast<platform::Dialog*>(&modelAbout), static_cast<platform::Dialog*>(&kv610About)}) {
+    about->Create();
+    Up(*about);
+    EXPECT_TRUE(FixedInSize(*about));
+    SaveScreen(std::string("small-screen-about-") + (about == &modelAbout ? "model" : "kv610") + ".png");
+    about->hide();
+  }
+
+  ASSERT_TRUE(driver->MenuCommand(tools.model, logic::id::kMenuCustomBurn));
+  ui::customburn::CustomBurn& upload = *tools.model.customBurn().dialog();
+  Up(upload);
+  EXPECT_TRUE(FixedInSize(upload));
+  SaveScreen("small-screen-upload.png");
+  driver->CloseBox(upload);
+
+  ASSERT_TRUE(driver->Key(tools.model, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+  ui::CPermission& view = *tools.model.connection().currentView();
+  Up(view);
+  EXPECT_TRUE(FixedInSize(view));
+  SaveScreen("small-screen-register-view.png");
+  view.hide();
+
+  Up(tools.tool);
+  driver->SendCommand(tools.tool, kv610::id::kCmdBurn);
+  platform::Dialog* burn = nullptr;
+  ASSERT_TRUE(TestDriver::WaitFor([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<platform::Dialog*>(w);
+      if (d != nullptr && d->isVisible() && d->windowTitle() == "KV610 BURN") burn = d;
+    }
+    return burn != nullptr;
+  }, 3000));
+  Up(*burn);
+  EXPECT_TRUE(FixedInSize(*burn));
+  driver->CloseBox(*burn);
 }
 
 // ---- the KV610 burn dialog ----
