@@ -4,11 +4,13 @@
 // screen. Only for the private display of scripts/with-x-display.sh.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPoint>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +55,20 @@ inline std::string TransientFor(QWidget& w) {
   std::string id = line.substr(hash + 2);
   while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
   return id;
+}
+
+// The top-level windows of kind T that are shown on the screen now.
+template <class T>
+std::vector<T*> ExposedWindows() {
+  std::vector<T*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<T*>(w);
+    if (window != nullptr && window->isVisible() && window->windowHandle() != nullptr &&
+        window->windowHandle()->isExposed()) {
+      shown.push_back(window);
+    }
+  }
+  return shown;
 }
 
 // The windows the window manager stacks, from the lowest to the highest.

@@ -301,12 +301,7 @@ TEST_F(DisplayTest, TheFileChooserOfUploadOpensAboveIt) {
   int polls = 0;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* chooser = qobject_cast<QFileDialog*>(w);
-      if (chooser == nullptr || !chooser->isVisible() || chooser->windowHandle() == nullptr ||
-          !chooser->windowHandle()->isExposed()) {
-        continue;
-      }
+    for (QFileDialog* chooser : ExposedWindows<QFileDialog>()) {
       // Once the window manager has had its moment to stack it.
       if (++polls < 8 && !(StackedAbove(*chooser, burn) && chooser->isActiveWindow())) continue;
       above = StackedAbove(*chooser, burn);
@@ -373,12 +368,7 @@ TEST_F(DisplayTest, ABoxOverTheDisabledMainDialogTakesTheKeyboard) {
     bool forced = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box == nullptr || !box->isVisible() || box->windowHandle() == nullptr ||
-            !box->windowHandle()->isExposed()) {
-          continue;
-        }
+      for (QMessageBox* box : ExposedWindows<QMessageBox>()) {
         ++polls;
         if (polls == 2 && round == 0) SaveScreen("box-over-disabled-main.png");
         if (polls == 2) Shell("xdotool key Return");

@@ -28,6 +28,14 @@ class HeaderWindowsTest : public ::testing::Test {
     driver.AnswerFile(path);
     ASSERT_TRUE(driver.MenuCommand(*t.dlg, logic::id::kMenuExport));
   }
+  // A new tool with settings entered by `enter`, exported to a new file.
+  std::string ExportedFrom(void (*enter)(platform::TestDriver&, Tool&), const std::string& name) {
+    const std::string path = NewPath(name);
+    Tool t;
+    enter(driver, t);
+    Export(t, path);
+    return path;
+  }
   void Import(Tool& t, const std::string& path) {
     driver.AnswerFile(path);
     ASSERT_TRUE(driver.MenuCommand(*t.dlg, logic::id::kMenuImport));
@@ -138,12 +146,7 @@ TEST_F(HeaderWindowsTest, ExportFailuresAreReportedAndCancelWritesNothing) {
 TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {
   for (const WindowCase& c : kCases) {
     SCOPED_TRACE(c.golden);
-    const std::string exported = NewPath(std::string("a-") + c.golden);
-    {
-      Tool a;
-      c.enter(driver, a);
-      Export(a, exported);
-    }
+    const std::string exported = ExportedFrom(c.enter, std::string("a-") + c.golden);
     Tool b;
     // The ID step settings live outside the header; the other tool shares them.
     if (c.enter == EnterPacketOfflineMatrix) EnterOfflineStep(driver, b);
@@ -173,12 +176,7 @@ TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {
 TEST_F(HeaderWindowsTest, AfterAnImportTheKeyboardIsOnAControl) {
   for (const WindowCase& c : kCases) {
     SCOPED_TRACE(c.golden);
-    const std::string exported = NewPath(std::string("focus-") + c.golden);
-    {
-      Tool a;
-      c.enter(driver, a);
-      Export(a, exported);
-    }
+    const std::string exported = ExportedFrom(c.enter, std::string("focus-") + c.golden);
     Tool b;
     b.dlg->activateWindow();
     ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return b.dlg->isActiveWindow(); }));
