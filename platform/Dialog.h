@@ -152,6 +152,12 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void Show(int id, bool show);
   bool IsShown(int id) const;  // the control's own state (the dialog may be hidden)
   void SetFocusTo(int id);
+  // Gives the keyboard to a control of this dialog that shows it, as a
+  // dialog given the focus passes it on: the control that has it now or had
+  // it last, when it still can take it, else the next in the Tab order that
+  // can (shown, enabled, taking the focus; controls of its pages and panels
+  // included). A window that is not active gets it when it becomes active.
+  void FocusControl();
 
   // Edits: typing limit in characters (0 = none); text set by code is kept whole.
   void SetLimitText(int id, int maxChars);

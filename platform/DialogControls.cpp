@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,6 +93,28 @@ bool Dialog::IsShown(int id) const {
 void Dialog::SetFocusTo(int id) {
   OnUi([&] {
     if (QWidget* w = Control(id)) w->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void Dialog::FocusControl() {
+  OnUi([&] {
+    const auto takes = [this](QWidget* w) {
+      return w != nullptr && w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+             (w->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    if (takes(QApplication::focusWidget())) return;
+    QWidget* from = focusWidget() != nullptr && isAncestorOf(focusWidget()) ? focusWidget() : this;
+    if (takes(from)) {
+      from->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    // On along the Tab order; the chain is a ring through this window.
+    for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from; w = w->nextInFocusChain()) {
+      if (takes(w)) {
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+    }
   });
 }
 

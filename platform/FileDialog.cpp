@@ -5,6 +5,7 @@
 
 #include "platform/ModalLoop.h"
 #include "platform/UiThread.h"
+#include "platform/WindowFocus.h"
 
 namespace kv::platform {
 
@@ -26,6 +27,7 @@ std::optional<std::string> ShowReal(const FileDialogRequest& request) {
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   if (!request.defaultName.empty()) dialog.selectFile(QString::fromStdString(request.defaultName));
   dialog.setWindowModality(Qt::ApplicationModal);
+  if (AnyWindowStaysOnTop()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   bool finished = false;
   std::function<void()> wake;
   QObject::connect(&dialog, &QDialog::finished, &dialog, [&] {

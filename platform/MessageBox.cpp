@@ -58,16 +58,6 @@ void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
                 grid->columnCount());
 }
 
-// A window of the tool that stays above the others (Custom Burn, the register
-// view) would cover a box owned by a window below it, and the window system
-// would leave it the keyboard: the box then stays on top too.
-bool AnyWindowStaysOnTop() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
-    return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  });
-}
-
 int ShowReal(const MessageBoxRecord& rec) {
   InstallWindowFocus();  // the box takes the keyboard as it shows
   QMessageBox box(ToQt(rec.icon), Q(rec.caption), Q(rec.text), QMessageBox::NoButton, rec.owner.data());

@@ -138,6 +138,13 @@ class WindowFocus : public QObject {
 
 }  // namespace
 
+bool AnyWindowStaysOnTop() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+    return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
 void InstallWindowFocus() {
   static QPointer<WindowFocus> focus;
   if (focus != nullptr || qApp == nullptr) return;

@@ -12,4 +12,10 @@ namespace kv::platform {
 // Installs both once (needs the application object).
 void InstallWindowFocus();
 
+// Whether a shown window of the tool stays above the others (Custom Burn,
+// the register view). It would cover a box or file chooser opened over a
+// window below it, and the window system would leave it the keyboard: a box
+// or chooser then stays on top too.
+bool AnyWindowStaysOnTop();
+
 }  // namespace kv::platform

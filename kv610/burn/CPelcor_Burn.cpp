@@ -102,6 +102,8 @@ CPelcor_Burn::CPelcor_Burn(Kv610Link& link, QWidget* mainDialog)
   // Owned by the main window: kept above it and centred over it at its first
   // showing, yet not disabled with it (it is no child of it).
   if (mainDialog_) SetOwnerWindow(mainDialog_->window());
+  // Fixed in size (no sizing border, no maximise box) and wholly on the screen.
+  SetFitToScreen(true);
   OnCommand(id::kConnect, [this] { OnBnClickedConnect(); });
   OnCommand(id::kRead, [this] { OnBnClickedRead(); });
   OnCommand(id::kBurn, [this] { OnBnClickedBurn(); });

@@ -26,6 +26,8 @@ void DrawIcon(QPainter& p, int size) {
 QIcon Kv610Icon() { return platform::DrawnIcon(DrawIcon); }
 
 CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(AboutTemplate(), owner) {
+  // Fixed in size (no sizing border, no maximise box) and wholly on the screen.
+  SetFitToScreen(true);
   OnCommand(1, [this] { EndDialog(platform::kIdOk); });
 }
 

@@ -8,7 +8,10 @@
 
 namespace kv::ui {
 
-CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(AboutTemplate(), owner) {}
+CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(AboutTemplate(), owner) {
+  // Fixed in size (no sizing border, no maximise box) and wholly on the screen.
+  SetFitToScreen(true);
+}
 
 void CAboutDlg::OnInitDialog() {
   setWindowIcon(ToolIcon());

@@ -4,6 +4,8 @@
 // fixed waits, driven through the test driver.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -46,6 +48,24 @@ inline serial::LinkTimings FastLink() {
 }
 
 using kv::test::Summary;
+
+// Whether the keyboard is on a control of `window` that shows it: shown,
+// enabled, and not a window, page or panel itself.
+inline ::testing::AssertionResult KeyboardOnAControlOf(QWidget& window) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr) return ::testing::AssertionFailure() << "the keyboard is nowhere";
+  const std::string name = focused->metaObject()->className();
+  if (focused == &window || !window.isAncestorOf(focused)) {
+    return ::testing::AssertionFailure() << "the keyboard is on " << name << " outside the window's controls";
+  }
+  if (qobject_cast<platform::Dialog*>(focused) != nullptr) {
+    return ::testing::AssertionFailure() << "the keyboard is on a page or panel, which shows nothing";
+  }
+  if (!focused->isVisible() || !focused->isEnabled()) {
+    return ::testing::AssertionFailure() << "the keyboard is on a hidden or disabled " << name;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 class ConnectTest : public ::testing::Test {
  protected:

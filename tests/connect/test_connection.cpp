@@ -35,6 +35,19 @@ TEST_F(ConnectTest, ConnectProbesTheBoardAndEnablesTheOperations) {
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
+// Connect and an operation button lock the button pressed: the keyboard
+// goes on to a control that shows it, not to the dialog.
+TEST_F(ConnectTest, AfterConnectAndAnOperationTheKeyboardIsOnAControl) {
+  dlg->activateWindow();
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->isActiveWindow(); }));
+  dlg->Control(logic::id::kConnect)->setFocus(Qt::MouseFocusReason);
+  Connect();
+  EXPECT_TRUE(KeyboardOnAControlOf(*dlg)) << "after Connect";
+  dlg->Control(logic::id::kSet)->setFocus(Qt::MouseFocusReason);
+  Press(logic::id::kSet);
+  EXPECT_TRUE(KeyboardOnAControlOf(*dlg)) << "after SET";
+}
+
 TEST_F(ConnectTest, ConnectWithoutASelectedPortAsksForOne) {
   dlg->SetCurSel(logic::id::kPort, -1);
   ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));

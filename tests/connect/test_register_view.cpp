@@ -96,6 +96,15 @@ TEST_F(RegisterViewTest, OpensInPlaceOfTheMainDialogWithTheRegisterTable) {
 
 // All 13 rows and 10 columns of the table are in view without scrolling,
 // and the in-place editor covers a whole cell.
+TEST_F(RegisterViewTest, OpensWithTheKeyboardOnAControl) {
+  dlg->activateWindow();
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->isActiveWindow(); }));
+  CPermission& view = Open();
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return view.isActiveWindow(); }));
+  platform::TestDriver::Pump();
+  EXPECT_TRUE(KeyboardOnAControlOf(view));
+}
+
 TEST_F(RegisterViewTest, WholeTableInViewWithoutScrolling) {
   CPermission& view = Open();
   auto* table = view.ControlAs<platform::ReportListControl>(permission_id::kTable);

@@ -2,14 +2,20 @@
 // What the display tests ask the X server and the window manager: a window's
 // caption and owner as the window manager reads them, and pictures of the
 // screen. Only for the private display of scripts/with-x-display.sh.
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPoint>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace kv::display_test {
 
@@ -51,6 +57,39 @@ inline std::string TransientFor(QWidget& w) {
   return id;
 }
 
+// The top-level windows of kind T that are shown on the screen now.
+template <class T>
+std::vector<T*> ExposedWindows() {
+  std::vector<T*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<T*>(w);
+    if (window != nullptr && window->isVisible() && window->windowHandle() != nullptr &&
+        window->windowHandle()->isExposed()) {
+      shown.push_back(window);
+    }
+  }
+  return shown;
+}
+
+// The windows the window manager stacks, from the lowest to the highest.
+inline std::vector<std::string> Stacking() {
+  const std::string line = Shell("xprop -root _NET_CLIENT_LIST_STACKING");
+  std::vector<std::string> ids;
+  for (std::size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2)) {
+    const std::size_t end = line.find_first_of(", \n", at);
+    ids.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+  }
+  return ids;
+}
+
+// Whether the window manager keeps `upper` above `lower`.
+inline bool StackedAbove(QWidget& upper, QWidget& lower) {
+  const std::vector<std::string> ids = Stacking();
+  const auto up = std::find(ids.begin(), ids.end(), Hex(upper.winId()));
+  const auto low = std::find(ids.begin(), ids.end(), Hex(lower.winId()));
+  return up != ids.end() && low != ids.end() && up > low;
+}
+
 // What a window asks of any window manager (_MOTIF_WM_HINTS): the functions
 // it allows and the boxes it wants in its caption; 0 when it sets none.
 struct FrameHints {
@@ -71,6 +110,24 @@ inline FrameHints MotifHints(QWidget& w) {
   if ((flags & 1) == 0) hints.functions = 0;
   if ((flags & 2) == 0) hints.decorations = 0;
   return hints;
+}
+
+// A window fixed in size, as the window manager offers it: closed, but
+// neither resized nor maximised; the whole frame on the screen.
+inline ::testing::AssertionResult FixedInSize(QWidget& w) {
+  const std::string actions = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_ALLOWED_ACTIONS");
+  ::testing::AssertionResult result = ::testing::AssertionSuccess();
+  const auto fail = [&](const std::string& why) {
+    if (result) result = ::testing::AssertionFailure() << w.windowTitle().toStdString() << ":";
+    result << " " << why;
+  };
+  if (actions.find("_NET_WM_ACTION_MAXIMIZE") != std::string::npos) fail("may be maximised");
+  if (actions.find("_NET_WM_ACTION_RESIZE") != std::string::npos) fail("may be resized");
+  if (actions.find("_NET_WM_ACTION_CLOSE") == std::string::npos) fail("may not be closed");
+  if (w.minimumSize() != w.maximumSize()) fail("has a sizing border");
+  if (!w.screen()->availableGeometry().contains(w.frameGeometry())) fail("is not wholly on the screen");
+  if (!result) result << " (" << actions << ")";
+  return result;
 }
 
 // Moves the real pointer to a point of the screen.

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "modeltool/ui/customburn/CustomBurnTemplate.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/TestDriver.h"
 #include "DisplaySupport.h"
@@ -128,6 +131,44 @@ TEST_F(DisplayTest, OneRealBoxPerRefusedEntry) {
   EXPECT_EQ(shown, std::vector<std::string>{"请输入一个整数。"});
   EXPECT_EQ(basic.Text(logic::pages::id::kGroupNumber), "1");
   EXPECT_EQ(basic.Text(logic::pages::id::kHoppingNumber), "4");
+}
+
+// A code refused on its way out of Code0 keeps its check and its message,
+// and the focus goes where the engineer sent it: on by Tab, back by
+// Shift+Tab, or to the control clicked.
+TEST_F(DisplayTest, LeavingARefusedCodeTakesTheFocusWhereItWasSent) {
+  namespace pg = logic::pages::id;
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  struct Way {
+    const char* name;
+    int target;
+    std::function<void()> leave;
+  };
+  const auto clickOn = [&](int id) {
+    QWidget* control = basic.Control(id);
+    MovePointer(control->mapToGlobal(control->rect().center()));
+    TestDriver::Pump(100);
+    Shell("xdotool click 1");
+  };
+  const Way ways[] = {
+      {"Tab", pg::kCode1, [] { Shell("xdotool key Tab"); }},
+      {"Shift+Tab", pg::kCodeLength, [] { Shell("xdotool key shift+Tab"); }},
+      {"a click", pg::kGroupNumber, [&] { clickOn(pg::kGroupNumber); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    basic.SetText(pg::kCode0, "1F");  // Code Length "4 ": at most 0F
+    basic.Control(pg::kCode0)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestDriver::WaitFor([&] { return basic.Control(pg::kCode0)->hasFocus(); }, 2000));
+    TestDriver::Pump(200);
+    const auto shown = RunWithRealBoxes(way.leave);
+    EXPECT_EQ(shown, std::vector<std::string>{"Code out of range!"});
+    EXPECT_EQ(basic.Text(pg::kCode0), "00");
+    EXPECT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == basic.Control(way.target); }, 2000))
+        << "the focus is on " << (QApplication::focusWidget() != nullptr
+                                      ? QApplication::focusWidget()->metaObject()->className()
+                                      : "nothing");
+  }
 }
 
 // The screen is lower than the dialog: the framed window fits it, keeps a
@@ -247,6 +288,38 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
   driver->CloseBox(burn);
 }
 
+// Upload stays on top of the tool; the file chooser it opens comes up above
+// it, with the keyboard, as the message boxes do.
+TEST_F(DisplayTest, TheFileChooserOfUploadOpensAboveIt) {
+  ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
+  customburn::CustomBurn& burn = *dlg->customBurn().dialog();
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isActiveWindow(); }, 3000));
+  TestDriver::Pump(300);
+  platform::SetFileDialogAnswerer(nullptr);
+  bool above = false;
+  bool keyboard = false;
+  int polls = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QFileDialog* chooser : ExposedWindows<QFileDialog>()) {
+      // Once the window manager has had its moment to stack it.
+      if (++polls < 8 && !(StackedAbove(*chooser, burn) && chooser->isActiveWindow())) continue;
+      above = StackedAbove(*chooser, burn);
+      keyboard = chooser->isActiveWindow();
+      SaveScreen("upload-file-chooser.png");
+      chooser->reject();
+    }
+  });
+  poll.start(100);
+  ASSERT_TRUE(driver->Click(burn, customburn::id::kUpload));
+  poll.stop();
+  EXPECT_GT(polls, 0) << "no file chooser";
+  EXPECT_TRUE(above) << "the chooser opened under the Upload window";
+  EXPECT_TRUE(keyboard) << "the chooser has not the keyboard";
+  EXPECT_EQ(burn.Text(customburn::id::kPath), "");
+  driver->CloseBox(burn);
+}
+
 // Upload opened from the menu by keys alone takes the keyboard as it shows:
 // what is typed at once lands in its path field, every time.
 TEST_F(DisplayTest, UploadOpenedByKeysTakesTheKeyboardEveryTime) {
@@ -295,12 +368,7 @@ TEST_F(DisplayTest, ABoxOverTheDisabledMainDialogTakesTheKeyboard) {
     bool forced = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box == nullptr || !box->isVisible() || box->windowHandle() == nullptr ||
-            !box->windowHandle()->isExposed()) {
-          continue;
-        }
+      for (QMessageBox* box : ExposedWindows<QMessageBox>()) {
         ++polls;
         if (polls == 2 && round == 0) SaveScreen("box-over-disabled-main.png");
         if (polls == 2) Shell("xdotool key Return");

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,12 +26,18 @@
 #include "catalogue/CCATAlogueDlg.h"
 #include "catalogue/CatalogueTemplate.h"
 #include "kv610/ui/CPelcorDlg.h"
+#include "kv610/ui/Kv610About.h"
 #include "kv610/ui/MainIds.h"
 #include "models/Looks.h"
 #include "models/Profiles.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/logic/MainDialogIds.h"
+#include "modeltool/ui/AboutDlg.h"
 #include "modeltool/ui/ModelMainDialog.h"
+#include "modeltool/ui/connect/ConnectionController.h"
+#include "modeltool/ui/customburn/CustomBurn.h"
+#include "modeltool/ui/customburn/CustomBurnCommand.h"
+#include "modeltool/ui/permission/CPermission.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportListControl.h"
@@ -123,11 +130,7 @@ TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
   const QRect frame = w.frameGeometry();
   EXPECT_TRUE(free.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                     << frame.height() << " off the screen";
-  EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "no sizing border";
-  const std::string actions = Shell("xprop -id " + Hex(w.winId()) + " _NET_WM_ALLOWED_ACTIONS");
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
-  EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+  EXPECT_TRUE(FixedInSize(w));
   SaveScreen(std::string("small-screen-") + GetParam().name + "-top.png");
 
   std::map<int, bool> reached;
@@ -173,9 +176,96 @@ TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
   for (const auto& [id, seen] : reached) EXPECT_TRUE(seen) << "control " << id << " out of reach";
 }
 
-// Tab from the first control to the last, and Shift+Tab back: the window
-// scrolls with the focus, so every focused control lies wholly in view.
-TEST_P(ToolWindow, TheFocusedControlIsAlwaysInView) {
+// Every control of the window the keyboard can reach now: shown, enabled and
+// taking the focus by Tab, in the window itself or in a page or panel inside it.
+std::vector<QWidget*> FocusTargets(QWidget& window) {
+  std::vector<QWidget*> targets;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() == &window && w->isVisibleTo(&window) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus) != 0 && w->focusProxy() == nullptr) {
+      targets.push_back(w);
+    }
+  }
+  return targets;
+}
+
+std::string Describe(QWidget* w, QWidget& window) {
+  if (w == nullptr) return "nothing";
+  const QPoint at = w->mapTo(&window, QPoint(0, 0));
+  std::string text = w->property("text").toString().toStdString();
+  if (auto* list = qobject_cast<QComboBox*>(w)) text = list->currentText().toStdString();
+  return std::string(w->metaObject()->className()) + " \"" + text + "\" at " + std::to_string(at.x()) + "," +
+         std::to_string(at.y());
+}
+
+// Tab, or Shift+Tab, from the first control until the focus comes back to
+// it: every control of the window the keyboard can reach is reached once per
+// round, each wholly in view (the window scrolls with the focus), and the
+// two rounds pass the controls in opposite orders.
+void TabRounds(platform::Dialog& w, const std::string& name) {
+  const std::vector<QWidget*> targets = FocusTargets(w);
+  ASSERT_GT(targets.size(), 10u);
+  QWidget* first = nullptr;
+  for (const auto& c : w.Template().controls) {
+    QWidget* control = w.Control(c.id);
+    if (std::find(targets.begin(), targets.end(), control) != targets.end()) {
+      first = control;
+      break;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  const auto round = [&](const char* key) {
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == first; }, 2000));
+    TestDriver::Pump(100);
+    std::vector<QWidget*> visited{first};
+    std::vector<std::string> unseen;
+    for (std::size_t step = 0; step < 2 * targets.size() + 10; ++step) {
+      QWidget* before = QApplication::focusWidget();
+      Shell(std::string("xdotool key ") + key);
+      TestDriver::WaitFor([&] { return QApplication::focusWidget() != before; }, 1500);
+      TestDriver::Pump(20);
+      QWidget* now = QApplication::focusWidget();
+      if (now == nullptr || now->window() != &w) {
+        ADD_FAILURE() << key << " step " << step << " took the focus to " << Describe(now, w) << " after "
+                      << Describe(before, w);
+        break;
+      }
+      if (now == first) break;
+      if (std::find(targets.begin(), targets.end(), now) == targets.end()) {
+        ADD_FAILURE() << key << " step " << step << " put the focus on " << Describe(now, w)
+                      << ", which shows no focus, after " << Describe(before, w);
+        SaveScreen("focus-lost-" + name + ".png");
+      }
+      if (std::find(visited.begin(), visited.end(), now) != visited.end()) {
+        ADD_FAILURE() << key << " step " << step << " came back to " << Describe(now, w) << " after "
+                      << Describe(before, w) << " before the round was done";
+        break;
+      }
+      visited.push_back(now);
+      const QRect at(now->mapTo(w.Client(), QPoint(0, 0)), now->size());
+      if (!w.Client()->rect().contains(at)) {
+        unseen.push_back(Describe(now, w));
+        if (unseen.size() == 1) SaveScreen("focus-out-of-view-" + name + ".png");
+      }
+    }
+    for (QWidget* target : targets) {
+      if (std::find(visited.begin(), visited.end(), target) == visited.end()) {
+        ADD_FAILURE() << key << " never reached " << Describe(target, w);
+      }
+    }
+    for (const std::string& control : unseen) ADD_FAILURE() << key << " put the focus out of view: " << control;
+    return visited;
+  };
+  const std::vector<QWidget*> forward = round("Tab");
+  SaveScreen("focus-followed-" + name + ".png");
+  std::vector<QWidget*> backward = round("shift+Tab");
+  ASSERT_FALSE(backward.empty());
+  std::reverse(backward.begin() + 1, backward.end());
+  EXPECT_TRUE(forward == backward) << "Shift+Tab does not go back the way Tab came";
+}
+
+TEST_P(ToolWindow, TabReachesEveryControlOncePerRoundInView) {
   platform::Dialog& w = *window;
   if (GetParam().profile != nullptr) {
     // The operation buttons as a board that answered leaves them.
@@ -184,50 +274,13 @@ TEST_P(ToolWindow, TheFocusedControlIsAlwaysInView) {
       w.Enable(id, true);
     }
   }
-  QWidget* first = nullptr;
-  for (const auto& c : w.Template().controls) {
-    QWidget* control = w.Control(c.id);
-    if (control != nullptr && control->isVisibleTo(&w) && control->isEnabled() &&
-        (control->focusPolicy() & Qt::TabFocus) != 0) {
-      first = control;
-      break;
-    }
+  TabRounds(w, GetParam().name);
+  // A tool with both modes: the same in Direct mode.
+  if (GetParam().profile != nullptr && w.IsShown(logic::id::kDirect) && w.IsShown(logic::id::kPacket)) {
+    ASSERT_TRUE(driver->Click(w, logic::id::kDirect));
+    TestDriver::Pump(300);
+    TabRounds(w, std::string(GetParam().name) + "-direct");
   }
-  ASSERT_NE(first, nullptr);
-  first->setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == first; }, 2000));
-
-  const auto walk = [&](const char* key) {
-    std::vector<std::string> unseen;
-    std::vector<QWidget*> visited{first};
-    for (int step = 0; step < 300; ++step) {
-      QWidget* before = QApplication::focusWidget();
-      Shell(std::string("xdotool key ") + key);
-      TestDriver::WaitFor([&] { return QApplication::focusWidget() != before; }, 1500);
-      TestDriver::Pump(20);
-      QWidget* now = QApplication::focusWidget();
-      ASSERT_NE(now, nullptr) << key << " step " << step;
-      ASSERT_EQ(now->window(), &w) << key << " step " << step << " left the window";
-      if (now == first) break;
-      const QRect shown = w.Client()->rect();
-      const QRect at(now->mapTo(w.Client(), QPoint(0, 0)), now->size());
-      if (!shown.contains(at)) {
-        unseen.push_back(std::string(now->metaObject()->className()) + " \"" + now->property("text").toString().toStdString() +
-                         "\" at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " " +
-                         std::to_string(at.width()) + "x" + std::to_string(at.height()));
-        if (unseen.size() == 1) SaveScreen(std::string("focus-out-of-view-") + GetParam().name + ".png");
-      }
-      if (std::find(visited.begin(), visited.end(), now) != visited.end()) break;
-      visited.push_back(now);
-    }
-    EXPECT_GT(visited.size(), 10u) << key;
-    for (const std::string& control : unseen) ADD_FAILURE() << key << " put the focus out of view: " << control;
-  };
-  walk("Tab");
-  SaveScreen(std::string("focus-followed-") + GetParam().name + ".png");
-  first->setFocus(Qt::TabFocusReason);
-  TestDriver::Pump(100);
-  walk("shift+Tab");
 }
 
 std::string ToolName(const ::testing::TestParamInfo<Tool>& info) { return info.param.name; }
@@ -252,10 +305,7 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == list; }, 2000));
 
   // A modal frame: the window manager offers neither resize nor maximise.
-  const std::string actions = Shell("xprop -id " + Hex(catalogue.winId()) + " _NET_WM_ALLOWED_ACTIONS");
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
-  EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
-  EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+  EXPECT_TRUE(FixedInSize(catalogue));
   // Caption, system menu and close box, no minimise or maximise box, as the
   // window asks it of the window manager. (Openbox offers minimise to every
   // framed window whatever it asks, so its allowed actions cannot show this.)
@@ -487,6 +537,54 @@ TEST_F(SmallScreen, MessageBoxCaptionsReadWhole) {
     const int needed = QFontMetrics(title).horizontalAdvance(QString::fromStdString(caption)) + 100;
     EXPECT_GE(width, needed) << b.text << ": caption \"" << caption << "\" cut";
   }
+}
+
+// ---- the tools' smaller windows ----
+
+// The About boxes, Upload, the register view and the KV610 burn dialog are
+// fixed in size like the main windows: maximised they would show an empty
+// grey screen.
+TEST_F(SmallScreen, TheSmallerWindowsAreFixedInSize) {
+  TwoTools tools;
+  Up(tools.model);
+  ui::CAboutDlg modelAbout(&tools.model);
+  kv610::CAboutDlg kv610About(&tools.tool);
+  for (platform::Dialog* about :
+       {static_cast<platform::Dialog*>(&modelAbout), static_cast<platform::Dialog*>(&kv610About)}) {
+    about->Create();
+    Up(*about);
+    EXPECT_TRUE(FixedInSize(*about));
+    SaveScreen(std::string("small-screen-about-") + (about == &modelAbout ? "model" : "kv610") + ".png");
+    about->hide();
+  }
+
+  ASSERT_TRUE(driver->MenuCommand(tools.model, logic::id::kMenuCustomBurn));
+  ui::customburn::CustomBurn& upload = *tools.model.customBurn().dialog();
+  Up(upload);
+  EXPECT_TRUE(FixedInSize(upload));
+  SaveScreen("small-screen-upload.png");
+  driver->CloseBox(upload);
+
+  ASSERT_TRUE(driver->Key(tools.model, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+  ui::CPermission& view = *tools.model.connection().currentView();
+  Up(view);
+  EXPECT_TRUE(FixedInSize(view));
+  SaveScreen("small-screen-register-view.png");
+  view.hide();
+
+  Up(tools.tool);
+  driver->SendCommand(tools.tool, kv610::id::kCmdBurn);
+  platform::Dialog* burn = nullptr;
+  ASSERT_TRUE(TestDriver::WaitFor([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<platform::Dialog*>(w);
+      if (d != nullptr && d->isVisible() && d->windowTitle() == "KV610 BURN") burn = d;
+    }
+    return burn != nullptr;
+  }, 3000));
+  Up(*burn);
+  EXPECT_TRUE(FixedInSize(*burn));
+  driver->CloseBox(*burn);
 }
 
 // ---- the KV610 burn dialog ----

@@ -3,6 +3,8 @@
 // imports that are refused.
 #include <sys/stat.h>
 
+#include <QApplication>
+
 #include "HeaderUiFixture.h"
 #include "modeltool/core/Crc16.h"
 #include "shared/files/HeaderFile.h"
@@ -26,6 +28,14 @@ class HeaderWindowsTest : public ::testing::Test {
   void Export(Tool& t, const std::string& path) {
     driver.AnswerFile(path);
     ASSERT_TRUE(driver.MenuCommand(*t.dlg, logic::id::kMenuExport));
+  }
+  // A new tool with settings entered by `enter`, exported to a new file.
+  std::string ExportedFrom(void (*enter)(platform::TestDriver&, Tool&), const std::string& name) {
+    const std::string path = NewPath(name);
+    Tool t;
+    enter(driver, t);
+    Export(t, path);
+    return path;
   }
   void Import(Tool& t, const std::string& path) {
     driver.AnswerFile(path);
@@ -156,12 +166,7 @@ TEST_F(HeaderWindowsTest, RunningOutOfMemoryDuringAnExportIsAMessage) {
 TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {
   for (const WindowCase& c : kCases) {
     SCOPED_TRACE(c.golden);
-    const std::string exported = NewPath(std::string("a-") + c.golden);
-    {
-      Tool a;
-      c.enter(driver, a);
-      Export(a, exported);
-    }
+    const std::string exported = ExportedFrom(c.enter, std::string("a-") + c.golden);
     Tool b;
     // The ID step settings live outside the header; the other tool shares them.
     if (c.enter == EnterPacketOfflineMatrix) EnterOfflineStep(driver, b);
@@ -184,6 +189,29 @@ TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {
   const platform::FileDialogRequest& open = driver.FileDialogs()[1];
   EXPECT_EQ(open.mode, platform::FileDialogMode::Open);
   EXPECT_EQ(open.filter, header::kHeaderOpenFilter);
+}
+
+// After an import the keyboard is on a control of the window that shows it,
+// also when the page it was on was made anew, never on a window or a page.
+TEST_F(HeaderWindowsTest, AfterAnImportTheKeyboardIsOnAControl) {
+  for (const WindowCase& c : kCases) {
+    SCOPED_TRACE(c.golden);
+    const std::string exported = ExportedFrom(c.enter, std::string("focus-") + c.golden);
+    Tool b;
+    b.dlg->activateWindow();
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return b.dlg->isActiveWindow(); }));
+    QWidget* code1 = b.Page(0).Control(pid::kCode1);
+    code1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return code1->hasFocus(); }));
+    Import(b, exported);
+    platform::TestDriver::Pump();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(qobject_cast<platform::Dialog*>(focused), nullptr)
+        << "the keyboard is on a window: " << focused->metaObject()->className();
+    EXPECT_TRUE(b.dlg->isAncestorOf(focused));
+    EXPECT_TRUE(focused->isVisible() && focused->isEnabled());
+  }
 }
 
 TEST_F(HeaderWindowsTest, RefusedImportsChangeNothing) {

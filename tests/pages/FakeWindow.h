@@ -81,7 +81,6 @@ class FakeWindow : public logic::pages::WindowControls {
   std::pair<int, int> ClientSize() const override { return clientSize; }
   logic::pages::PixelRect ControlRect(int id) const override { return rects.count(id) ? rects.at(id) : logic::pages::PixelRect{}; }
   void Redraw() override { ++redraws; }
-  void FocusSelf() override {}
   void ShowMessage(const logic::pages::PageMessage& message) override { messages.push_back(message); }
   std::optional<std::string> ChooseOpenFile(const std::string& filter) override {
     fileFilters.push_back(filter);

@@ -3,6 +3,7 @@
 // control keeps its place in the tab order.
 #include <QApplication>
 #include <QScrollBar>
+#include <functional>
 
 #include "Fixture.h"
 #include "platform/EditControl.h"
@@ -98,6 +99,60 @@ TEST_F(PlatformTest, AReplacedControlKeepsItsPlaceInTheTabOrder) {
   dlg.ReplaceControl(kEdit, replacement);
   EXPECT_EQ(replacement->nextInFocusChain(), next);
   EXPECT_EQ(dlg.Control(kLabel)->nextInFocusChain(), replacement);
+}
+
+// A dialog given the keyboard passes it to a control that shows it: the one
+// that has it, else the one that had it last when it still can, else the
+// next in the Tab order that can, a page's controls included.
+TEST_F(PlatformTest, FocusControlPutsTheKeyboardOnAControl) {
+  Dialog dlg(SampleTemplate());
+  dlg.Create();
+  Dialog page(SampleTemplate(true), dlg.Client());
+  page.Create();
+  page.PlaceAt(dlg.DluRect(210, 5, 80, 60));
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg.isActiveWindow(); }));
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    QWidget* expected;
+  };
+  const Case cases[] = {
+      {"on a control: it stays", [&] { dlg.Control(kCombo)->setFocus(); }, dlg.Control(kCombo)},
+      {"on the dialog: the first that takes it", [&] { dlg.setFocus(); }, dlg.Control(kEdit)},
+      {"on the dialog, the first disabled: the next",
+       [&] {
+         dlg.Enable(kEdit, false);
+         dlg.setFocus();
+       },
+       dlg.Control(kEdit2)},
+      {"on a page: the page's first", [&] { page.setFocus(); }, page.Control(kEdit)},
+      {"on a page, its controls hidden: on past the page",
+       [&] {
+         for (int id : {kEdit, kEdit2, kCombo, kRadioA, kRadioB, kRadioC, kRadioD, kButton, kList, kTab}) {
+           page.Show(id, false);
+         }
+         page.setFocus();
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    TestDriver::Pump();
+    dlg.FocusControl();
+    TestDriver::Pump();
+    QWidget* focused = QApplication::focusWidget();
+    if (c.expected != nullptr) {
+      EXPECT_EQ(focused, c.expected);
+    } else {
+      ASSERT_NE(focused, nullptr);
+      EXPECT_EQ(qobject_cast<Dialog*>(focused), nullptr);
+      EXPECT_FALSE(page.isAncestorOf(focused));
+      EXPECT_TRUE(dlg.isAncestorOf(focused));
+    }
+  }
 }
 
 }  // namespace

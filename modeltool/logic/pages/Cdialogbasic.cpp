@@ -185,7 +185,8 @@ void Cdialogbasic::CheckCode(int fieldId) {
   ReadFields();
   CheckCodeRange(page_, fieldId, lengthIndex, text);
   WriteFields();
-  page_.FocusSelf();
+  // The focus stays where the engineer sent it (Tab, Shift+Tab, a click):
+  // taking it to the page would leave it on nothing that shows it.
 }
 
 void Cdialogbasic::OnEnKillfocusCode0() { CheckCode(id::kCode0); }

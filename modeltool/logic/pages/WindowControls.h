@@ -59,8 +59,6 @@ class WindowControls {
   virtual PixelRect ControlRect(int id) const = 0;
   // Repaints the whole window now.
   virtual void Redraw() = 0;
-  // Gives the keyboard focus to the window itself.
-  virtual void FocusSelf() = 0;
 
   virtual void ShowMessage(const PageMessage& message) = 0;
   // File-open dialog with a filter in the "Name(*.h)|*.h|...||" form; no

@@ -103,7 +103,7 @@ void ConnectionController::OnBnClickedConnect() {
   const core::ModelProfile* profile = &session_.context.profile();
   serial::CSerialLink* linkPtr = &link;
   workers_.Start([self, linkPtr, profile] { ProbeThreadProc(self, *linkPtr, *profile); });
-  main_.setFocus();
+  main_.FocusControl();
 }
 
 void ConnectionController::Disconnect() {
@@ -208,7 +208,7 @@ void ConnectionController::OnOperationButton(int button) {
     if (platform::ShowMessageBox(question) != platform::kIdYes) return;
   }
   StartWorker(*row);
-  main_.setFocus();
+  main_.FocusControl();
 }
 
 void ConnectionController::OpenRegisterView() {
@@ -219,7 +219,7 @@ void ConnectionController::OpenRegisterView() {
   ReplaceView(std::move(view));
   shown->show();
   main_.hide();
-  shown->setFocus();
+  shown->FocusControl();
 }
 
 void ConnectionController::ReplaceView(std::unique_ptr<CPermission> view) {

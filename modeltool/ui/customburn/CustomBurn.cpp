@@ -26,6 +26,8 @@ CustomBurn::CustomBurn(platform::Dialog& mainDialog, const core::ModelProfile& p
   // stays above it instead.
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   SetOwnerWindow(&mainDialog);
+  // Fixed in size (no sizing border, no maximise box) and wholly on the screen.
+  SetFitToScreen(true);
   OnCommand(id::kUpload, [this] { OnBnClickedUpload(); });
   OnCommand(id::kBurn, [this] { OnBnClickedBurn(); });
 }

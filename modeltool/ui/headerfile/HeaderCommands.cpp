@@ -111,6 +111,8 @@ void HeaderCommands::OnMenuImport() {
   store.saved = result.image;
   ApplyImportStepsToWindows(dlg_, result.steps);
   store.imported = 1;
+  // The pages or the panel the focus was on may have been made anew.
+  dlg_.FocusControl();
 }
 
 }  // namespace kv::ui::headerfile

@@ -48,7 +48,6 @@ logic::pages::PixelRect DialogControls::ControlRect(int id) const {
 }
 
 void DialogControls::Redraw() { dialog_.Redraw(); }
-void DialogControls::FocusSelf() { dialog_.setFocus(Qt::OtherFocusReason); }
 
 void DialogControls::ShowMessage(const logic::pages::PageMessage& message) {
   platform::MessageBoxRequest request;

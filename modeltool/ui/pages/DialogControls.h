@@ -35,7 +35,6 @@ class DialogControls : public logic::pages::WindowControls {
   std::pair<int, int> ClientSize() const override;
   logic::pages::PixelRect ControlRect(int id) const override;
   void Redraw() override;
-  void FocusSelf() override;
   void ShowMessage(const logic::pages::PageMessage& message) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter) override;
   std::intptr_t Send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;

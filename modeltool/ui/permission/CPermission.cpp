@@ -52,6 +52,8 @@ std::string ValueOfCell(const std::string& cell) {
 CPermission::CPermission(ToolSession& session, QWidget* owner)
     : platform::Dialog(PermissionTemplate(session.context.profile().name), owner), session_(session) {
   SwallowEnterEsc(true);
+  // Fixed in size (no sizing border, no maximise box) and wholly on the screen.
+  SetFitToScreen(true);
   using platform::Notify;
   On(pid::kTable, Notify::DoubleClick, [this] { OnDoubleClickTable(); });
   On(pid::kEditor, Notify::KillFocus, [this] { OnEditorKillFocus(); });
