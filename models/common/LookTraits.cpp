@@ -14,8 +14,6 @@ namespace mid = logic::id;
 namespace pid = logic::pages::id;
 namespace did = logic::direct::id;
 
-constexpr int kDirectPictureFrame = 1225;
-
 void Append(std::vector<TemplateEdit>& to, const std::vector<TemplateEdit>& edits) {
   to.insert(to.end(), edits.begin(), edits.end());
 }
@@ -99,29 +97,15 @@ void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId) {
 }
 
 void RightHandColumn(ui::ModelLook& look, int top, int comHeight, int operationHeight) {
-  const int operation = top + comHeight - 1;
-  Append(look.mainTemplateEdits, {
-                                     MoveControl(mid::kComGroup, 492, top, 82, comHeight),
-                                     MoveControl(mid::kPort, 506, top + 21, 62, 12),
-                                     MoveControl(mid::kConnect, 506, top + 46),
-                                     MoveControl(mid::kOperationGroup, 492, operation, 82, operationHeight),
-                                     MoveControl(mid::kWorkingMode, 506, operation + 11, 62, 12),
-                                     MoveControl(mid::kCrc, 508, operation + 35, 60, 8),
-                                     MoveControl(mid::kSet, 507, operation + 64),
-                                     MoveControl(mid::kDownload, 506, operation + 64),
-                                     MoveControl(mid::kBurnOtp, 507, operation + 64),
-                                     MoveControl(mid::kSendOnce, 506, operation + 107),
-                                     MoveControl(mid::kRead, 509, operation + 150),
-                                     MoveControl(mid::kReadOtp, 508, operation + 152),
-                                 });
+  Append(look.mainTemplateEdits, ui::MoveRightHandColumn(top, comHeight, operationHeight));
 }
 
 void DirectPictureInFrame(ui::ModelLook& look, int x, int y, int cx, int cy, int left) {
   DirectLook& direct = look.pages.direct;
   direct.templateEdits.push_back(AddControl(
-      platform::MakeControl(kDirectPictureFrame, platform::ControlKind::Frame, "", x, y, cx, cy)));
-  direct.frameHiddenAtStart = kDirectPictureFrame;
-  direct.picture = {996, 323, left, 0, 0, 0, kDirectPictureFrame};
+      platform::MakeControl(did::kPictureFrame, platform::ControlKind::Frame, "", x, y, cx, cy)));
+  direct.frameHiddenAtStart = did::kPictureFrame;
+  direct.picture = {996, 323, left, 0, 0, 0, did::kPictureFrame};
 }
 
 }  // namespace kv::models

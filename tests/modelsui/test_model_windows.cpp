@@ -23,10 +23,18 @@
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
 #include "platform/GroupBoxControl.h"
+#include "platform/TabControl.h"
 #include "platform/TestDriver.h"
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
 #include "tests/support/Pictures.h"
+
+// Places read in pixels in the failure messages.
+inline void PrintTo(const QPoint& p, std::ostream* out) { *out << p.x() << "," << p.y(); }
+inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << "x" << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* out) {
+  *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace kv::ui::test {
 namespace {
@@ -327,7 +335,7 @@ TEST_P(MainDialogLayout, SettingsStandInTheirRowsLabelsAboveTheirControls) {
   ASSERT_NE(group, nullptr);
   const QRect frame = group->FrameRect().translated(dlg->ControlRect(logic::id::kBasicGroup).topLeft());
   std::vector<int> placed;
-  for (const models::SettingPlace& place : expected->basicSettings) {
+  for (const models::ControlPlace& place : expected->basicSettings) {
     SCOPED_TRACE(place.control);
     const Field* field = std::find_if(std::begin(fields), std::end(fields),
                                       [&](const Field& f) { return f.control == place.control; });
@@ -373,6 +381,44 @@ TEST_P(MainDialogLayout, NoTwoControlsOverlap) {
   if (dlg->IsShown(logic::id::kDirect)) {
     ASSERT_TRUE(driver.Click(*dlg, logic::id::kDirect));
     ExpectNoOverlap("Direct");
+  }
+}
+
+// The places the model's expected values give, in a window's dialog units.
+void ExpectPlaces(const platform::Dialog& window, const std::vector<models::ControlPlace>& places) {
+  for (const models::ControlPlace& place : places) {
+    SCOPED_TRACE("control " + std::to_string(place.control));
+    ASSERT_NE(window.Control(place.control), nullptr);
+    const QRect at = window.ControlRect(place.control);
+    const QRect expected = window.DluRect(place.x, place.y, place.cx, place.cy);
+    EXPECT_EQ(at.topLeft(), expected.topLeft());
+    if (place.cx != 0) {
+      EXPECT_EQ(at.size(), expected.size());
+    }
+  }
+}
+
+TEST_P(MainDialogLayout, ColumnRadiosAndPanelPlacesStandWhereTheModelHasThem) {
+  const models::ModelExpected* expected = models::FindExpected(GetParam());
+  ASSERT_NE(expected, nullptr);
+  ASSERT_FALSE(expected->mainPlaces.empty());
+  ExpectPlaces(*dlg, expected->mainPlaces);
+
+  // The operation group right under the COM group, as wide, with the working
+  // mode, the CRC and every operation button in it.
+  auto* com = dlg->ControlAs<platform::GroupBoxControl>(logic::id::kComGroup);
+  auto* operation = dlg->ControlAs<platform::GroupBoxControl>(logic::id::kOperationGroup);
+  ASSERT_NE(com, nullptr);
+  ASSERT_NE(operation, nullptr);
+  const QRect comRect = dlg->ControlRect(logic::id::kComGroup);
+  const QRect operationRect = dlg->ControlRect(logic::id::kOperationGroup);
+  EXPECT_EQ(operationRect.left(), comRect.left());
+  EXPECT_EQ(operationRect.width(), comRect.width());
+  EXPECT_LE(std::abs(operationRect.top() - comRect.bottom()), dlg->DluY(1));
+  const QRect frame = operation->FrameRect().translated(operationRect.topLeft());
+  for (int control : {logic::id::kWorkingMode, logic::id::kCrc, logic::id::kSet, logic::id::kRead, logic::id::kDownload,
+                      logic::id::kBurnOtp, logic::id::kReadOtp, logic::id::kSendOnce}) {
+    EXPECT_TRUE(frame.contains(dlg->ControlRect(control))) << control << " outside the operation group";
   }
 }
 
