@@ -398,6 +398,24 @@ void ExpectPlaces(const platform::Dialog& window, const std::vector<models::Cont
   }
 }
 
+// Every shown control of a window lies whole in its client area, and the
+// window whole within `area` (its parent's coordinates).
+void ExpectShownWhole(const platform::Dialog& window, const QRect& area, const std::string& what) {
+  SCOPED_TRACE(what);
+  EXPECT_TRUE(area.contains(window.geometry())) << ::testing::PrintToString(window.geometry()) << " outside "
+                                               << ::testing::PrintToString(area);
+  const QRect client = window.Client()->rect();
+  for (const QWidget* control : window.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisibleTo(&window)) continue;
+    EXPECT_TRUE(client.contains(control->geometry()))
+        << control->metaObject()->className() << " \"" << control->property("text").toString().toStdString()
+        << "\" at " << ::testing::PrintToString(control->geometry()) << " outside "
+        << ::testing::PrintToString(client);
+  }
+}
+
+QRect ToQRect(const logic::pages::PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
 TEST_P(MainDialogLayout, ColumnRadiosAndPanelPlacesStandWhereTheModelHasThem) {
   const models::ModelExpected* expected = models::FindExpected(GetParam());
   ASSERT_NE(expected, nullptr);
@@ -419,6 +437,28 @@ TEST_P(MainDialogLayout, ColumnRadiosAndPanelPlacesStandWhereTheModelHasThem) {
   for (int control : {logic::id::kWorkingMode, logic::id::kCrc, logic::id::kSet, logic::id::kRead, logic::id::kDownload,
                       logic::id::kBurnOtp, logic::id::kReadOtp, logic::id::kSendOnce}) {
     EXPECT_TRUE(frame.contains(dlg->ControlRect(control))) << control << " outside the operation group";
+  }
+}
+
+// The tab host over its place with its tab control filling it; every page,
+// every shown control of a page and every picture of the key page within it.
+TEST_P(MainDialogLayout, TabHostFillsItsPlaceAndShowsEveryPageWhole) {
+  pages::CDIALOGTAB* host = dlg->packetPages();
+  if (host == nullptr) GTEST_SKIP() << "no packet pages";
+  EXPECT_EQ(host->geometry(), dlg->ControlRect(logic::id::kTabHostPlace));
+  platform::TabControl* tab = host->Tab();
+  EXPECT_EQ(tab->geometry(), host->Client()->rect());
+  for (int i = 0; i < pages::kPageCount; ++i) {
+    ExpectShownWhole(Page(i), tab->rect(), "page " + std::to_string(i));
+  }
+  pages::PageWindow& key = Page(4);
+  for (int mode = 0; mode < static_cast<int>(profile.keys.modes.size()); ++mode) {
+    ASSERT_TRUE(driver.Select(key, pid::kButtonMode, mode));
+    for (const logic::pages::PlacedPicture& placed : host->keyPage->PicturesToPaint()) {
+      EXPECT_TRUE(key.rect().contains(ToQRect(placed.rect)))
+          << "key picture of mode " << mode << " at " << ::testing::PrintToString(ToQRect(placed.rect)) << " outside "
+          << ::testing::PrintToString(key.rect());
+    }
   }
 }
 
