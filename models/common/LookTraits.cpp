@@ -2,6 +2,7 @@
 
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/MainDialogTemplate.h"
+#include "modeltool/ui/direct/DirectTemplate.h"
 #include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/logic/pages/PageIds.h"
 
@@ -13,6 +14,9 @@ using namespace logic::pages;  // the template edit makers
 namespace mid = logic::id;
 namespace pid = logic::pages::id;
 namespace did = logic::direct::id;
+
+// The sleep-time label right of the time to sleep ends before the picture.
+constexpr int kSleepLabelWidth = 80;
 
 void Append(std::vector<TemplateEdit>& to, const std::vector<TemplateEdit>& edits) {
   to.insert(to.end(), edits.begin(), edits.end());
@@ -53,7 +57,7 @@ void MainDialogWithoutGpio(ui::ModelLook& look, int channelStepX, int channelSte
                                channelStepX, channelStepY));
 }
 
-void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId) {
+void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId, int sleepX, int sleepY) {
   auto& main = look.mainTemplateEdits;
   main.push_back(RelabelControl(mid::kSumButtonMode, "General"));
   main.push_back(RelabelControl(mid::kSumDataSize, "8  bit"));
@@ -90,7 +94,10 @@ void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId) {
   for (int control : {did::kDirectMode, did::kDirectModeLabel, did::kClock, did::kClockLabel}) {
     direct.templateEdits.push_back(RemoveControl(control));
   }
-  direct.templateEdits.push_back(MoveControl(did::kSleepTimeLabel, 125, 58));
+  Append(direct.templateEdits, ui::direct::MoveDirectList(did::kTimeToSleep, 14, 30));
+  Append(direct.templateEdits, ui::direct::MoveDirectList(did::kWayToEnterSleep, 14, 81));
+  Append(direct.templateEdits, ui::direct::MoveDirectList(did::kWakeUpEdge, 14, 134));
+  direct.templateEdits.push_back(MoveControl(did::kSleepTimeLabel, sleepX, sleepY, kSleepLabelWidth, 9));
   direct.templateEdits.push_back(RenumberControl(did::kSleepTimeLabel, sleepLabelId));
   direct.sleepLabelId = sleepLabelId;
   direct.picture = {912, 323, 400, 0, 380, 320, 0};

@@ -462,6 +462,34 @@ TEST_P(MainDialogLayout, TabHostFillsItsPlaceAndShowsEveryPageWhole) {
   }
 }
 
+// The Direct panel over its place, its controls where the model has them,
+// each shown control and the picture within it, no two controls overlapping.
+TEST_P(MainDialogLayout, DirectPanelFillsItsPlaceWithItsControlsAtTheirPlaces) {
+  const models::ModelExpected* expected = models::FindExpected(GetParam());
+  ASSERT_NE(expected, nullptr);
+  if (dlg->IsShown(logic::id::kDirect)) {
+    ASSERT_TRUE(driver.Click(*dlg, logic::id::kDirect));
+  }
+  direct::DirectPanelWindow* panel = dlg->directWindow();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->geometry(), dlg->ControlRect(logic::id::kDirectPlace));
+  ExpectPlaces(*panel, expected->directPlaces);
+  ExpectShownWhole(*panel, dlg->DluRect(0, 0, dlg->Template().cx, dlg->Template().cy), "Direct panel");
+  EXPECT_TRUE(panel->rect().contains(ToQRect(panel->Panel().PictureRect())));
+  std::vector<const QWidget*> shown;
+  for (const QWidget* control : panel->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isVisibleTo(panel)) shown.push_back(control);
+  }
+  for (std::size_t a = 0; a < shown.size(); ++a) {
+    for (std::size_t b = a + 1; b < shown.size(); ++b) {
+      EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
+          << shown[a]->property("text").toString().toStdString() << " and "
+          << shown[b]->property("text").toString().toStdString();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryModel, MainDialogLayout, ::testing::ValuesIn(AllModels()), Name);
 
 }  // namespace
