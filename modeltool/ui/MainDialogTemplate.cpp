@@ -70,16 +70,15 @@ constexpr int kStripLeft = 68, kStripBlockWidth = 66, kStripGap = 4;
 // the operation group's height (it ends with the lower area).
 constexpr int kColumnTop = 146, kComHeight = 99, kOperationHeight = 195;
 
-const char* OperationButtonText(int button) {
-  switch (button) {
-    case logic::id::kSet: return "SET";
-    case logic::id::kRead: return "READ";
-    case logic::id::kDownload: return "DOWNLOAD";
-    case logic::id::kBurnOtp: return "BURN OTP";
-    case logic::id::kReadOtp: return "READ OTP";
-    default: return "SEND ONCE";
-  }
-}
+// The operation buttons in the order of their template entries.
+struct OperationButton {
+  int id;
+  const char* text;
+};
+constexpr OperationButton kOperationButtons[] = {
+    {logic::id::kSet, "SET"},           {logic::id::kSendOnce, "SEND ONCE"}, {logic::id::kRead, "READ"},
+    {logic::id::kBurnOtp, "BURN OTP"}, {logic::id::kReadOtp, "READ OTP"},   {logic::id::kDownload, "DOWNLOAD"},
+};
 
 struct StripBlock {
   int button;
@@ -235,9 +234,8 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   r.push_back(mode);
   r.push_back(MakeControl(logic::id::kCrc, K::Label, "CRC:", 0, 0, 0, 0));
   r.push_back(MakeControl(logic::id::kOperationGroup, K::GroupBox, "", 0, 0, 0, 0));
-  for (int button : {logic::id::kSet, logic::id::kSendOnce, logic::id::kRead, logic::id::kBurnOtp, logic::id::kReadOtp,
-                     logic::id::kDownload}) {
-    r.push_back(MakeControl(button, K::PushButton, OperationButtonText(button), 0, 0, 62, 14));
+  for (const OperationButton& button : kOperationButtons) {
+    r.push_back(MakeControl(button.id, K::PushButton, button.text, 0, 0, 62, 14));
   }
   logic::pages::ApplyTemplateEdits(t, MoveRightHandColumn(kColumnTop, kComHeight, kOperationHeight));
   FillSettingListItems(r, profile);
