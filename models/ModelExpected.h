@@ -19,11 +19,12 @@ namespace kv::models {
 // A group box of the main dialog's template on this model.
 enum class FrameState { Shown, Hidden, Absent };
 
-// A setting of the "Basic Settings" group: its control (MainDialogIds.h) and
-// the control's place in dialog units; its label stands above it.
-struct SettingPlace {
+// A control's place in its window, in dialog units: left, top and, where it
+// is given, the size (0, 0: only the place is given).
+struct ControlPlace {
   int control;
   int x, y;
+  int cx = 0, cy = 0;
 };
 
 struct ModelExpected {
@@ -38,7 +39,16 @@ struct ModelExpected {
   struct Frames {
     FrameState lbdAndLed, gpio, lower;  // the LBD and LED groups, GPIO Settings, the lower area
   } frames;
-  std::vector<SettingPlace> basicSettings;
+  // The settings of the "Basic Settings" group (MainDialogIds.h); each label
+  // stands above its control.
+  std::vector<ControlPlace> basicSettings;
+  // Further places of the main dialog: the COM group, the mode radios, the
+  // places of the tab host and of the Direct panel (MainDialogIds.h).
+  std::vector<ControlPlace> mainPlaces;
+  // Places of the Direct panel's controls relative to the panel
+  // (DirectIds.h; a label's id where the look gives it one); empty where the
+  // model keeps the shared panel's.
+  std::vector<ControlPlace> directPlaces;
   // The header a Direct-only model exports from its start state (tests/header):
   // the image from 0x00 on (the rest 00), its register rows in order and the
   // summary lines (key, value) before the CRC line. Empty for the other models.

@@ -8,11 +8,7 @@ ui::ModelLook DirectOnlyLook(const std::string& chipLabel, int pictureLeft) {
   namespace id = logic::id;
   using namespace logic::pages;
   ui::ModelLook l;
-  l.mainTemplateEdits = {
-      RemoveControl(id::kLowerGroup),
-      // The panel takes the place the mode radios and the packet strip had.
-      MoveControl(id::kDirectPlace, 7, 160),
-  };
+  l.mainTemplateEdits = {RemoveControl(id::kLowerGroup)};
   l.pages.chipLabel = chipLabel;
   l.pages.direct.picture = PicturePlace{912, 323, pictureLeft, 0, 350, 300, 0};
   l.pages.package = PackageKind::Pins8Gpio;

@@ -2,6 +2,7 @@
 
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/MainDialogTemplate.h"
+#include "modeltool/ui/direct/DirectTemplate.h"
 #include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/logic/pages/PageIds.h"
 
@@ -14,7 +15,8 @@ namespace mid = logic::id;
 namespace pid = logic::pages::id;
 namespace did = logic::direct::id;
 
-constexpr int kDirectPictureFrame = 1225;
+// The sleep-time label right of the time to sleep ends before the picture.
+constexpr int kSleepLabelWidth = 80;
 
 void Append(std::vector<TemplateEdit>& to, const std::vector<TemplateEdit>& edits) {
   to.insert(to.end(), edits.begin(), edits.end());
@@ -55,7 +57,7 @@ void MainDialogWithoutGpio(ui::ModelLook& look, int channelStepX, int channelSte
                                channelStepX, channelStepY));
 }
 
-void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId) {
+void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId, int sleepX, int sleepY) {
   auto& main = look.mainTemplateEdits;
   main.push_back(RelabelControl(mid::kSumButtonMode, "General"));
   main.push_back(RelabelControl(mid::kSumDataSize, "8  bit"));
@@ -92,36 +94,25 @@ void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId) {
   for (int control : {did::kDirectMode, did::kDirectModeLabel, did::kClock, did::kClockLabel}) {
     direct.templateEdits.push_back(RemoveControl(control));
   }
-  direct.templateEdits.push_back(MoveControl(did::kSleepTimeLabel, 125, 58));
+  Append(direct.templateEdits, ui::direct::MoveDirectList(did::kTimeToSleep, 14, 30));
+  Append(direct.templateEdits, ui::direct::MoveDirectList(did::kWayToEnterSleep, 14, 81));
+  Append(direct.templateEdits, ui::direct::MoveDirectList(did::kWakeUpEdge, 14, 134));
+  direct.templateEdits.push_back(MoveControl(did::kSleepTimeLabel, sleepX, sleepY, kSleepLabelWidth, 9));
   direct.templateEdits.push_back(RenumberControl(did::kSleepTimeLabel, sleepLabelId));
   direct.sleepLabelId = sleepLabelId;
   direct.picture = {912, 323, 400, 0, 380, 320, 0};
 }
 
 void RightHandColumn(ui::ModelLook& look, int top, int comHeight, int operationHeight) {
-  const int operation = top + comHeight - 1;
-  Append(look.mainTemplateEdits, {
-                                     MoveControl(mid::kComGroup, 492, top, 82, comHeight),
-                                     MoveControl(mid::kPort, 506, top + 21, 62, 12),
-                                     MoveControl(mid::kConnect, 506, top + 46),
-                                     MoveControl(mid::kOperationGroup, 492, operation, 82, operationHeight),
-                                     MoveControl(mid::kWorkingMode, 506, operation + 11, 62, 12),
-                                     MoveControl(mid::kCrc, 508, operation + 35, 60, 8),
-                                     MoveControl(mid::kSet, 507, operation + 64),
-                                     MoveControl(mid::kDownload, 506, operation + 64),
-                                     MoveControl(mid::kBurnOtp, 507, operation + 64),
-                                     MoveControl(mid::kSendOnce, 506, operation + 107),
-                                     MoveControl(mid::kRead, 509, operation + 150),
-                                     MoveControl(mid::kReadOtp, 508, operation + 152),
-                                 });
+  Append(look.mainTemplateEdits, ui::MoveRightHandColumn(top, comHeight, operationHeight));
 }
 
 void DirectPictureInFrame(ui::ModelLook& look, int x, int y, int cx, int cy, int left) {
   DirectLook& direct = look.pages.direct;
   direct.templateEdits.push_back(AddControl(
-      platform::MakeControl(kDirectPictureFrame, platform::ControlKind::Frame, "", x, y, cx, cy)));
-  direct.frameHiddenAtStart = kDirectPictureFrame;
-  direct.picture = {996, 323, left, 0, 0, 0, kDirectPictureFrame};
+      platform::MakeControl(did::kPictureFrame, platform::ControlKind::Frame, "", x, y, cx, cy)));
+  direct.frameHiddenAtStart = did::kPictureFrame;
+  direct.picture = {996, 323, left, 0, 0, 0, did::kPictureFrame};
 }
 
 }  // namespace kv::models

@@ -24,9 +24,10 @@ void MainDialogWithoutGpio(ui::ModelLook& look, int channelStepX, int channelSte
 
 // The two-mode key page (template 153, "General "/"Scan ", S1..S3) with its
 // pictures on the 8-pin package, the strip's key summary at "General"/"8  bit",
-// and a Direct panel without the synchronous lists whose sleep-time label
-// carries `sleepLabelId`.
-void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId);
+// and a Direct panel without the synchronous lists: its three lists one under
+// the other at the panel's left, its sleep-time label carrying `sleepLabelId`
+// at sleepX, sleepY (dialog units) right of the time to sleep.
+void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId, int sleepX, int sleepY);
 
 // The COM group (port, Connect) above the operation group (working mode, CRC,
 // the operation buttons) in one column at the right edge of the dialog, the

@@ -18,6 +18,11 @@ const ModelExpected& Kv427Expected() {
       {{kFrequency, 21, 26}, {kXtal, 135, 26}, {kModulation, 256, 26}, {kDataRate, 381, 26},
        {kDeviation, 501, 26}, {kPaRamp, 21, 62}, {kPaCompensation, 135, 62}, {kNetwork, 256, 62},
        {kTxPower, 381, 62}},
+      // The COM group heads the right-hand column; the hidden radios, the unused tab
+      // host place and the Direct panel stand left of it.
+      {{kComGroup, 492, 146, 82, 99}, {kDirect, 21, 150}, {kPacket, 21, 162},
+       {kTabHostPlace, 8, 245, 479, 190}, {kDirectPlace, 6, 208, 482, 224}},
+      {},
       // The header of the start state: its image, rows and summary lines.
       ModelExpected::DirectHeader{
           {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00,

@@ -15,6 +15,10 @@ const ModelExpected& Kv429Expected() {
       {Shown, Shown, Absent},
       {{kFrequency, 21, 25}, {kXtal, 135, 25}, {kDataRate, 256, 25}, {kPaRamp, 381, 25},
        {kPaCompensation, 495, 25}, {kNetwork, 21, 60}, {kTxPower, 135, 60}},
+      // The COM group heads the column right of the Direct panel, below the
+      // GPIO group.
+      {{kComGroup, 492, 150, 82, 65}, {kTabHostPlace, 8, 245, 479, 190}, {kDirectPlace, 6, 208, 482, 224}},
+      {},
       // The header of the start state: its image, rows and summary lines.
       ModelExpected::DirectHeader{
           {0x8E, 0x04, 0x7F, 0x24, 0x00, 0x80, 0x3F, 0x18, 0x39, 0xC0, 0x10, 0x00, 0x11, 0x11, 0x00,

@@ -10,7 +10,7 @@ const ui::ModelLook& Kv431eLook() {
     l.pages.chipLabel = "KV431E";
     MainDialogWithoutGpio(l, 501, 62);  // right of TX power
     PlainPageMessages(l);
-    ThreeKeyPages(l, 1246);
+    ThreeKeyPages(l, 1246, 146, 31);
     return l;
   }();
   return look;

@@ -1,6 +1,7 @@
 // What the KV431P tool shows, compared by the per-model tests.
 #include "models/ModelExpected.h"
 #include "modeltool/logic/MainDialogIds.h"
+#include "modeltool/logic/direct/DirectIds.h"
 
 namespace kv::models {
 
@@ -8,6 +9,7 @@ namespace kv::models {
 const ModelExpected& Kv431pExpected() {
   using enum FrameState;
   using namespace logic::id;
+  namespace did = logic::direct::id;
   static const ModelExpected expected{
       0x26, 0x3EDE, 0xDED2,
       {{0x07, 0x1F}, {0x08, 0x23}, {0x11, 0x16}, {0x16, 0x81}, {0x17, 0x1F}, {0x1B, 0x40}, {0x1F, 0x70}},
@@ -16,6 +18,17 @@ const ModelExpected& Kv431pExpected() {
       {{kFrequency, 21, 26}, {kXtal, 135, 26}, {kModulation, 256, 26}, {kDataRate, 381, 26},
        {kDeviation, 501, 26}, {kPaRamp, 21, 62}, {kPaCompensation, 135, 62}, {kNetwork, 256, 62},
        {kTxPower, 381, 62}},
+      // Everything below the basic settings moves up into the room of the
+      // hidden LBD, LED and GPIO groups.
+      {{kComGroup, 492, 95, 82, 88}, {kDirect, 21, 121}, {kPacket, 21, 133}, {kTabHostPlace, 8, 190},
+       {kDirectPlace, 6, 153, 482, 224}, {kPaintHiddenFrame, 161, 218}},
+      // Time to Sleep in the hidden Direct Mode list's place.
+      {{did::kDirectMode, 14, 29}, {did::kDirectModeLabel, 14, 17},
+       {did::kTimeToSleep, 15, 29}, {did::kTimeToSleepLabel, 15, 19},
+       {did::kTimeToSleepUnit, 107, 31}, {did::kWayToEnterSleep, 15, 81},
+       {did::kWayToEnterSleepLabel, 14, 70}, {did::kWakeUpEdge, 14, 133},
+       {did::kWakeUpEdgeLabel, 14, 122}, {did::kClock, 141, 137},
+       {did::kClockLabel, 141, 126}, {did::kSleepTimeLabel, 142, 31}},
       // The header of the start state: its image, rows and summary lines.
       ModelExpected::DirectHeader{
           {0x8E, 0x05, 0x7F, 0x70, 0x0F, 0x80, 0x3F, 0x1F, 0x23, 0xC0, 0x70, 0x00, 0x71, 0x11, 0x00,

@@ -33,11 +33,26 @@ const ui::ModelLook& Kv431pLook() {
         MoveControl(id::kPacket, 21, 133),
         MoveControl(id::kDirectPlace, 6, 153, 482, 224),
         MoveControl(id::kTabHostPlace, 8, 190),
+        MoveControl(id::kPaintHiddenFrame, 161, 218),
     };
     l.mainTemplateEdits.insert(l.mainTemplateEdits.end(), edits.begin(), edits.end());
+    // The Time to Sleep list takes the place of the hidden Direct Mode list.
+    namespace did = logic::direct::id;
     l.pages.direct.templateEdits = {
-        HideControl(logic::direct::id::kDirectMode),
-        HideControl(logic::direct::id::kDirectModeLabel),
+        HideControl(did::kDirectMode),
+        HideControl(did::kDirectModeLabel),
+        MoveControl(did::kDirectMode, 14, 29),
+        MoveControl(did::kDirectModeLabel, 14, 17),
+        MoveControl(did::kTimeToSleep, 15, 29),
+        MoveControl(did::kTimeToSleepLabel, 15, 19),
+        MoveControl(did::kTimeToSleepUnit, 107, 31, 34, 9),  // ends before the sleep time
+        MoveControl(did::kWayToEnterSleep, 15, 81),
+        MoveControl(did::kWayToEnterSleepLabel, 14, 70),
+        MoveControl(did::kWakeUpEdge, 14, 133),
+        MoveControl(did::kWakeUpEdgeLabel, 14, 122),
+        MoveControl(did::kClock, 141, 137),
+        MoveControl(did::kClockLabel, 141, 126),
+        MoveControl(did::kSleepTimeLabel, 142, 31, 100, 9),
     };
     // The 6-pin package when asynchronous; an imported synchronous mode
     // shows the 8-pin pictures of the chip family.

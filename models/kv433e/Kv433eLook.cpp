@@ -11,7 +11,7 @@ const ui::ModelLook& Kv433eLook() {
     OokOnlyMainDialog(l, 30, 63);
     MainDialogWithoutGpio(l, 256, 62);  // right of TX power
     PlainPageMessages(l);
-    ThreeKeyPages(l, 1244);
+    ThreeKeyPages(l, 1244, 145, 32);
     DirectPictureInFrame(l, 256, 3, 207, 165, 400);
     return l;
   }();

@@ -63,6 +63,23 @@ void AddBasicField(std::vector<ControlTemplate>& rows, int labelId, const char* 
            BasicFieldWidth(x));
 }
 
+// The packet strip's blocks, left to right from the radios to the column.
+constexpr int kStripLeft = 68, kStripBlockWidth = 66, kStripGap = 4;
+
+// The right-hand column's default place: the COM group's top and height,
+// the operation group's height (it ends with the lower area).
+constexpr int kColumnTop = 146, kComHeight = 99, kOperationHeight = 195;
+
+// The operation buttons in the order of their template entries.
+struct OperationButton {
+  int id;
+  const char* text;
+};
+constexpr OperationButton kOperationButtons[] = {
+    {logic::id::kSet, "SET"},           {logic::id::kSendOnce, "SEND ONCE"}, {logic::id::kRead, "READ"},
+    {logic::id::kBurnOtp, "BURN OTP"}, {logic::id::kReadOtp, "READ OTP"},   {logic::id::kDownload, "DOWNLOAD"},
+};
+
 struct StripBlock {
   int button;
   const char* text;
@@ -165,9 +182,9 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
   AddField(r, logic::id::kPower3Label, "Power3", logic::id::kPower3, K::ComboList, logic::id::kPower3Unit, "dBm",
            {469, kLower, 30}, 100);
 
-  // Mode radios and the packet strip.
-  r.push_back(MakeControl(logic::id::kPacket, K::Radio, "Packet", 12, 158, 42, 10, platform::style::kGroup));
-  r.push_back(MakeControl(logic::id::kDirect, K::Radio, "Direct", 12, 178, 42, 10));
+  // Mode radios, Direct above Packet, and the packet strip on their right.
+  r.push_back(MakeControl(logic::id::kDirect, K::Radio, "Direct", 21, 150, 42, 10, platform::style::kGroup));
+  r.push_back(MakeControl(logic::id::kPacket, K::Radio, "Packet", 21, 162, 42, 10));
   const StripBlock strip[] = {
       {logic::id::kStripPreamble, "Preamble", 1194, logic::id::kSumPreambleValue, "0x55", 1208,
        logic::id::kSumPreambleLength, "16 byte"},
@@ -182,46 +199,45 @@ DialogTemplate BuildMain(const core::ModelProfile& profile) {
       {logic::id::kStripStopBit, "Stop Bit", 1200, logic::id::kSumStopValue, "Static", 1212, logic::id::kSumStopLength,
        "32 bit"},
   };
-  int x = 58;
+  // Six blocks between the radios and the right-hand column, over the upper
+  // part of the Direct panel's place (hidden in Direct mode).
+  int x = kStripLeft;
   for (const StripBlock& b : strip) {
-    r.push_back(MakeControl(b.frame, K::Frame, "", x, 150, 84, 48));
-    r.push_back(MakeControl(b.button, K::PushButton, b.text, x + 3, 153, 78, 14, platform::style::kOwnerDraw));
-    r.push_back(MakeControl(b.upper, K::Label, b.upperText, x + 3, 170, 78, 9));
-    r.push_back(MakeControl(b.lowerFrame, K::Frame, "", x + 3, 182, 78, 13));
+    r.push_back(MakeControl(b.frame, K::Frame, "", x, 148, kStripBlockWidth, 80));
+    r.push_back(MakeControl(b.button, K::PushButton, b.text, x + 3, 152, kStripBlockWidth - 6, 14,
+                            platform::style::kOwnerDraw));
+    r.push_back(MakeControl(b.upper, K::Label, b.upperText, x + 4, 177, kStripBlockWidth - 8, 9));
+    r.push_back(MakeControl(b.lowerFrame, K::Frame, "", x + 3, 200, kStripBlockWidth - 6, 16));
     if (b.button == logic::id::kStripStopBit) {
       // The stop bit shows its length and its enable state side by side.
-      r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 184, 36, 9));
-      r.push_back(MakeControl(logic::id::kSumStopDisable, K::Label, "Disable", x + 43, 184, 36, 9));
+      r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 204, 25, 9));
+      r.push_back(MakeControl(logic::id::kSumStopDisable, K::Label, "Disable", x + 31, 204, kStripBlockWidth - 36, 9));
     } else {
-      r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 184, 74, 9));
+      r.push_back(MakeControl(b.lower, K::Label, b.lowerText, x + 5, 204, kStripBlockWidth - 10, 9));
     }
-    x += 87;
+    x += kStripBlockWidth + kStripGap;
   }
 
   // Places of the tab host and the Direct panel (their windows are laid over them).
-  r.push_back(MakeControl(logic::id::kTabHostPlace, K::Frame, "", 7, 202, 560, 192, platform::style::kHidden));
-  r.push_back(MakeControl(logic::id::kDirectPlace, K::Frame, "", 7, 202, 521, 172, platform::style::kHidden));
-  r.push_back(MakeControl(logic::id::kPaintHiddenFrame, K::Frame, "", 568, 202, 11, 192));
+  r.push_back(MakeControl(logic::id::kTabHostPlace, K::Frame, "", 8, 245, 479, 190, platform::style::kHidden));
+  r.push_back(MakeControl(logic::id::kDirectPlace, K::Frame, "", 6, 208, 482, 224, platform::style::kHidden));
+  r.push_back(MakeControl(logic::id::kPaintHiddenFrame, K::Frame, "", 161, 218, 11, 192));
 
-  // Lower area: COM group, working mode, CRC and the operation buttons.
-  r.push_back(MakeControl(logic::id::kLowerGroup, K::GroupBox, "", 7, 396, 572, 44, platform::style::kGroup));
-  r.push_back(MakeControl(logic::id::kComGroup, K::GroupBox, "COM Setting", 12, 402, 152, 34));
-  r.push_back(MakeControl(logic::id::kPort, K::ComboList, "", 18, 416, 72, 12));
-  r.push_back(MakeControl(logic::id::kConnect, K::PushButton, "Connect", 96, 415, 62, 14));
-  ControlTemplate mode = MakeControl(logic::id::kWorkingMode, K::ComboList, "", 170, 416, 52, 12);
+  // The lower area left of the column: radios, strip, and the tab host or the Direct panel.
+  r.push_back(MakeControl(logic::id::kLowerGroup, K::GroupBox, "", 3, 143, 487, 296, platform::style::kGroup));
+  // The right-hand column: COM group over the operation group (working mode, CRC, operation buttons).
+  r.push_back(MakeControl(logic::id::kComGroup, K::GroupBox, "COM Setting", 0, 0, 0, 0));
+  r.push_back(MakeControl(logic::id::kPort, K::ComboList, "", 0, 0, 0, 0));
+  r.push_back(MakeControl(logic::id::kConnect, K::PushButton, "Connect", 0, 0, 62, 14));
+  ControlTemplate mode = MakeControl(logic::id::kWorkingMode, K::ComboList, "", 0, 0, 0, 0);
   for (std::string_view entry : core::WorkingModeEntries()) mode.items.emplace_back(entry);
   r.push_back(mode);
-  r.push_back(MakeControl(logic::id::kCrc, K::Label, "CRC:", 228, 418, 70, 8));
-  r.push_back(MakeControl(logic::id::kOperationGroup, K::GroupBox, "", 300, 402, 274, 34));
-  // One working mode shows SET and SEND ONCE, another BURN OTP, another DOWNLOAD:
-  // the buttons of different modes share places.
-  const int slot[] = {306, 372, 438};
-  r.push_back(MakeControl(logic::id::kSet, K::PushButton, "SET", slot[0], 415, 62, 14));
-  r.push_back(MakeControl(logic::id::kSendOnce, K::PushButton, "SEND ONCE", slot[1], 415, 62, 14));
-  r.push_back(MakeControl(logic::id::kRead, K::PushButton, "READ", slot[2], 415, 62, 14));
-  r.push_back(MakeControl(logic::id::kBurnOtp, K::PushButton, "BURN OTP", slot[0], 415, 62, 14));
-  r.push_back(MakeControl(logic::id::kReadOtp, K::PushButton, "READ OTP", slot[1], 415, 62, 14));
-  r.push_back(MakeControl(logic::id::kDownload, K::PushButton, "DOWNLOAD", slot[0], 415, 62, 14));
+  r.push_back(MakeControl(logic::id::kCrc, K::Label, "CRC:", 0, 0, 0, 0));
+  r.push_back(MakeControl(logic::id::kOperationGroup, K::GroupBox, "", 0, 0, 0, 0));
+  for (const OperationButton& button : kOperationButtons) {
+    r.push_back(MakeControl(button.id, K::PushButton, button.text, 0, 0, 62, 14));
+  }
+  logic::pages::ApplyTemplateEdits(t, MoveRightHandColumn(kColumnTop, kComHeight, kOperationHeight));
   FillSettingListItems(r, profile);
   t.menu = MainMenuItems();
   return t;
@@ -236,6 +252,26 @@ std::vector<logic::pages::TemplateEdit> MoveBasicField(int labelId, int controlI
     edits.push_back(logic::pages::MoveControl(c.id, c.x, c.y, c.cx, c.cy));
   }
   return edits;
+}
+
+std::vector<logic::pages::TemplateEdit> MoveRightHandColumn(int top, int comHeight, int operationHeight) {
+  using logic::pages::MoveControl;
+  // The groups share a line; buttons of different working modes share places.
+  const int operation = top + comHeight - 1;
+  return {
+      MoveControl(logic::id::kComGroup, 492, top, 82, comHeight),
+      MoveControl(logic::id::kPort, 506, top + 21, 62, 12),
+      MoveControl(logic::id::kConnect, 506, top + 46),
+      MoveControl(logic::id::kOperationGroup, 492, operation, 82, operationHeight),
+      MoveControl(logic::id::kWorkingMode, 506, operation + 11, 62, 12),
+      MoveControl(logic::id::kCrc, 508, operation + 35, 60, 8),
+      MoveControl(logic::id::kSet, 507, operation + 64),
+      MoveControl(logic::id::kDownload, 506, operation + 64),
+      MoveControl(logic::id::kBurnOtp, 507, operation + 64),
+      MoveControl(logic::id::kSendOnce, 506, operation + 107),
+      MoveControl(logic::id::kRead, 509, operation + 150),
+      MoveControl(logic::id::kReadOtp, 508, operation + 152),
+  };
 }
 
 DialogTemplate AboutTemplate() {

@@ -14,6 +14,10 @@ platform::DialogTemplate MainDialogTemplate(const core::ModelProfile& profile, c
 // "Basic Settings" group with its control at x, y (dialog units), the label
 // above it and the unit on its right.
 std::vector<logic::pages::TemplateEdit> MoveBasicField(int labelId, int controlId, int unitId, int x, int y);
+// Edits that move the right-hand column: the COM group (port list, Connect)
+// with its top at `top`, `comHeight` tall, over the operation group (working
+// mode, CRC label, operation buttons), `operationHeight` tall (dialog units).
+std::vector<logic::pages::TemplateEdit> MoveRightHandColumn(int top, int comHeight, int operationHeight);
 // The About box, template 177.
 platform::DialogTemplate AboutTemplate();
 

@@ -446,7 +446,7 @@ std::unique_ptr<pages::CDIALOGTAB> ModelMainDialog::CreateTabHost() {
   auto host = std::make_unique<pages::CDIALOGTAB>(Client(), this, context_.store(),
                                                   context_.profile(), look_.pages);
   host->Create();
-  host->PlaceAt(ControlRect(logic::id::kTabHostPlace));
+  host->PlaceOver(ControlRect(logic::id::kTabHostPlace));
   host->show();
   return host;
 }

@@ -190,15 +190,23 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   for (const auto& c : dlg->Template().controls) {
     if (c.id > 0 && dlg->IsShown(c.id)) reached[c.id] = false;
   }
+  // A control is reached when it shows whole, or fills the view where it is
+  // taller than the view (the lower area's frame).
   auto look = [&] {
     for (auto& [controlId, seen] : reached) {
       const QRect r = dlg->ControlRect(controlId);
-      if (r.top() >= 0 && r.bottom() < visibleHeight) seen = true;
+      if ((r.top() >= 0 && r.bottom() < visibleHeight) || (r.top() <= 0 && r.bottom() >= visibleHeight - 1)) {
+        seen = true;
+      }
     }
   };
   look();
-  // The pointer over the tab host, then over the network list: the dialog scrolls.
-  const QPoint overHost = dlg->packetPages()->mapToGlobal(dlg->packetPages()->rect().center());
+  // The pointer over the shown part of the tab host, then over the network
+  // list: the dialog scrolls.
+  const QRect host(dlg->packetPages()->mapTo(dlg->Client(), QPoint(0, 0)), dlg->packetPages()->size());
+  const QRect hostShown = host & dlg->Client()->rect();
+  ASSERT_FALSE(hostShown.isEmpty());
+  const QPoint overHost = dlg->Client()->mapToGlobal(hostShown.center());
   Shell("xdotool mousemove " + std::to_string(overHost.x()) + " " + std::to_string(overHost.y()));
   const int networkBefore = dlg->CurSel(logic::id::kNetwork);
   for (int notch = 0; notch < 60; ++notch) {

@@ -23,10 +23,18 @@
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
 #include "platform/GroupBoxControl.h"
+#include "platform/TabControl.h"
 #include "platform/TestDriver.h"
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
 #include "tests/support/Pictures.h"
+
+// Places read in pixels in the failure messages.
+inline void PrintTo(const QPoint& p, std::ostream* out) { *out << p.x() << "," << p.y(); }
+inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << "x" << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* out) {
+  *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace kv::ui::test {
 namespace {
@@ -327,7 +335,7 @@ TEST_P(MainDialogLayout, SettingsStandInTheirRowsLabelsAboveTheirControls) {
   ASSERT_NE(group, nullptr);
   const QRect frame = group->FrameRect().translated(dlg->ControlRect(logic::id::kBasicGroup).topLeft());
   std::vector<int> placed;
-  for (const models::SettingPlace& place : expected->basicSettings) {
+  for (const models::ControlPlace& place : expected->basicSettings) {
     SCOPED_TRACE(place.control);
     const Field* field = std::find_if(std::begin(fields), std::end(fields),
                                       [&](const Field& f) { return f.control == place.control; });
@@ -373,6 +381,112 @@ TEST_P(MainDialogLayout, NoTwoControlsOverlap) {
   if (dlg->IsShown(logic::id::kDirect)) {
     ASSERT_TRUE(driver.Click(*dlg, logic::id::kDirect));
     ExpectNoOverlap("Direct");
+  }
+}
+
+// The places the model's expected values give, in a window's dialog units.
+void ExpectPlaces(const platform::Dialog& window, const std::vector<models::ControlPlace>& places) {
+  for (const models::ControlPlace& place : places) {
+    SCOPED_TRACE("control " + std::to_string(place.control));
+    ASSERT_NE(window.Control(place.control), nullptr);
+    const QRect at = window.ControlRect(place.control);
+    const QRect expected = window.DluRect(place.x, place.y, place.cx, place.cy);
+    EXPECT_EQ(at.topLeft(), expected.topLeft());
+    if (place.cx != 0) {
+      EXPECT_EQ(at.size(), expected.size());
+    }
+  }
+}
+
+// Every shown control of a window lies whole in its client area, and the
+// window whole within `area` (its parent's coordinates).
+void ExpectShownWhole(const platform::Dialog& window, const QRect& area, const std::string& what) {
+  SCOPED_TRACE(what);
+  EXPECT_TRUE(area.contains(window.geometry())) << ::testing::PrintToString(window.geometry()) << " outside "
+                                               << ::testing::PrintToString(area);
+  const QRect client = window.Client()->rect();
+  for (const QWidget* control : window.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisibleTo(&window)) continue;
+    EXPECT_TRUE(client.contains(control->geometry()))
+        << control->metaObject()->className() << " \"" << control->property("text").toString().toStdString()
+        << "\" at " << ::testing::PrintToString(control->geometry()) << " outside "
+        << ::testing::PrintToString(client);
+  }
+}
+
+QRect ToQRect(const logic::pages::PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+TEST_P(MainDialogLayout, ColumnRadiosAndPanelPlacesStandWhereTheModelHasThem) {
+  const models::ModelExpected* expected = models::FindExpected(GetParam());
+  ASSERT_NE(expected, nullptr);
+  ASSERT_FALSE(expected->mainPlaces.empty());
+  ExpectPlaces(*dlg, expected->mainPlaces);
+
+  // The operation group right under the COM group, as wide, with the working
+  // mode, the CRC and every operation button in it.
+  auto* com = dlg->ControlAs<platform::GroupBoxControl>(logic::id::kComGroup);
+  auto* operation = dlg->ControlAs<platform::GroupBoxControl>(logic::id::kOperationGroup);
+  ASSERT_NE(com, nullptr);
+  ASSERT_NE(operation, nullptr);
+  const QRect comRect = dlg->ControlRect(logic::id::kComGroup);
+  const QRect operationRect = dlg->ControlRect(logic::id::kOperationGroup);
+  EXPECT_EQ(operationRect.left(), comRect.left());
+  EXPECT_EQ(operationRect.width(), comRect.width());
+  EXPECT_LE(std::abs(operationRect.top() - comRect.bottom()), dlg->DluY(1));
+  const QRect frame = operation->FrameRect().translated(operationRect.topLeft());
+  for (int control : {logic::id::kWorkingMode, logic::id::kCrc, logic::id::kSet, logic::id::kRead, logic::id::kDownload,
+                      logic::id::kBurnOtp, logic::id::kReadOtp, logic::id::kSendOnce}) {
+    EXPECT_TRUE(frame.contains(dlg->ControlRect(control))) << control << " outside the operation group";
+  }
+}
+
+// The tab host over its place with its tab control filling it; every page,
+// every shown control of a page and every picture of the key page within it.
+TEST_P(MainDialogLayout, TabHostFillsItsPlaceAndShowsEveryPageWhole) {
+  pages::CDIALOGTAB* host = dlg->packetPages();
+  if (host == nullptr) GTEST_SKIP() << "no packet pages";
+  EXPECT_EQ(host->geometry(), dlg->ControlRect(logic::id::kTabHostPlace));
+  platform::TabControl* tab = host->Tab();
+  EXPECT_EQ(tab->geometry(), host->Client()->rect());
+  for (int i = 0; i < pages::kPageCount; ++i) {
+    ExpectShownWhole(Page(i), tab->rect(), "page " + std::to_string(i));
+  }
+  pages::PageWindow& key = Page(4);
+  for (int mode = 0; mode < static_cast<int>(profile.keys.modes.size()); ++mode) {
+    ASSERT_TRUE(driver.Select(key, pid::kButtonMode, mode));
+    for (const logic::pages::PlacedPicture& placed : host->keyPage->PicturesToPaint()) {
+      EXPECT_TRUE(key.rect().contains(ToQRect(placed.rect)))
+          << "key picture of mode " << mode << " at " << ::testing::PrintToString(ToQRect(placed.rect)) << " outside "
+          << ::testing::PrintToString(key.rect());
+    }
+  }
+}
+
+// The Direct panel over its place, its controls where the model has them,
+// each shown control and the picture within it, no two controls overlapping.
+TEST_P(MainDialogLayout, DirectPanelFillsItsPlaceWithItsControlsAtTheirPlaces) {
+  const models::ModelExpected* expected = models::FindExpected(GetParam());
+  ASSERT_NE(expected, nullptr);
+  if (dlg->IsShown(logic::id::kDirect)) {
+    ASSERT_TRUE(driver.Click(*dlg, logic::id::kDirect));
+  }
+  direct::DirectPanelWindow* panel = dlg->directWindow();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->geometry(), dlg->ControlRect(logic::id::kDirectPlace));
+  ExpectPlaces(*panel, expected->directPlaces);
+  ExpectShownWhole(*panel, dlg->DluRect(0, 0, dlg->Template().cx, dlg->Template().cy), "Direct panel");
+  EXPECT_TRUE(panel->rect().contains(ToQRect(panel->Panel().PictureRect())));
+  std::vector<const QWidget*> shown;
+  for (const QWidget* control : panel->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isVisibleTo(panel)) shown.push_back(control);
+  }
+  for (std::size_t a = 0; a < shown.size(); ++a) {
+    for (std::size_t b = a + 1; b < shown.size(); ++b) {
+      EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
+          << shown[a]->property("text").toString().toStdString() << " and "
+          << shown[b]->property("text").toString().toStdString();
+    }
   }
 }
 

@@ -57,8 +57,8 @@ inline platform::DialogTemplate MainStandInTemplate() {
     x += 90;
   }
   add(1206, ControlKind::Label, "Disable", 460, 55, 60, 9);
-  add(1063, ControlKind::Frame, "", 7, 70, 560, 192);
-  add(1225, ControlKind::Frame, "", 7, 70, 521, 172);
+  add(1063, ControlKind::Frame, "", 8, 70, 479, 190);
+  add(1225, ControlKind::Frame, "", 6, 70, 482, 224);
   return t;
 }
 
@@ -77,7 +77,7 @@ class WindowsTest : public ::testing::Test {
     host = std::make_unique<CDIALOGTAB>(main->Client(), main.get(), store, models::Kv431Profile(),
                                         logic::pages::StandardPageLook());
     host->Create();
-    host->PlaceAt(main->ControlRect(1063));
+    host->PlaceOver(main->ControlRect(1063));
     host->show();
   }
 

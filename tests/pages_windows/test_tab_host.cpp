@@ -17,11 +17,12 @@ TEST_F(WindowsTest, SevenTabsWithTheBasicPageShown) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(tab->TabText(i), texts[static_cast<std::size_t>(i)]);
   EXPECT_EQ(tab->CurSel(), 0);
   EXPECT_EQ(host->currentPage, 0);
-  // Template sizes: the host 560 x 192 and its tab control 523 x 188 dialog units.
-  EXPECT_EQ(host->hostWidth, 980);
-  EXPECT_EQ(host->hostHeight, 360);
-  const logic::pages::PixelRect expected = logic::pages::TabPageRect({0, 0, tab->width(), tab->height()}, 980, 360);
-  EXPECT_EQ(expected, (logic::pages::PixelRect{0, 22, 915, 331}));
+  // The host over its place, 479 x 190 dialog units, the tab control filling it.
+  EXPECT_EQ(host->hostWidth, 838);
+  EXPECT_EQ(host->hostHeight, 356);
+  EXPECT_EQ(tab->geometry(), QRect(0, 0, 838, 356));
+  const logic::pages::PixelRect expected = logic::pages::TabPageRect({0, 0, tab->width(), tab->height()}, 838, 356);
+  EXPECT_EQ(expected, (logic::pages::PixelRect{0, 22, 838, 334}));
   for (int i = 0; i < 7; ++i) {
     const QRect g = PageOf(i).geometry();
     EXPECT_EQ((logic::pages::PixelRect{g.x(), g.y(), g.width(), g.height()}), expected) << i;

@@ -15,6 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "modeltool/ui/COwerButton.h"
+#include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/logic/ModelMessages.h"
 #include "shared/serial/PortList.h"
@@ -119,7 +120,9 @@ TEST_F(MainDialogTest, PanelsSitOverTheirFrames) {
   EXPECT_EQ(dlg->tabHost()->geometry(), dlg->ControlRect(logic::id::kTabHostPlace));
   EXPECT_TRUE(dlg->tabHost()->isVisible());
   EXPECT_EQ(dlg->directPanel()->geometry(), dlg->ControlRect(logic::id::kDirectPlace));
-  EXPECT_EQ(dlg->directPanel()->size(), QSize(912, 323));
+  // The picture keeps to the panel's own size, whatever its place's.
+  ASSERT_NE(dlg->directWindow(), nullptr);
+  EXPECT_EQ(QSize(dlg->directWindow()->Panel().w, dlg->directWindow()->Panel().h), QSize(912, 323));
   EXPECT_FALSE(dlg->directPanel()->isVisible());
 }
 

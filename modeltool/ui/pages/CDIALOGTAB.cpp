@@ -29,9 +29,6 @@ CDIALOGTAB::~CDIALOGTAB() = default;
 platform::TabControl* CDIALOGTAB::Tab() const { return ControlAs<platform::TabControl>(logic::pages::id::kTab); }
 
 void CDIALOGTAB::OnInitDialog() {
-  const QSize host = ClientSize();
-  hostWidth = host.width();
-  hostHeight = host.height();
   platform::TabControl* tab = Tab();
   for (int i = 0; i < kPageCount; ++i) tab->InsertTab(i, kTabTexts[i]);
 
@@ -87,16 +84,30 @@ void CDIALOGTAB::OnInitDialog() {
     }
   });
 
-  const logic::pages::PixelRect area =
-      logic::pages::TabPageRect({0, 0, tab->width(), tab->height()}, hostWidth, hostHeight);
-  const QRect rect(area.x, area.y, area.width, area.height);
-  for (int i = 0; i < kPageCount; ++i) {
-    pages[static_cast<std::size_t>(i)]->PlaceAt(rect);
-    pages[static_cast<std::size_t>(i)]->setVisible(i == 0);
-  }
+  LayOutPages();
+  for (int i = 0; i < kPageCount; ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == 0);
   tab->SetCurSel(0);
   currentPage = 0;
   On(logic::pages::id::kTab, platform::Notify::TabChange, [this] { OnTcnSelchangeTab(); });
+}
+
+void CDIALOGTAB::LayOutPages() {
+  const QSize host = ClientSize();
+  hostWidth = host.width();
+  hostHeight = host.height();
+  const platform::TabControl* tab = Tab();
+  const logic::pages::PixelRect area =
+      logic::pages::TabPageRect({0, 0, tab->width(), tab->height()}, hostWidth, hostHeight);
+  const QRect rect(area.x, area.y, area.width, area.height);
+  for (PageWindow* page : pages) {
+    if (page != nullptr) page->PlaceAt(rect);
+  }
+}
+
+void CDIALOGTAB::PlaceOver(const QRect& rect) {
+  PlaceAt(rect);
+  MoveControl(logic::pages::id::kTab, Client()->rect());
+  LayOutPages();
 }
 
 void CDIALOGTAB::OnTcnSelchangeTab() {

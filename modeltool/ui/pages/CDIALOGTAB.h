@@ -51,6 +51,10 @@ class CDIALOGTAB : public platform::Dialog {
   int hostWidth = 0, hostHeight = 0;
 
   void OnTcnSelchangeTab();
+  // Lays the host over `rect` (its parent's client coordinates): the tab
+  // control fills the host and the pages its page area, whatever the size
+  // the template gave them.
+  void PlaceOver(const QRect& rect);
   // Every page's settings into the record.
   void ReadSettings(core::S_RadioSettings& settings) const;
   platform::TabControl* Tab() const;
@@ -59,6 +63,10 @@ class CDIALOGTAB : public platform::Dialog {
   void OnInitDialog() override;
 
  private:
+  // The host's size into hostWidth and hostHeight; every page into the page
+  // area of the tab control as it is now.
+  void LayOutPages();
+
   platform::Dialog* mainDialog_;
   std::unique_ptr<DialogControls> owner_;
   core::S_RegisterStore& store_;

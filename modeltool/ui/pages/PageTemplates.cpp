@@ -1,5 +1,6 @@
 #include "PageTemplates.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ namespace st = platform::style;
 using core::SettingList;
 
 constexpr int kUnaddressed = -1;
+
+// A page shows whole in the tab host's page area, 479 units wide: a label
+// above a control in the last column ends a little short of that edge.
+constexpr int kPageAreaRight = 475;
+int LabelWidth(int x, int wanted) { return std::min(wanted, kPageAreaRight - x); }
 
 DialogTemplate Page(int templateId, int cx, int cy) {
   DialogTemplate t;
@@ -47,14 +53,14 @@ ControlTemplate List(int controlId, SettingList list, int x, int y, int cx,
 // A list with its label above it.
 void LabelledList(std::vector<ControlTemplate>& c, int labelId, const char* label, int listId,
                   SettingList list, int x, int y, int cx, std::uint32_t styles = st::kNone) {
-  c.push_back(Label(labelId, label, x, y - 11, 110, styles));
+  c.push_back(Label(labelId, label, x, y - 11, LabelWidth(x, 110), styles));
   c.push_back(List(listId, list, x, y, cx, styles));
 }
 
 // An edit with its label above it.
 void LabelledEdit(std::vector<ControlTemplate>& c, int labelId, const char* label, int editId,
                   int x, int y, int cx) {
-  c.push_back(Label(labelId, label, x, y - 11, 115));
+  c.push_back(Label(labelId, label, x, y - 11, LabelWidth(x, 115)));
   c.push_back(Edit(editId, x, y, cx));
 }
 

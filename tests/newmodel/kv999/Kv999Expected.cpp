@@ -15,7 +15,12 @@ const ModelExpected& Kv999Expected() {
       {Shown, Shown, Shown},
       {{kFrequency, 21, 26}, {kXtal, 135, 26}, {kModulation, 256, 26}, {kDataRate, 381, 26},
        {kDeviation, 501, 26}, {kPaRamp, 21, 62}, {kPaCompensation, 135, 62}, {kNetwork, 256, 62},
-       {kTxPower, 381, 62}}};
+       {kTxPower, 381, 62}},
+      // The COM group heads the right-hand column; the radios, the tab host and
+      // the Direct panel stand left of it.
+      {{kComGroup, 492, 146, 82, 99}, {kDirect, 21, 150}, {kPacket, 21, 162},
+       {kTabHostPlace, 8, 245, 479, 190}, {kDirectPlace, 6, 208, 482, 224}},
+      {}};
   return expected;
 }
 
