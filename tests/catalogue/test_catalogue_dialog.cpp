@@ -165,7 +165,7 @@ TEST_F(CatalogueTest, TheModalCatalogueEndsAtItsCloseBox) {
 }
 
 TEST_F(CatalogueTest, SavePictureForTheDocumentation) {
-  EXPECT_TRUE(platform::TestDriver::SavePng(*dlg, kv::test::PictureFolder() + "/catalogue.png"));
+  EXPECT_TRUE(kv::test::SaveSettledPicture(*dlg, kv::test::PictureFolder() + "/catalogue.png"));
 }
 
 }  // namespace

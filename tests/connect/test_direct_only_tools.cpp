@@ -3,6 +3,8 @@
 // board with each model's chip in the socket.
 #include <unistd.h>
 
+#include <QImage>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +16,7 @@
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
-#include "tests/support/Pictures.h"
+#include "tests/support/MainDialogPicture.h"
 
 namespace kv::ui::test {
 namespace {
@@ -250,8 +252,8 @@ TEST_P(DirectOnlyTool, PictureOfTheMainDialog) {
   std::string name = Profile().name;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const std::string path = kv::test::PictureFolder() + "/main-dialog-" + name + ".png";
-  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
-  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  ASSERT_TRUE(kv::test::SaveMainDialogPicture(Profile(), GetParam().look(), path, kv::test::DialogSize::Own));
+  EXPECT_EQ(QImage(QString::fromStdString(path)).size(), dlg->size());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "platform/TestDriver.h"
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
-#include "tests/support/Pictures.h"
+#include "tests/support/MainDialogPicture.h"
 
 namespace kv::ui::test {
 namespace {
@@ -109,8 +109,8 @@ TEST_P(ModelWindows, ControlsAndStartValuesFollowTheModel) {
 // scripts/update-pictures.sh).
 TEST_P(ModelWindows, PictureOfTheMainDialog) {
   const std::string path = kv::test::PictureFolder() + "/main-dialog-" + profile.name + ".png";
-  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
-  EXPECT_EQ(QImage(QString::fromStdString(path)).width(), dlg->width());
+  ASSERT_TRUE(kv::test::SaveMainDialogPicture(profile, look, path, kv::test::DialogSize::FittedToScreen));
+  EXPECT_EQ(QImage(QString::fromStdString(path)).size(), dlg->size());
 }
 
 TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
