@@ -17,6 +17,7 @@
 #include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "tests/support/MainDialogPicture.h"
+#include "tests/support/SleepTime.h"
 
 namespace kv::ui::test {
 namespace {
@@ -66,13 +67,13 @@ TEST_P(DirectOnlyTool, OpensWithTheOneDirectPanelAndNothingOfPacketMode) {
   for (int control : kStrip) EXPECT_FALSE(dlg->IsShown(control)) << control;
   EXPECT_EQ(dlg->packetMode(), 0);
 
-  EXPECT_EQ(dlg->Text(logic::id::kDataRate), ook ? "1.00" : "10.00");
+  EXPECT_EQ(dlg->Text(logic::id::kDataRate), Profile().start.dataRate);
   EXPECT_EQ(dlg->IsShown(logic::id::kModulation), !ook);
   EXPECT_EQ(driver.Text(*dlg, logic::id::kLedEnable), "Disable");
   EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedOutputLevel));
   EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedFlicker));
   EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedCurrent));
-  EXPECT_EQ(Panel().Text(did::kSleepTimeLabel), ook ? "[ Sleep Time: 4.00ms]" : "[ Sleep Time: 0.40ms]");
+  EXPECT_EQ(Panel().Text(did::kSleepTimeLabel), kv::test::SleepTimeLabel(Profile().start.dataRate, 4));
   EXPECT_EQ(Picture(), logic::direct::DirectPicture::Asynchronous);
 
   const bool hides = !Profile().header.hiddenSettingLines;  // KV431P

@@ -27,6 +27,7 @@
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
 #include "tests/support/MainDialogPicture.h"
+#include "tests/support/SleepTime.h"
 
 namespace kv::ui::test {
 namespace {
@@ -152,8 +153,8 @@ TEST_P(ModelWindows, DirectPanelHasTheModelsListsAndSleepLabel) {
   EXPECT_EQ(panel->Control(did::kDirectMode) != nullptr, profile.rules.synchronousDirect);
   const int sleep = look.pages.direct.sleepLabelId;
   ASSERT_TRUE(driver.Select(*panel, did::kTimeToSleep, 7));
-  const std::string rate = profile.start.dataRate;  // 32 symbols at the start rate
-  EXPECT_EQ(driver.Text(*panel, sleep), rate == "1.00" ? "[ Sleep Time: 32.00ms]" : "[ Sleep Time: 3.20ms]");
+  // 32 symbols at the model's start data rate.
+  EXPECT_EQ(driver.Text(*panel, sleep), kv::test::SleepTimeLabel(profile.start.dataRate, 32));
   if (look.pages.direct.frameHiddenAtStart != 0) {
     EXPECT_FALSE(driver.Visible(*panel, look.pages.direct.frameHiddenAtStart));
     const QRect frame = panel->ControlRect(look.pages.direct.frameHiddenAtStart);
