@@ -14,8 +14,8 @@
 #include "kv610/link/Kv610Link.h"
 #include "shared/serial/PortList.h"
 #include "platform/Dialog.h"
-#include "shared/ui/PortWatch.h"
-#include "shared/ui/WorkerThreads.h"
+#include "toolui/PortWatch.h"
+#include "toolui/WorkerThreads.h"
 
 namespace kv::kv610 {
 
@@ -60,10 +60,10 @@ class CPelcor_Burn : public platform::Dialog {
   Kv610Link& link_;
   QPointer<QWidget> mainDialog_;
   serial::PortListSources portSources_;
-  shared_ui::PortWatch portWatch_;
+  toolui::PortWatch portWatch_;
   int editRow_ = -1;
   int editColumn_ = -1;
-  shared_ui::WorkerThreads workers_;
+  toolui::WorkerThreads workers_;
 };
 
 // The one link of the KV610 tool's library, created on first use.

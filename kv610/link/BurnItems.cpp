@@ -87,9 +87,12 @@ bool AnswersRequest(const kv::frames::S_ProtocolFrame& request, const kv::frames
   for (std::size_t i = 0; i < reply.items.size(); ++i) {
     const kv::frames::S_ProtocolDataDef& item = reply.items[i];
     if ((item.id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
+    // A write is answered by statuses, or by the bytes written echoed back:
+    // values of a read of the same items answer that read, not this write.
+    if (!isRead && !kv::frames::AnswersWrittenItem(request.items[i], item)) return false;
     if (item.flag != kv::frames::STATUS_OK) continue;  // a refusal carries no value
-    // A read's frequency and crystal words are what it is for; any other
-    // data (a write's reply echoing what was written) is not looked at.
+    // A read's frequency and crystal words are what it is for; the data of
+    // its other items is not looked at.
     if (isRead && (item.id == ITEM_FREQUENCY || item.id == ITEM_XTAL) && !HasWord(item)) return false;
   }
   return true;

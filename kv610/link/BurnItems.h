@@ -46,11 +46,12 @@ struct BurnTexts {
 kv::frames::S_ProtocolFrame WriteRequest(const BurnTexts& texts);
 
 // Whether reply has the shape of the answer to request, judged by its items'
-// ids and statuses: a probe is answered by a reply whose first item 0x0001
-// is a refusal or carries its data byte (other items may follow); a read or
-// write by the request's items in its order, no more and no fewer, where a
-// status-0 frequency or crystal item of a read carries its four bytes. Data
-// of any other item (a write's reply may echo the values written) does not
+// ids, statuses and data: a probe is answered by a reply whose first item
+// 0x0001 is a refusal or carries its data byte (other items may follow); a
+// read or write by the request's items in its order, no more and no fewer,
+// where a status-0 frequency or crystal item of a read carries its four
+// bytes, and each item of a write carries no data or exactly the bytes
+// written (a device may echo them). The data of a read's other items does not
 // matter. A frame of any other shape answers another request and is not
 // judged as this one's.
 bool AnswersRequest(const kv::frames::S_ProtocolFrame& request, const kv::frames::S_ProtocolFrame& reply);

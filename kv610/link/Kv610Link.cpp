@@ -47,10 +47,13 @@ kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_Protocol
   if (!port) return kv::frames::ExchangeResult::kNotConnected;
   const LinkTimings timings = Timings();
 
-  // A reply that came too late for an earlier exchange on this line may
-  // still be on its way; it must not pass for this request's reply. A line
-  // connected since (another board, or the same one again) starts fresh.
-  if (unsettled_ && unsettledLine_.lock() == port && WaitForQuiet(*port, timings) == ReadResult::kPortLost) {
+  // A reply that came too late for an earlier exchange on this port may
+  // still be on its way, also when the port has been closed and opened again
+  // since; it must not pass for this request's reply. Another port has
+  // nothing of it on its line and starts fresh.
+  const auto unsettled = unsettledSince_.find(port->Name());
+  if (unsettled != unsettledSince_.end() &&
+      WaitForQuiet(*port, timings, unsettled->second) == ReadResult::kPortLost) {
     return kv::frames::ExchangeResult::kPortLost;
   }
 
@@ -91,14 +94,17 @@ kv::frames::ExchangeResult Kv610Link::ExchangeFrame(const kv::frames::S_Protocol
     }
   }
   // Each request sent but the one answered may still be answered.
-  unsettled_ = sent > (result == kv::frames::ExchangeResult::kReply ? 1 : 0);
-  unsettledSince_ = Clock::now();
-  unsettledLine_ = port;
+  if (sent > (result == kv::frames::ExchangeResult::kReply ? 1 : 0)) {
+    unsettledSince_[port->Name()] = Clock::now();
+  } else {
+    unsettledSince_.erase(port->Name());
+  }
   return result;
 }
 
-Kv610Link::ReadResult Kv610Link::WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings) const {
-  Clock::time_point quietFrom = unsettledSince_;
+Kv610Link::ReadResult Kv610Link::WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings,
+                                              Clock::time_point unsettledSince) {
+  Clock::time_point quietFrom = unsettledSince;
   const Clock::time_point giveUp = Clock::now() + timings.quietBeforeSend + timings.firstByteLimit;
   std::array<std::uint8_t, kReadBufferSize> scratch{};
   for (;;) {

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <map>
 #include <mutex>
 #include <span>
 #include <string>
@@ -31,8 +31,9 @@ struct LinkTimings {
   int attempts = 3;
   // After an exchange whose request may still be answered (it ended without
   // its reply, or was sent more than once), the line must stay silent this
-  // long before the next request on the same connection goes out: a late
-  // reply is discarded, not taken for the next one's.
+  // long before the next request on the same port goes out, also over a
+  // disconnect and a new connect: a late reply is discarded, not taken for
+  // the next one's.
   std::chrono::milliseconds quietBeforeSend{1000};
 };
 
@@ -50,7 +51,7 @@ class Kv610Link final : public serial::PortLink {
   LinkTimings Timings() const;
 
   // One exchange at a time (a second one waits for the first). When an
-  // earlier request on this same line may still be answered, the line must
+  // earlier request on this same port may still be answered, the line must
   // first fall quiet; then up to `attempts` times: discard the driver's
   // input (nothing that came before the request is its reply), write the
   // request, read once, scan. The last complete frame of a read that has the
@@ -66,20 +67,20 @@ class Kv610Link final : public serial::PortLink {
   static ReadResult ReadBurst(const serial::PortHandle& port, std::span<std::uint8_t> buffer,
                               std::size_t& count, const LinkTimings& timings);
   // Discards input until none has come for quietBeforeSend, counted from
-  // the end of the unsettled exchange (or from the last byte seen). Gives up
-  // waiting on a line that never falls silent after firstByteLimit more.
-  ReadResult WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings) const;
+  // unsettledSince, the end of the unsettled exchange (or from the last byte
+  // seen). Gives up waiting on a line that never falls silent after
+  // firstByteLimit more.
+  static ReadResult WaitForQuiet(const serial::PortHandle& port, const LinkTimings& timings,
+                                 std::chrono::steady_clock::time_point unsettledSince);
 
   mutable std::mutex timingsMutex_;
   LinkTimings timings_;
   std::mutex exchangeMutex_;
-  // Guarded by exchangeMutex_: a request of the last exchange may still be
-  // answered, since unsettledSince_, on the line unsettledLine_ (the port
-  // as it was opened then: a connect opens a new one, so nothing of an
-  // earlier line carries over to it).
-  bool unsettled_ = false;
-  std::chrono::steady_clock::time_point unsettledSince_{};
-  std::weak_ptr<serial::PortHandle> unsettledLine_;
+  // Guarded by exchangeMutex_: by port name, since when a request of that
+  // port's last exchange may still be answered. Kept over a disconnect, so a
+  // reconnect to the port keeps the rest of the wait; another port's line has
+  // nothing of it.
+  std::map<std::string, std::chrono::steady_clock::time_point> unsettledSince_;
 };
 
 // The ports the burn dialog offers (as the model tools list them); at most

@@ -16,7 +16,7 @@
 #include "kv610/ui/burn/BurnCommand.h"
 #include "kv610/ui/headerfile/HeaderCommands.h"
 #include "shared/text/TextNumbers.h"
-#include "shared/ui/ExitQuestion.h"
+#include "toolui/ExitQuestion.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 #include "platform/NumberText.h"
@@ -419,7 +419,7 @@ void CPelcorDlg::OnPaint(QPainter& painter) { DrawAntennas(*this, painter); }
 
 // ---- menu, exit ----
 
-void CPelcorDlg::OnClose() { shared_ui::ConfirmExit(*this, platform::BoxOwner::None, false); }
+void CPelcorDlg::OnClose() { toolui::ConfirmExit(*this, platform::BoxOwner::None, false); }
 
 void CPelcorDlg::OnMenuCatalogue() {
   QWidget* catalogue = openCatalogue_ ? openCatalogue_(this) : nullptr;

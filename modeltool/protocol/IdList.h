@@ -47,8 +47,9 @@ std::string BadIdLinesQuestion(const IdListCheck& check);
 // "No File to Read!" after the ID-mode frame and ends there; a file above
 // the size limit, or lines without an ID answered No, end before any frame.
 // Then: ID mode custom, the list chunks with progress, the offline mode,
-// registers, CRC and download done; the progress reaches 100 only when the
-// board took the download done, and a failed frame ends the list where it is.
+// registers, CRC and download done; the progress (set to 0 by the download
+// before) reaches 100 only when the board took the download done, and a
+// failed frame ends the list where it is.
 // values: the register values the download writes, taken before the list.
 void SendCustomIdList(OperationContext& ctx, RegisterView& view, const RegisterBytes& values);
 

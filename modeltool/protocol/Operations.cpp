@@ -99,6 +99,9 @@ void DoReadOtp(OperationContext& ctx, RegisterView& view) {
 }
 
 void DoDownload(OperationContext& ctx, RegisterView& view, DownloadVariant variant) {
+  // The bar tells of this download alone: one refused before its first list
+  // line must not show the 100 of an earlier one.
+  ctx.ui.ReportIdProgress(0);
   StartOperation(ctx);
   view.ReadListBack();
   const bool custom = variant == DownloadVariant::kCustomBurn;

@@ -30,6 +30,7 @@ void DoSet(OperationContext& ctx, RegisterView& view);
 void DoRead(OperationContext& ctx, RegisterView& view);
 void DoBurnOtp(OperationContext& ctx, RegisterView& view);
 void DoReadOtp(OperationContext& ctx, RegisterView& view);
+// Every variant first sets the ID list's progress to 0.
 void DoDownload(OperationContext& ctx, RegisterView& view, DownloadVariant variant);
 void DoSendOnce(OperationContext& ctx, RegisterView& view);
 

@@ -20,7 +20,7 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "shared/ui/ExitQuestion.h"
+#include "toolui/ExitQuestion.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 
@@ -517,7 +517,7 @@ void ModelMainDialog::OnRegisterViewKey() { connection_->OpenRegisterView(); }
 
 void ModelMainDialog::OnClose() { AskExit(); }
 
-void ModelMainDialog::AskExit() { shared_ui::ConfirmExit(*this, platform::BoxOwner::UnderCursor, true); }
+void ModelMainDialog::AskExit() { toolui::ConfirmExit(*this, platform::BoxOwner::UnderCursor, true); }
 
 void ModelMainDialog::OnMenuCatalogue() {
   hide();

@@ -1,13 +1,18 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -99,7 +104,8 @@ bool WriteAllAt(int fd, std::string_view bytes) {
   return true;
 }
 
-bool ReadWhole(int fd, std::string& out) {
+// At most maxBytes; a file that grew past them while being read is not kept.
+bool ReadWhole(int fd, std::size_t maxBytes, std::string& out) {
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(out.size()));
@@ -107,15 +113,54 @@ bool ReadWhole(int fd, std::string& out) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     out.append(buffer, static_cast<std::size_t>(n));
+    if (out.size() > maxBytes) return false;
   }
 }
 
+// A write past the process's file size limit must fail with EFBIG and leave
+// the restore to the writer, not end the process (the limit's signal ends it
+// by default). The signal is held back on this thread while the writer runs;
+// one that a write raised is taken before the thread's mask is put back, so
+// the caller's mask and handlers are as they were and nothing is left pending.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGXFSZ);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &signal_, &previous_) == 0;
+    pendingBefore_ = held_ && Pending();
+  }
+  ~FileSizeSignalHeld() {
+    if (!held_) return;
+    if (!pendingBefore_ && Pending()) {
+      const timespec now{0, 0};
+      (void)::sigtimedwait(&signal_, nullptr, &now);
+    }
+    (void)::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+ private:
+  static bool Pending() {
+    sigset_t pending;
+    return ::sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ) == 1;
+  }
+
+  sigset_t signal_{};
+  sigset_t previous_{};
+  bool held_ = false;
+  bool pendingBefore_ = false;
+};
+
 // The target written in place, where a file renamed over it could not keep
-// its owner, group or other names. Its old content is kept first and put
-// back byte for byte when any step fails; the new text is written over the
-// old blocks before the file is cut, so putting the old text back needs no
-// room the file did not have.
-AtomicWriteStatus WriteInPlace(const fs::path& target, const struct stat& old, std::string_view bytes) {
+// its owner, group or other names, or where no new file may be made beside
+// it. Its old content is kept first and put back byte for byte when any step
+// fails; the new text is written over the old blocks before the file is cut,
+// so putting the old text back needs no room the file did not have. The old
+// content is kept in memory, so a file above maxKeptBytes is not written.
+AtomicWriteStatus WriteInPlace(const fs::path& target, const struct stat& old, std::string_view bytes,
+                               std::size_t maxKeptBytes) {
   const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return AtomicWriteStatus::kOpenFailed;
   struct Closer {
@@ -126,9 +171,10 @@ AtomicWriteStatus WriteInPlace(const fs::path& target, const struct stat& old, s
   if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
     return AtomicWriteStatus::kOpenFailed;  // not the file that was judged
   }
+  if (static_cast<std::uintmax_t>(now.st_size) > maxKeptBytes) return AtomicWriteStatus::kOpenFailed;
   std::string kept;
   kept.reserve(static_cast<std::size_t>(now.st_size));
-  if (!ReadWhole(fd, kept)) return AtomicWriteStatus::kOpenFailed;
+  if (!ReadWhole(fd, maxKeptBytes, kept)) return AtomicWriteStatus::kOpenFailed;
   if (WriteAllAt(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0) {
     return AtomicWriteStatus::kDone;
   }
@@ -143,9 +189,7 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-}  // namespace
-
-AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes) {
+AtomicWriteStatus WriteChecked(const std::string& path, std::string_view bytes, std::size_t maxKeptBytes) {
   fs::path target(path);
   if (target.empty() || !ResolveLinks(target)) return AtomicWriteStatus::kOpenFailed;
 
@@ -157,7 +201,7 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (existed && !MayWrite(target, old, folder)) return AtomicWriteStatus::kOpenFailed;
-  if (existed && !RenameCanKeep(old)) return WriteInPlace(target, old, bytes);
+  if (existed && !RenameCanKeep(old)) return WriteInPlace(target, old, bytes, maxKeptBytes);
   fs::path temp;
   int fd = -1;
   for (int tries = 0; tries < 16 && fd < 0; ++tries) {
@@ -165,7 +209,9 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return AtomicWriteStatus::kOpenFailed;
+  // No new file beside the target (a folder this user may not write): the
+  // file they may write is written where it is.
+  if (fd < 0) return existed ? WriteInPlace(target, old, bytes, maxKeptBytes) : AtomicWriteStatus::kOpenFailed;
 
   if (existed) {
     (void)::fchown(fd, old.st_uid, old.st_gid);
@@ -175,7 +221,7 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
     if (::fstat(fd, &made) != 0 || !Same(made, old)) {
       ::close(fd);
       (void)::unlink(temp.c_str());
-      return WriteInPlace(target, old, bytes);
+      return WriteInPlace(target, old, bytes, maxKeptBytes);
     }
   }
   const bool written = WriteAllAt(fd, bytes);
@@ -187,6 +233,19 @@ AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view 
   }
   SyncFolder(folder);
   return AtomicWriteStatus::kDone;
+}
+
+}  // namespace
+
+AtomicWriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes, std::size_t maxKeptBytes) {
+  const FileSizeSignalHeld held;
+  try {
+    return WriteChecked(path, bytes, maxKeptBytes);
+  } catch (const std::bad_alloc&) {
+    // Memory is taken only before a file is touched (the names, the old
+    // content kept): nothing was written.
+    return AtomicWriteStatus::kWriteFailed;
+  }
 }
 
 }  // namespace kv::files

@@ -19,17 +19,20 @@ struct S_FileResult {
   std::string message;  // empty when ok
 };
 
+// No header comes near this size; anything larger is not read at all, nor
+// written over where its old content would have to be kept.
+inline constexpr std::size_t kMaxHeaderFileBytes = std::size_t{1} << 20;
+
 // Replaces the file with the bytes through a temporary file in its folder
 // (WriteFileAtomically), so a failed write never leaves a cut header behind.
-// No temporary file, or a target that is not a regular file: "Open the file
-// failed!"; a failed write, flush, close or rename: "Write the file failed!".
+// No temporary file nor a target to write in place, a target that is not a
+// regular file, or one written in place that is above kMaxHeaderFileBytes:
+// "Open the file failed!"; a failed write, flush, close or rename, a file
+// size limit reached, or memory run out: "Write the file failed!".
 S_FileResult WriteHeaderFile(const std::string& path, std::string_view bytes);
 
 // The header text converted to code page 936 with CR LF line ends, written.
 S_FileResult WriteConfigHeader(const std::string& path, std::string_view utf8Text);
-
-// No header comes near this size; anything larger is not read at all.
-inline constexpr std::size_t kMaxHeaderFileBytes = std::size_t{1} << 20;
 
 // kRead, kCannotOpen (missing, no permission, a read error) or kRefused (not
 // a regular file, or above the size limit).

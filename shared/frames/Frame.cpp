@@ -1,5 +1,7 @@
 #include "Frame.h"
 
+#include <algorithm>
+
 namespace kv::frames {
 
 namespace {
@@ -90,15 +92,27 @@ void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response)
   response.tail = bytes[tailPos];
 }
 
+bool AnswersWrittenItem(const S_ProtocolDataDef& written, const S_ProtocolDataDef& reply) {
+  const auto dataOf = [](const S_ProtocolDataDef& item) {
+    const auto n = static_cast<std::size_t>(std::max(item.length - kItemHeadSize, 0));
+    return std::span<const std::uint8_t>(item.data.data(), std::min(n, item.data.size()));
+  };
+  const std::span<const std::uint8_t> back = dataOf(reply);
+  const std::span<const std::uint8_t> sent = dataOf(written);
+  return back.empty() || std::ranges::equal(back, sent);
+}
+
 bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply) {
   if (reply.items.size() > request.items.size()) return false;
+  const bool isRead = request.cmd == CMD_READ;
   bool stopped = false;  // a failing status ends what the board answers
   for (std::size_t i = 0; i < reply.items.size(); ++i) {
     if ((reply.items[i].id & 0xFFFF) != (request.items[i].id & 0xFFFF)) return false;
-    if (request.cmd == CMD_READ && (reply.items[i].id & ITEM_REGISTER) != 0 &&
-        reply.items[i].flag == STATUS_OK && !reply.items[i].HasData()) {
+    if (isRead && (reply.items[i].id & ITEM_REGISTER) != 0 && reply.items[i].flag == STATUS_OK &&
+        !reply.items[i].HasData()) {
       return false;
     }
+    if (!isRead && !AnswersWrittenItem(request.items[i], reply.items[i])) return false;
     if (reply.items[i].flag >= STATUS_FAIL && reply.items[i].flag <= STATUS_CHIP_MISMATCH) stopped = true;
   }
   return stopped || reply.items.size() == request.items.size();

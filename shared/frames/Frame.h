@@ -101,6 +101,12 @@ std::size_t EncodeFrame(const S_ProtocolFrame& frame, std::span<std::uint8_t> ou
 // bytes; fewer than 5 bytes decode to nothing.
 void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response);
 
+// Whether a reply item can be the answer to the written request item: it
+// carries no data (a status alone) or exactly the bytes written (a device
+// that echoes them). Any other data, such as the values of a read of the
+// same items, comes from another request.
+bool AnswersWrittenItem(const S_ProtocolDataDef& written, const S_ProtocolDataDef& reply);
+
 // True when reply is the answer to request: its items carry the request's
 // item ids (low 16 bits) in the request's order, all of them or those up to
 // the first failing status (1 to 6: the board stops there). A reply that
@@ -108,7 +114,9 @@ void DecodeFrame(std::span<const std::uint8_t> bytes, S_ProtocolFrame& response)
 // was answered) confirms nothing of what was asked; a reply with other ids or
 // more items answers another request (a late or surplus reply). To a read, a
 // register item with status 0 but without its value byte reads nothing and
-// answers nothing. None of these may be judged as this request's reply.
+// answers nothing; to any other request (a write), an item must carry only
+// what was written (AnswersWrittenItem). None of these may be judged as this
+// request's reply.
 bool ReplyBelongsTo(const S_ProtocolFrame& request, const S_ProtocolFrame& reply);
 
 }  // namespace kv::frames

@@ -102,7 +102,7 @@ std::shared_ptr<PortHandle> PortHandle::Open(const S_PortSettings& settings) {
     (void)fcntl(w, F_SETFD, FD_CLOEXEC);
     (void)fcntl(w, F_SETFL, O_NONBLOCK);
   }
-  return std::shared_ptr<PortHandle>(new PortHandle(fd, wake[0], wake[1]));
+  return std::shared_ptr<PortHandle>(new PortHandle(settings.name, fd, wake[0], wake[1]));
 }
 
 PortHandle::~PortHandle() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace kv::serial {
 
@@ -32,6 +33,8 @@ class PortHandle {
   ~PortHandle();
 
   int Fd() const { return fd_; }
+  // The name the port was opened by.
+  const std::string& Name() const { return name_; }
   // Wakes every wait on this port and makes further waits return kCancelled.
   void Cancel();
   bool Cancelled() const { return cancelled_.load(); }
@@ -41,9 +44,11 @@ class PortHandle {
   WaitResult WaitWritable(std::chrono::milliseconds timeoutMs) const;
 
  private:
-  PortHandle(int fd, int wakeRead, int wakeWrite) : fd_(fd), wakeRead_(wakeRead), wakeWrite_(wakeWrite) {}
+  PortHandle(std::string name, int fd, int wakeRead, int wakeWrite)
+      : name_(std::move(name)), fd_(fd), wakeRead_(wakeRead), wakeWrite_(wakeWrite) {}
   WaitResult Wait(short events, std::chrono::milliseconds timeoutMs) const;
 
+  const std::string name_;
   int fd_;
   int wakeRead_;
   int wakeWrite_;

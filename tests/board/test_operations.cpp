@@ -39,6 +39,14 @@ std::string CrcLabel(const std::array<std::uint8_t, 63>& image) {
 
 class OperationTest : public BoardTest {
  protected:
+  // The chip on the board holds values other than the sample image's.
+  boardsim::BoardModel ChipHoldsOtherValues() {
+    boardsim::BoardModel model = sim.Model();
+    for (std::size_t i = 0; i < 63; ++i) model.chip[i] = static_cast<std::uint8_t>(0xFF - i);
+    sim.SetModel(model);
+    return model;
+  }
+
   std::array<std::uint8_t, 63> image = SampleImage();
   TableView view{image};
 };
@@ -193,9 +201,7 @@ TEST_F(OperationTest, AReadReplyWithoutValuesIsSentAgain) {
 }
 
 TEST_F(OperationTest, ReadFillsTheTableAndShowsTheCrcOfWhatWasRead) {
-  boardsim::BoardModel model = sim.Model();
-  for (std::size_t i = 0; i < 63; ++i) model.chip[i] = static_cast<std::uint8_t>(0xFF - i);
-  sim.SetModel(model);
+  const boardsim::BoardModel model = ChipHoldsOtherValues();
   TableView empty;
   protocol::DoRead(ctx, empty);
   EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "01 regs"}));
@@ -353,6 +359,34 @@ TEST_F(OperationTest, SurplusReplyIsNotJudgedAsTheNextReply) {
   EXPECT_EQ(ui.Texts(), Strings{"Not connected to the burning chip! "});
 }
 
+// The reply of a READ (the same register items, status 0, the values read)
+// that lands on SET's register write ahead of the board's own answer, a
+// refusal: the values read do not answer a write, the refusal does.
+TEST_F(OperationTest, AReadReplyAheadOfAWritesRefusalIsNotItsAnswer) {
+  ChipHoldsOtherValues();
+  TableView readInto;
+  protocol::DoRead(ctx, readInto);
+  ASSERT_TRUE(ui.boxes.empty());
+  const Bytes readReply = sim.Log().back().reply;
+
+  boardsim::BoardConfig pulled;
+  pulled.chipPresent = false;
+  sim.SetModel(boardsim::BoardModel(pulled));
+  sim.ClearLog();
+  BoardFault staleFirst;
+  staleFirst.kind = BoardFault::Kind::kGarbage;
+  staleFirst.itemId = 0x1000;
+  staleFirst.bytes = readReply;
+  sim.AddFault(staleFirst);
+  const auto cells = view.cells;
+  protocol::DoSet(ctx, view);
+  EXPECT_EQ(ui.Texts(), Strings{"Not connected to the burning chip! "});
+  EXPECT_EQ(Seen(), (Strings{"02 0014=23 0003=03", "02 regs"}));
+  EXPECT_EQ(view.cells, cells) << "values of the read reached the table";
+  EXPECT_EQ(sim.Model().applies, 0);
+  EXPECT_EQ(store.opOk.load(), 0);
+}
+
 TEST_F(OperationTest, PortVanishingMidOperationEndsItWithOneMessage) {
   AddFault(BoardFault::Kind::kVanish, 0x1000);
   protocol::DoSet(ctx, view);
@@ -429,9 +463,10 @@ TEST_F(IdListTest, ChunksOf225IdsThenTheRest) {
   ASSERT_EQ(ids.size(), 226u);
   EXPECT_EQ(ids[225], 225u * 7 + 1);
   EXPECT_EQ(ui.Texts(), Strings{"Download Success!"});
-  ASSERT_EQ(ui.progress.size(), 227u);
+  ASSERT_EQ(ui.progress.size(), 228u);  // 0 at the start, a line each, 100
+  EXPECT_EQ(ui.progress.front(), 0);
   EXPECT_TRUE(std::is_sorted(ui.progress.begin(), ui.progress.end()));
-  EXPECT_LT(ui.progress[225], 100);
+  EXPECT_LT(ui.progress[226], 100);
   EXPECT_EQ(ui.progress.back(), 100);
 }
 
@@ -445,7 +480,7 @@ TEST_F(IdListTest, EmptyFileSendsOneEmptyChunk) {
   store.idListPath = WriteList("empty.txt", "");
   protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
   EXPECT_EQ(Chunks(), (std::vector<std::pair<int, std::size_t>>{{1, 5}}));
-  EXPECT_EQ(ui.progress, std::vector<int>{100});
+  EXPECT_EQ(ui.progress, (std::vector<int>{0, 100}));
 }
 
 TEST_F(IdListTest, LineContentsAndLineEnds) {
@@ -457,7 +492,7 @@ TEST_F(IdListTest, LineContentsAndLineEnds) {
             (std::vector<std::uint32_t>{0x1A2B3C4D, 0, 0x102, 0xFFFFFFFF, 0xFFFF}));
   // Progress counts the characters without the line ends.
   const double length = 58;  // bytes of the file
-  EXPECT_EQ(ui.progress.at(0), static_cast<int>(15 / length * 100));
+  EXPECT_EQ(ui.progress.at(1), static_cast<int>(15 / length * 100));
 }
 
 // CR, LF and CR LF each end a line: the same 300 IDs whichever a list uses,
@@ -487,8 +522,8 @@ TEST_F(IdListTest, EveryLineEndEndsALine) {
       EXPECT_EQ(ids[299], 299u * 7 + 1);
     }
     EXPECT_EQ(Chunks(), (std::vector<std::pair<int, std::size_t>>{{1, 905}, {2, 305}}));
-    ASSERT_EQ(ui.progress.size(), 301u);
-    EXPECT_LT(ui.progress[299], 100);
+    ASSERT_EQ(ui.progress.size(), 302u);
+    EXPECT_LT(ui.progress[300], 100);
     EXPECT_EQ(ui.progress.back(), 100);
   }
 }
@@ -499,7 +534,7 @@ TEST_F(IdListTest, OneLineWithoutLineEndShows100OnlyAfterTheDownload) {
   store.idListPath = WriteList("one.txt", "1A2B3C4D;");
   protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
   EXPECT_EQ(ui.Texts(), Strings{"Download Success!"});
-  EXPECT_EQ(ui.progress, (std::vector<int>{99, 100}));
+  EXPECT_EQ(ui.progress, (std::vector<int>{0, 99, 100}));
 
   for (const std::uint16_t refused : {std::uint16_t{1}, std::uint16_t{0x0004}}) {  // chunk 1, download done
     SCOPED_TRACE(refused);
@@ -509,7 +544,7 @@ TEST_F(IdListTest, OneLineWithoutLineEndShows100OnlyAfterTheDownload) {
     AddFault(BoardFault::Kind::kStatus, refused, 1);
     protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
     EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
-    EXPECT_EQ(ui.progress, std::vector<int>{99});
+    EXPECT_EQ(ui.progress, (std::vector<int>{0, 99}));
   }
 }
 
@@ -555,7 +590,7 @@ TEST_F(IdListTest, LinesWithoutAnIdAreAskedAboutBeforeAnythingIsSent) {
       EXPECT_EQ(ui.boxes[0].buttons, protocol::BoxButtons::kYesNo);
       if (answer == BoxAnswer::kNo) {
         EXPECT_TRUE(sim.Requests().empty());
-        EXPECT_TRUE(ui.progress.empty());
+        EXPECT_EQ(ui.progress, std::vector<int>{0});
         EXPECT_EQ(ui.boxes.size(), 1u);
       } else {
         EXPECT_EQ(sim.Model().idList, c.sentOnYes);
@@ -585,7 +620,7 @@ TEST_F(IdListTest, AListAboveTheSizeLimitIsNotReadAndNothingIsSent) {
   protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
   EXPECT_EQ(ui.Texts(), Strings{std::string(protocol::kIdListTooLargeText)});
   EXPECT_TRUE(sim.Requests().empty());
-  EXPECT_TRUE(ui.progress.empty());
+  EXPECT_EQ(ui.progress, std::vector<int>{0});
 }
 
 TEST_F(IdListTest, NoFileToReadAfterTheIdModeFrame) {
@@ -610,7 +645,7 @@ TEST_F(IdListTest, AFailureEndsTheListWithTheProgressBelow100) {
   protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
   EXPECT_EQ(Seen().size(), 2u);  // ID mode and chunk 1
   EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
-  EXPECT_EQ(ui.progress.size(), 225u);  // the lines of chunk 1, none after
+  EXPECT_EQ(ui.progress.size(), 226u);  // 0 at the start, the lines of chunk 1, none after
   EXPECT_LT(ui.progress.back(), 100);
 
   // Refused at the very end (download done): the bar still never shows 100.
@@ -621,7 +656,7 @@ TEST_F(IdListTest, AFailureEndsTheListWithTheProgressBelow100) {
   protocol::DoDownload(ctx, view, DownloadVariant::kWithIdMode);
   EXPECT_EQ(Seen().back(), "02 0004=04");
   EXPECT_EQ(ui.Texts(), Strings{"Fail! "});
-  EXPECT_EQ(ui.progress.size(), 500u);
+  EXPECT_EQ(ui.progress.size(), 501u);
   EXPECT_LT(ui.progress.back(), 100);
 }
 

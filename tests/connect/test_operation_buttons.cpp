@@ -43,6 +43,21 @@ class OperationButtonTest : public ConnectTest {
     std::snprintf(text, sizeof text, "02 0005=%04X", core::Crc16Registers(bytes));
     return text;
   }
+  // Working mode Offline with a custom ID list of these bytes, its file
+  // removed when the test ends.
+  void UseCustomIdList(const std::string& name, const std::string& bytes) {
+    listPath_ = std::filesystem::temp_directory_path() /
+                ("kv-connect-" + name + "-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(listPath_, std::ios::binary) << bytes;
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
+    context.store().idMode = core::IDMODE_CUSTOM;
+    context.store().idListPath = listPath_.string();
+  }
+  void TearDown() override {
+    if (!listPath_.empty()) std::filesystem::remove(listPath_);
+    ConnectTest::TearDown();
+  }
+  int IdListBar() const { return dlg->packetPages()->pages[3]->Pos(logic::pages::id::kIdProgress); }
   void ExpectIdleAndConnected() {
     EXPECT_EQ(dlg->Text(logic::id::kSet), "SET");
     EXPECT_EQ(dlg->Text(logic::id::kConnect), "Disconnect");
@@ -51,6 +66,9 @@ class OperationButtonTest : public ConnectTest {
       EXPECT_TRUE(dlg->IsEnabled(control)) << control;
     }
   }
+
+ private:
+  std::filesystem::path listPath_;
 };
 
 TEST_F(OperationButtonTest, SetWritesTheSettingsImageAndRestoresTheButtons) {
@@ -221,15 +239,7 @@ TEST_F(OperationButtonTest, SettingsCannotBeEditedWhileADownloadRuns) {
 }
 
 TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("kv-connect-ids-" + std::to_string(::getpid()) + ".txt");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "1A2B3C4D; first\r\n00000002; second\r\n00000003; third\r\n";
-  }
-  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
-  context.store().idMode = core::IDMODE_CUSTOM;
-  context.store().idListPath = path.string();
+  UseCustomIdList("ids", "1A2B3C4D; first\r\n00000002; second\r\n00000003; third\r\n");
   std::vector<int> progress;
   auto bar = Controller().idPage().setIdProgress;  // the page's progress bar
   Controller().idPage().setIdProgress = [&](int percent) {
@@ -237,9 +247,8 @@ TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
     bar(percent);
   };
   Press(logic::id::kDownload);
-  std::filesystem::remove(path);
 
-  EXPECT_EQ(dlg->packetPages()->pages[3]->Pos(logic::pages::id::kIdProgress), 100);
+  EXPECT_EQ(IdListBar(), 100);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), 100);
   EXPECT_LT(progress[progress.size() - 2], 100);
@@ -252,19 +261,43 @@ TEST_F(OperationButtonTest, DownloadWithACustomIdListReportsProgressTo100) {
 // A one-line list without a line end, its download done refused: the page's
 // bar never shows 100.
 TEST_F(OperationButtonTest, RefusedDownloadOfAOneLineListLeavesTheBarBelow100) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("kv-connect-one-id-" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(path, std::ios::binary) << "1A2B3C4D;";
-  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Offline "));
-  context.store().idMode = core::IDMODE_CUSTOM;
-  context.store().idListPath = path.string();
+  UseCustomIdList("one-id", "1A2B3C4D;");
   AddFault(boardsim::BoardFault::Kind::kStatus, 0x0004, 1);
   Press(logic::id::kDownload);
-  std::filesystem::remove(path);
 
   EXPECT_EQ(Seen().back(), "02 0004=04");
   EXPECT_EQ(BoxTexts(), Strings{"Fail! "});
-  EXPECT_EQ(dlg->packetPages()->pages[3]->Pos(logic::pages::id::kIdProgress), 99);
+  EXPECT_EQ(IdListBar(), 99);
+}
+
+// Every download starts the page's bar at 0: one refused after a complete one
+// never shows the earlier 100, wherever the refusal comes.
+TEST_F(OperationButtonTest, ARefusedDownloadAfterACompleteOneLeavesTheBarBelow100) {
+  UseCustomIdList("bar-ids", "1A2B3C4D; first\r\n00000002; second\r\n");
+  struct Refusal {
+    const char* at;
+    std::uint16_t itemId;
+    core::IdMode mode;  // of the refused download
+  };
+  const Refusal refusals[] = {{"ID mode", 0x002E, core::IDMODE_CUSTOM},
+                              {"chunk", 0x0001, core::IDMODE_CUSTOM},
+                              {"download done", 0x0004, core::IDMODE_CUSTOM},
+                              {"ID mode of a download without a list", 0x002E, core::IDMODE_NO_CHANGE}};
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.at);
+    driver.ClearBoxes();
+    context.store().idMode = core::IDMODE_CUSTOM;
+    Press(logic::id::kDownload);
+    EXPECT_EQ(BoxTexts(), Strings{"Download Success!"});
+    EXPECT_EQ(IdListBar(), 100);
+
+    driver.ClearBoxes();
+    context.store().idMode = refusal.mode;
+    AddFault(boardsim::BoardFault::Kind::kStatus, refusal.itemId, 1);
+    Press(logic::id::kDownload);
+    EXPECT_EQ(BoxTexts(), Strings{"Fail! "});
+    EXPECT_LT(IdListBar(), 100);
+  }
 }
 
 TEST_F(OperationButtonTest, EachFailingStatusShowsItsMessageAndStops) {

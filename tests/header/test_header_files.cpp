@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -19,6 +20,7 @@
 
 #include "shared/files/AtomicFile.h"
 #include "shared/files/HeaderFile.h"
+#include "tests/support/AllocationFaults.h"
 
 namespace kv::header {
 namespace {
@@ -162,28 +164,74 @@ TEST_F(HeaderFiles, AnotherUsersFileInASharedFolderIsRefused) {
   EXPECT_TRUE(kv::files::WriteHeaderFile((shared / "fresh.h").string(), "fresh").ok);
 }
 
+// How the writing process treats the file size limit's signal (SIGXFSZ).
+enum class SizeSignal { kDefault, kBlocked, kIgnored, kCaught };
+
+std::string SizeSignalName(SizeSignal how) {
+  switch (how) {
+    case SizeSignal::kDefault: return "default";
+    case SizeSignal::kBlocked: return "blocked";
+    case SizeSignal::kIgnored: return "ignored";
+    case SizeSignal::kCaught: return "caught";
+  }
+  return "?";
+}
+
+void NoteSizeSignal(int) {}
+
+void SetSizeSignal(SizeSignal how) {
+  std::signal(SIGXFSZ, how == SizeSignal::kIgnored ? SIG_IGN
+                       : how == SizeSignal::kCaught ? NoteSizeSignal
+                                                    : SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGXFSZ);
+  ::pthread_sigmask(how == SizeSignal::kBlocked ? SIG_BLOCK : SIG_UNBLOCK, &only, nullptr);
+}
+
+// Whether the signal's mask and disposition are still those SetSizeSignal gave.
+bool SizeSignalAsSet(SizeSignal how) {
+  sigset_t mask;
+  struct sigaction action {};
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+  ::sigaction(SIGXFSZ, nullptr, &action);
+  const auto handler = how == SizeSignal::kIgnored ? SIG_IGN : how == SizeSignal::kCaught ? NoteSizeSignal : SIG_DFL;
+  return (sigismember(&mask, SIGXFSZ) == 1) == (how == SizeSignal::kBlocked) && action.sa_handler == handler;
+}
+
+// A write that meets the file size limit ends with "Write the file failed!"
+// whatever the process does with the limit's signal; the old file stays whole,
+// the process lives on, its signal settings are as they were, and no signal
+// is left behind to end it later.
 TEST_F(HeaderFiles, FailedWriteLeavesTheOldFileWhole) {
   const std::string target = Put("rfconfig.h", "old header");
-  // The disk fills up after 4 KB (a file size limit stands in for it); run in
-  // a child so the limit stays there.
-  const auto writeOnAFullDisk = [&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    limit.rlim_cur = limit.rlim_max = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const kv::files::S_FileResult result = kv::files::WriteHeaderFile(target, std::string(100000, 'x'));
-    const bool kept = !result.ok && result.message == "Write the file failed!" &&
-                      Content(target) == "old header" && Names() == std::set<std::string>{"rfconfig.h"};
-    std::_Exit(kept ? 0 : 1);
-  };
-  EXPECT_EXIT(writeOnAFullDisk(),
-      ::testing::ExitedWithCode(0), "");
+  for (const SizeSignal how : {SizeSignal::kDefault, SizeSignal::kBlocked, SizeSignal::kIgnored,
+                               SizeSignal::kCaught}) {
+    SCOPED_TRACE(SizeSignalName(how));
+    // The disk fills up after 4 KB (a file size limit stands in for it); run
+    // in a child so the limit stays there.
+    const auto writeOnAFullDisk = [&] {
+      SetSizeSignal(how);
+      rlimit limit{};
+      limit.rlim_cur = limit.rlim_max = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      const kv::files::S_FileResult result = kv::files::WriteHeaderFile(target, std::string(100000, 'x'));
+      const bool kept = !result.ok && result.message == "Write the file failed!" &&
+                        Content(target) == "old header" && Names() == std::set<std::string>{"rfconfig.h"};
+      const bool settingsKept = SizeSignalAsSet(how);
+      // A signal the write left pending would end the child here.
+      SetSizeSignal(SizeSignal::kDefault);
+      std::_Exit(kept && settingsKept ? 0 : 1);
+    };
+    EXPECT_EXIT(writeOnAFullDisk(), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 // A writer other than the superuser, run in a child process: another user
 // (nobody) in one more group, with a file size limit when given (a disk that
 // fills up). Its answer: 0 written, 1 "Open the file failed!", 2 "Write the
-// file failed!", 3 anything else.
+// file failed!", 3 anything else, 6 an exception; -1 when it did not end by
+// itself (a signal ended it).
 constexpr uid_t kWriter = 65534;
 constexpr gid_t kWriterGroup = 65534;
 constexpr gid_t kSharedGroup = 4322;  // the writer's second group
@@ -199,7 +247,6 @@ int Answer(const kv::files::S_FileResult& result) {
 int WriteAs(bool superuser, const std::string& path, const std::string& bytes, rlim_t fileLimit = RLIM_INFINITY) {
   const pid_t child = ::fork();
   if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{fileLimit, fileLimit};
     if (fileLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(4);
     if (!superuser) {
@@ -209,7 +256,13 @@ int WriteAs(bool superuser, const std::string& path, const std::string& bytes, r
         std::_Exit(5);
       }
     }
-    std::_Exit(Answer(kv::files::WriteHeaderFile(path, bytes)));
+    // What escaped the writer would end the tool; it must not run on here
+    // as a copy of the test.
+    try {
+      std::_Exit(Answer(kv::files::WriteHeaderFile(path, bytes)));
+    } catch (...) {
+      std::_Exit(6);
+    }
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
@@ -312,6 +365,155 @@ TEST_F(HeaderFiles, AFailedWriteInPlacePutsTheOldContentBackByteForByte) {
   ASSERT_EQ(::chmod(target.c_str(), 0620), 0);
   EXPECT_EQ(WriteAs(false, target, "new"), 1);
   EXPECT_EQ(Content(target), old);
+}
+
+// A file written in place has its old content kept in memory until the new
+// one is safely on disk; a target larger than any header is no header and is
+// refused before anything is read or written, whatever its size.
+TEST_F(HeaderFiles, ATargetTooLargeForAHeaderIsRefusedAndLeftUntouched) {
+  struct Case {
+    const char* what;
+    std::uintmax_t size;
+    bool sparse;  // holes only, so no disk is used
+    int answer;   // of WriteAs
+  };
+  const Case cases[] = {
+      {"largest header read", kv::files::kMaxHeaderFileBytes, false, 0},
+      {"one byte more", kv::files::kMaxHeaderFileBytes + 1, false, 1},
+      {"64 GB", std::uintmax_t{64} << 30, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "t");
+    fs::create_directory(dir / "t");
+    const std::string target = (dir / "t" / "rfconfig.h").string();
+    const std::string other = (dir / "t" / "other-name.h").string();
+    std::string old;
+    if (c.sparse) {
+      std::ofstream(target) << "";
+      std::error_code error;
+      fs::resize_file(target, c.size, error);
+      if (error) {
+        GTEST_SKIP() << "no sparse file of " << c.size << " bytes here: " << error.message();
+      }
+    } else {
+      for (std::uintmax_t i = 0; i < c.size; ++i) old += static_cast<char>('a' + i % 23);
+      std::ofstream(target, std::ios::binary) << old;
+    }
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    fs::create_hard_link(target, other);  // written in place, its old content kept
+    const Identity before = IdentityOf(target);
+
+    // In a child: a tool that ran out of memory would end there, not here.
+    EXPECT_EQ(WriteAs(true, target, "new header"), c.answer);
+    const Identity after = IdentityOf(target);
+    EXPECT_EQ(after.inode, before.inode);
+    EXPECT_EQ(after.uid, before.uid);
+    EXPECT_EQ(after.gid, before.gid);
+    EXPECT_EQ(after.mode, before.mode);
+    EXPECT_EQ(after.links, before.links);
+    if (c.answer == 0) {
+      EXPECT_EQ(Content(target), "new header");
+      EXPECT_EQ(Content(other), "new header");
+    } else if (c.sparse) {
+      EXPECT_EQ(fs::file_size(target), c.size);
+      std::ifstream in(other, std::ios::binary);
+      std::string start(64, 'x');
+      in.read(start.data(), 64);
+      EXPECT_EQ(start, std::string(64, '\0'));
+    } else {
+      EXPECT_TRUE(Content(target) == old);  // not printed: a megabyte
+      EXPECT_TRUE(Content(other) == old);
+    }
+  }
+}
+
+// A header of this user's own that they may write stays writable where they
+// may not make a new file (a folder of another user's): it is written in
+// place, its old content kept and put back on a failure.
+TEST_F(HeaderFiles, AUsersOwnFileInAFolderTheyMayNotWriteIsWrittenInPlace) {
+  // The superuser may write any folder: the writer is then another user.
+  const bool superuser = ::geteuid() == 0;
+  const fs::path folder = dir / "theirs";
+  fs::create_directory(folder);
+  const std::string target = (folder / "rfconfig.h").string();
+  const std::string old = "old header\r\n";
+  std::ofstream(target, std::ios::binary) << old;
+  if (superuser) {
+    ASSERT_EQ(::chown(target.c_str(), kWriter, kWriterGroup), 0);
+  }
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);  // no new name may be made here
+  const Identity before = IdentityOf(target);
+  const auto names = [&] {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) found.insert(entry.path().filename().string());
+    return found;
+  };
+
+  // The disk fills up after 4 KB in the middle of the new text: the old text
+  // comes back.
+  EXPECT_EQ(WriteAs(!superuser, target, std::string(100000, 'x'), 4096), 2);
+  EXPECT_EQ(Content(target), old);
+  EXPECT_EQ(WriteAs(!superuser, target, "new header"), 0);
+  EXPECT_EQ(Content(target), "new header");
+  const Identity after = IdentityOf(target);
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.uid, before.uid);
+  EXPECT_EQ(after.gid, before.gid);
+  EXPECT_EQ(after.mode, mode_t{0640});
+  EXPECT_EQ(names(), std::set<std::string>{"rfconfig.h"});
+  // A new file cannot be made there.
+  EXPECT_EQ(WriteAs(!superuser, (folder / "fresh.h").string(), "fresh"), 1);
+  EXPECT_EQ(names(), std::set<std::string>{"rfconfig.h"});
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+}
+
+// Memory that runs out at any allocation on the way from the header text to
+// the file is a message: the file keeps its old content or gets the whole
+// new one, both its names alike, and no temporary file is left.
+TEST_F(HeaderFiles, RunningOutOfMemoryOnTheWayToTheFileIsAMessageAndLosesNothing) {
+  // "中", so there is a conversion; on disk in code page 936 with CR LF.
+  const std::string text = std::string(3000, 'x') + "\n\xE4\xB8\xAD\n";
+  const std::string written = std::string(3000, 'x') + "\r\n\xD6\xD0\r\n";
+  for (const bool hardLinked : {false, true}) {  // replaced by a rename, or written in place
+    SCOPED_TRACE(hardLinked ? "written in place" : "renamed over");
+    fs::remove_all(dir / "t");
+    fs::create_directory(dir / "t");
+    const std::string target = (dir / "t" / "rfconfig.h").string();
+    const std::string other = (dir / "t" / "other-name.h").string();
+    std::ofstream(target, std::ios::binary) << "old header";
+    if (hardLinked) fs::create_hard_link(target, other);
+    const auto names = [&] {
+      std::set<std::string> found;
+      for (const auto& entry : fs::directory_iterator(dir / "t")) found.insert(entry.path().filename().string());
+      return found;
+    };
+    const std::set<std::string> before = names();
+    for (std::size_t n = 1;; ++n) {
+      SCOPED_TRACE("allocation " + std::to_string(n));
+      kv::test::FailNthAllocation(n);
+      const kv::files::S_FileResult result = kv::files::WriteConfigHeader(target, text);
+      const bool failed = kv::test::StopFailingAllocations();
+      EXPECT_EQ(names(), before);
+      if (!failed) {  // every allocation has had its turn
+        EXPECT_TRUE(result.ok);
+        EXPECT_TRUE(Content(target) == written);
+        if (hardLinked) {
+          EXPECT_EQ(Content(other), Content(target));
+        }
+        break;
+      }
+      EXPECT_FALSE(result.ok);
+      EXPECT_TRUE(result.message == "Write the file failed!" || result.message == "Open the file failed!")
+          << result.message;
+      EXPECT_EQ(Content(target), "old header");
+      if (hardLinked) {
+        EXPECT_EQ(Content(other), "old header");
+      }
+      ASSERT_LT(n, 1000u);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "modeltool/header/HeaderParser.h"
 #include "modeltool/header/HeaderTexts.h"
 #include "modeltool/ui/headerfile/HeaderCommands.h"
+#include "tests/support/AllocationFaults.h"
 
 namespace kv::ui::test {
 namespace {
@@ -131,6 +132,25 @@ TEST_F(HeaderWindowsTest, ExportFailuresAreReportedAndCancelWritesNothing) {
   EXPECT_EQ(HeaderText(readOnly), "kept");
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Open the file failed!", "Open the file failed!",
                                                   "Open the file failed!"}));
+}
+
+// Memory that runs out while the header is made is a message, never the end
+// of the tool; the file is left as it was and the next export writes it.
+TEST_F(HeaderWindowsTest, RunningOutOfMemoryDuringAnExportIsAMessage) {
+  Tool tool;
+  const std::string path = NewPath("rfconfig.h");
+  std::ofstream(path, std::ios::binary) << "old header";
+  driver.AnswerFile(path);
+  kv::test::FailAllocationOfAtLeast(4096);  // the header text grows past it
+  ASSERT_TRUE(driver.MenuCommand(*tool.dlg, logic::id::kMenuExport));
+  EXPECT_TRUE(kv::test::StopFailingAllocations());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Write the file failed!"});
+  EXPECT_EQ(HeaderText(path), "old header");
+
+  driver.ClearBoxes();
+  Export(tool, path);
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(HeaderText(path).rfind("/**", 0), 0u);
 }
 
 TEST_F(HeaderWindowsTest, ImportOfAnExportRestoresEveryWindowAndTheImage) {

@@ -1,7 +1,9 @@
 // The burn dialog through the test driver against the simulated KV610 board.
+#include <array>
 #include <thread>
 
 #include "BurnFixture.h"
+#include "kv610/link/BurnItems.h"
 #include "tools/boardsim/BoardSim.h"
 
 namespace kv::kv610::test {
@@ -208,6 +210,62 @@ TEST_F(BurnTest, BurnSendsTheItemsTheBoardStores) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"设置失败，请重试！", "接受数据失败，请确保已连接设备！"}));
   // What a write's reply carries never changes the typed frequency.
   EXPECT_EQ(dlg->Text(id::kFrequency), "1A3");
+}
+
+// A READ that went unanswered, whose reply comes only once the next BURN has
+// gone out, on a device that stays silent to the BURN: the READ's reply
+// (the same items, status 0, the words read) is no answer to the write.
+TEST_F(BurnTest, AReadsLateReplyNeverConfirmsABurn) {
+  Connect();
+  dlg->SetText(id::kFrequency, "1A3");
+  dlg->SetText(id::kXtal, "26");
+  AddFault(Kind::kSilence, {}, 3);
+  Press(id::kRead);
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{"接受数据失败，请确保已连接设备！"});
+  driver.ClearBoxes();
+  sim.ClearLog();
+
+  boardsim::Kv610Fault lateRead;
+  lateRead.kind = Kind::kEarlierReply;
+  std::array<std::uint8_t, kRequestBufferSize> read{};
+  lateRead.bytes.assign(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(
+                                                         kv::frames::EncodeFrame(ReadRequest(), read)));
+  sim.AddFault(lateRead);
+  AddFault(Kind::kSilence, {}, 2);
+  Press(id::kBurn);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"接受数据失败，请确保已连接设备！"});
+  EXPECT_EQ(sim.Requests().size(), 3u) << "the write goes out again after the stale reply";
+  const boardsim::Kv610Board board = sim.Board();
+  EXPECT_TRUE(board.frequencyWritten.empty());
+  EXPECT_FALSE(board.xtalWritten.has_value());
+  EXPECT_EQ(dlg->Text(id::kFrequency), "1A3");
+  EXPECT_EQ(dlg->Text(id::kXtal), "26");
+}
+
+// The previous probe on this port was answered late, and its second send is
+// answered later still, after the user has disconnected and connected the
+// same port again: that reply is the old probe's, not this board's.
+TEST_F(BurnTest, ReconnectToTheSamePortWaitsOutAnEarlierProbesLateReply) {
+  LinkTimings timings = FastLink();
+  timings.firstByteLimit = 400ms;
+  link.SetTimings(timings);
+  boardsim::Kv610Fault lateFirst;
+  lateFirst.kind = Kind::kLate;
+  lateFirst.delay = 600ms;  // inside the second send's read
+  sim.AddFault(lateFirst);
+  boardsim::Kv610Fault lateSecond = lateFirst;
+  lateSecond.delay = 270ms;  // after the reconnect, inside the quiet wait
+  sim.AddFault(lateSecond);
+  AddFault(Kind::kSilence, {}, 3);
+
+  Press(id::kConnect);
+  ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));  // Disconnect
+  ASSERT_EQ(dlg->Text(id::kConnect), "Connect");
+  Press(id::kConnect);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"请连接KV610发射器或者接收器"});
+  EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
+  EXPECT_FALSE(link.IsConnected());
 }
 
 TEST_F(BurnTest, CellEditorColumns) {

@@ -16,6 +16,7 @@
 #include "kv610/ui/Pages.h"
 #include "kv610/ui/headerfile/HeaderCommands.h"
 #include "platform/TestDriver.h"
+#include "tests/support/AllocationFaults.h"
 
 namespace kv::kv610 {
 namespace {
@@ -205,6 +206,25 @@ TEST_F(HeaderWindows, AReadOnlyTargetIsNotReplaced) {
   std::ifstream in(readOnly);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "kept");
   EXPECT_EQ(std::filesystem::status(readOnly).permissions(), std::filesystem::perms(0444));
+}
+
+// Memory that runs out while the header is made is a message, never the end
+// of the tool; the file is left as it was and the next export writes it.
+TEST_F(HeaderWindows, RunningOutOfMemoryDuringAnExportIsAMessage) {
+  const std::string path = Path("rfconfig.h");
+  std::ofstream(path, std::ios::binary) << "old header";
+  driver.AnswerFile(path);
+  kv::test::FailAllocationOfAtLeast(4096);  // the header text grows past it
+  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kCmdExport));
+  EXPECT_TRUE(kv::test::StopFailingAllocations());
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].text, "Write the file failed!");
+  EXPECT_EQ(ReadFile(path), "old header");
+
+  driver.ClearBoxes();
+  Export(*dlg, path);
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(ReadFile(path).rfind("/**", 0), 0u);
 }
 
 TEST_F(HeaderWindows, RefusedImportChangesNoControl) {

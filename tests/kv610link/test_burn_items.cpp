@@ -207,13 +207,18 @@ TEST(BurnItems, AReplyAnswersOnlyARequestOfItsShape) {
       {"read: the probe's reply", read, {ReplyItem(1, 0, {3})}, false},
       {"write: its statuses", write, WriteReplyItems(), true},
       {"write: a refusal", write, items(WriteReplyItems(), 3, ReplyItem(ITEM_LIST_B, 1)), true},
-      // A write's reply is judged by its items' ids and statuses, whatever
-      // data they carry.
-      {"write: the values written echoed, taken now", write,
+      // A write's items carry a status alone, or exactly the bytes written.
+      {"write: the values written echoed", write,
        items(items(WriteReplyItems(), 0, ReplyItem(ITEM_FREQUENCY, 0, {0xA3, 0x00})), 1,
              ReplyItem(ITEM_XTAL, 0, {26})),
        true},
-      {"write: a read's reply has its ids, taken now (and gives no values)", write, GoodReadItems(), true},
+      {"write: a read's reply, with the write's ids and other data", write, GoodReadItems(), false},
+      {"write: one item echoed short", write, items(WriteReplyItems(), 0, ReplyItem(ITEM_FREQUENCY, 0, {0xA3})),
+       false},
+      {"write: one item echoed with a byte more", write,
+       items(WriteReplyItems(), 1, ReplyItem(ITEM_XTAL, 0, {26, 0})), false},
+      {"write: a refusal carrying other data", write, items(WriteReplyItems(), 1, ReplyItem(ITEM_XTAL, 1, {27})),
+       false},
       {"write: one more item", write,
        [] { auto i = WriteReplyItems(); i.push_back(ReplyItem(ITEM_LIST_C, 0)); return i; }(), false},
       {"write: no items", write, {}, false},

@@ -176,11 +176,14 @@ TEST_F(LinkTest, LateReplyIsNotTakenForTheNextExchangesReply) {
 }
 
 // After an exchange that ended without its reply, the next one on the same
-// line waits for the line to fall quiet; a line connected since (another
-// board, the same one again, or after a disconnect) has nothing to wait for.
-TEST_F(LinkTest, ANewConnectionStartsFresh) {
+// port waits for the line to fall quiet, also when the port was closed and
+// opened again meanwhile: only the rest of that wait, not a new one. Another
+// port has nothing to wait for.
+TEST_F(LinkTest, OnlyAnotherPortStartsWithoutTheQuietWait) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kQuiet = 2000ms;
   LinkTimings timings = FastLink();
-  timings.quietBeforeSend = 5000ms;
+  timings.quietBeforeSend = kQuiet;
   link.SetTimings(timings);
   boardsim::Kv610Sim other;
   ASSERT_TRUE(other.Start());
@@ -188,25 +191,41 @@ TEST_F(LinkTest, ANewConnectionStartsFresh) {
     const char* name;
     boardsim::Kv610Sim& board;
     bool disconnectFirst;
+    std::chrono::milliseconds pause;  // between the unanswered exchange and the connect
+    bool otherBoardBetween;           // an answered exchange on the other board first
+    bool waits;
   };
   const Case cases[] = {
-      {"another board", other, false},
-      {"the same board again", sim, false},
-      {"the same board after a disconnect", sim, true},
+      {"another board", other, false, 0ms, false, false},
+      {"the same board again", sim, false, 0ms, false, true},
+      {"the same board after a disconnect, part of the wait later", sim, true, 1000ms, false, true},
+      {"the same board after an exchange on another one", sim, false, 0ms, true, true},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(link.ConnectPort(sim.PortPath()));
     sim.AddFault(Fault(Kv610Fault::Kind::kSilence, 3));
     kv::frames::S_ProtocolFrame unanswered;
     ASSERT_EQ(Exchange(ProbeRequest(), unanswered), Result::kNoReply) << c.name;
+    const auto ended = Clock::now();
 
     if (c.disconnectFirst) link.DisconnectPort();
+    std::this_thread::sleep_for(c.pause);
+    if (c.otherBoardBetween) {
+      ASSERT_TRUE(link.ConnectPort(other.PortPath())) << c.name;
+      kv::frames::S_ProtocolFrame answered;
+      ASSERT_EQ(Exchange(ProbeRequest(), answered), Result::kReply) << c.name;
+    }
     ASSERT_TRUE(link.ConnectPort(c.board.PortPath())) << c.name;
     c.board.ClearLog();
-    const auto start = std::chrono::steady_clock::now();
     kv::frames::S_ProtocolFrame reply;
     EXPECT_EQ(ProbeResult(Exchange(ProbeRequest(), reply), reply), kProbeTransmitter) << c.name;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms) << c.name;
+    const auto took = Clock::now() - ended;
+    if (c.waits) {
+      EXPECT_GE(took, kQuiet - 50ms) << c.name;
+      EXPECT_LT(took, kQuiet + 900ms) << c.name << ": the wait began again";
+    } else {
+      EXPECT_LT(took, kQuiet / 2) << c.name;
+    }
     EXPECT_EQ(c.board.Requests().size(), 1u) << c.name;
   }
 }

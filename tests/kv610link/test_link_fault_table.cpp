@@ -63,9 +63,9 @@ Bytes Encode(std::uint8_t cmd, std::vector<kv::frames::S_ProtocolDataDef> items)
 // A clean frame of another request, behind the case's own reply: a
 // receiver's probe answer behind a READ reply would be no harm, so a probe
 // gets a read reply behind it, and a read a write's statuses: both pass it
-// over. A write gets a read reply of 315 MHz: with the write's item ids it
-// is taken, judged by its statuses alone, and its values never reach the
-// Frequency edit.
+// over. A write gets a read reply of 315 MHz: it has the write's item ids,
+// but values where the write's answer has a status alone, so it is passed
+// over too.
 Bytes OtherRequestsReply(Op op) {
   const auto read = [] {
     return Encode(kv::frames::CMD_READ, {kv::frames::MakeItem(ITEM_FREQUENCY, Bytes{0x13, 0xB0, 0x00, 0x00}),

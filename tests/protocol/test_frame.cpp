@@ -226,6 +226,54 @@ TEST(ReplyBelongsTo, AReadRegisterAnsweredWithoutItsValueAnswersNothing) {
   EXPECT_TRUE(kv::frames::ReplyBelongsTo(RegisterReadFrame(), refused));
 }
 
+// A write's reply item carries a status alone, or exactly the bytes written
+// for it; the values of a read of the same registers answer that read.
+TEST(ReplyBelongsTo, AWriteIsAnsweredByStatusesOrItsOwnBytes) {
+  RegisterBytes values{};
+  for (std::size_t a = 0; a < values.size(); ++a) values[a] = static_cast<std::uint8_t>(0x80 + a);
+  const kv::frames::S_ProtocolFrame request = RegisterWriteFrame(values);
+  const auto replyWith = [&](auto dataOf, std::uint8_t status = kv::frames::STATUS_OK) {
+    kv::frames::S_ProtocolFrame reply;
+    reply.cmd = kv::frames::CMD_WRITE;
+    for (std::size_t a = 0; a < values.size(); ++a) {
+      kv::frames::S_ProtocolDataDef item;
+      item.id = RegisterItemId(a);
+      item.flag = status;
+      item.data = dataOf(a);
+      item.length = kv::frames::kItemHeadSize + static_cast<std::int32_t>(item.data.size());
+      reply.items.push_back(item);
+    }
+    return reply;
+  };
+  const auto none = [](std::size_t) { return std::vector<std::uint8_t>{}; };
+  const auto echo = [&](std::size_t a) { return std::vector<std::uint8_t>{values[a]}; };
+  const auto readBack = [&](std::size_t a) {
+    return std::vector<std::uint8_t>{a == 62 ? std::uint8_t{0x00} : values[a]};
+  };
+  const auto longer = [&](std::size_t a) { return std::vector<std::uint8_t>{values[a], 0x00}; };
+  EXPECT_TRUE(kv::frames::ReplyBelongsTo(request, replyWith(none)));
+  EXPECT_TRUE(kv::frames::ReplyBelongsTo(request, replyWith(echo)));
+  EXPECT_TRUE(kv::frames::ReplyBelongsTo(request, replyWith(none, kv::frames::STATUS_NO_CHIP)));
+  EXPECT_FALSE(kv::frames::ReplyBelongsTo(request, replyWith(readBack))) << "one register read otherwise";
+  EXPECT_FALSE(kv::frames::ReplyBelongsTo(request, replyWith(longer)));
+  EXPECT_FALSE(kv::frames::ReplyBelongsTo(request, replyWith(readBack, kv::frames::STATUS_NO_CHIP)));
+
+  // The same for the other writes: a mode frame, an ID list chunk.
+  const kv::frames::S_ProtocolFrame mode = ModeFrame(0x23, kv::frames::OPMODE_ONLINE);
+  kv::frames::S_ProtocolFrame modeReply = mode;
+  for (kv::frames::S_ProtocolDataDef& item : modeReply.items) item.flag = kv::frames::STATUS_OK;
+  EXPECT_TRUE(kv::frames::ReplyBelongsTo(mode, modeReply));
+  modeReply.items[1].data = {kv::frames::OPMODE_BURN};
+  EXPECT_FALSE(kv::frames::ReplyBelongsTo(mode, modeReply));
+  const std::uint8_t ids[] = {0x12, 0x34, 0x56, 0x78};
+  const kv::frames::S_ProtocolFrame chunk = IdListChunkFrame(1, ids);
+  kv::frames::S_ProtocolFrame chunkReply = chunk;
+  chunkReply.items[0].flag = kv::frames::STATUS_OK;
+  EXPECT_TRUE(kv::frames::ReplyBelongsTo(chunk, chunkReply));
+  chunkReply.items[0].data[3] = 0x79;
+  EXPECT_FALSE(kv::frames::ReplyBelongsTo(chunk, chunkReply));
+}
+
 TEST(FrameBuilders, ValueTextsAndCrcText) {
   EXPECT_EQ(ValueTextByte("5A"), 0x5A);
   EXPECT_EQ(ValueTextByte("15A"), 0x5A);

@@ -45,6 +45,13 @@ SimDelivery Kv610Sim::Respond(SimExchange& exchange) {
   const std::optional<Kv610Fault> fault = faults_.Take(frame);
   std::vector<std::uint8_t>& reply = exchange.reply;
   const Kind kind = fault ? fault->kind : Kind::kStatus;
+  if (frame && fault && kind == Kind::kEarlierReply) {
+    if (const std::optional<SimFrame> earlier = ParseSimFrame(fault->bytes)) {
+      Kv610Board unchanged = board_;
+      reply = EncodeSimFrame(unchanged.Answer(*earlier));
+    }
+    return {};
+  }
   if (frame && (!fault || (kind != Kind::kSilence && kind != Kind::kVanish))) {
     SimFrame answer = board_.Answer(*frame);
     for (SimItem& item : answer.items) {

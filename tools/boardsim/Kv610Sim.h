@@ -28,6 +28,9 @@ struct Kv610Fault {
     kVanish,     // the port disappears (the pseudo-terminal is closed), no reply
     kDuplicate,  // the reply twice in one write
     kHeld,       // the reply waits until ReleaseHeld(); later requests wait behind it
+    kEarlierReply,  // instead of the reply, the answer to the earlier request in bytes
+                    // (a late reply of a request that went unanswered), as the device
+                    // gives it now and without acting on it; this request is not acted on
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when

@@ -1,5 +1,7 @@
 #include "kv610/ui/headerfile/HeaderCommands.h"
 
+#include <new>
+
 #include "kv610/core/Kv610Export.h"
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/MainIds.h"
@@ -85,6 +87,28 @@ class WindowTarget : public Kv610ImportTarget {
  private:
   CPelcorDlg& dlg_;
 };
+
+void ExportToChosenFile(CPelcorDlg& dlg) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Save;
+  request.filter = "Supported Files(*.h)|*.h|All Files(*.*)|*.*||";
+  request.defaultName = "rfconfig.h";
+  request.defaultExtension = "h";
+  request.owner = &dlg;
+  const std::optional<std::string> path = platform::ShowFileDialog(request);
+  if (!path) return;
+
+  // Nothing is written unless every row has its value.
+  const S_Kv610Export exported =
+      ComposeKv610Header(ReadKv610Settings(dlg), kv::files::LocalTimeNow(), dlg.HostDirectory() + "config/txpower");
+  if (!exported.ok) {
+    Box(dlg, exported.error.message, exported.error.caption);
+    return;
+  }
+  // Code page 936 with CR LF line ends, as the model tools write theirs.
+  const kv::files::S_FileResult written = kv::files::WriteConfigHeader(*path, exported.text);
+  if (!written.ok) Box(dlg, written.message, kErrorCaption);
+}
 
 }  // namespace
 
@@ -180,25 +204,13 @@ void ApplyImport(CPelcorDlg& dlg, const S_Kv610ImportTexts& texts) {
 }
 
 void ExportHeader(CPelcorDlg& dlg) {
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Save;
-  request.filter = "Supported Files(*.h)|*.h|All Files(*.*)|*.*||";
-  request.defaultName = "rfconfig.h";
-  request.defaultExtension = "h";
-  request.owner = &dlg;
-  const std::optional<std::string> path = platform::ShowFileDialog(request);
-  if (!path) return;
-
-  // Nothing is written unless every row has its value.
-  const S_Kv610Export exported =
-      ComposeKv610Header(ReadKv610Settings(dlg), kv::files::LocalTimeNow(), dlg.HostDirectory() + "config/txpower");
-  if (!exported.ok) {
-    Box(dlg, exported.error.message, exported.error.caption);
-    return;
+  try {
+    ExportToChosenFile(dlg);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out on the way: a message, never the end of the tool. The
+    // writer touches the file without allocating, so it is as it was.
+    Box(dlg, std::string(kv::files::kWriteFailedMessage), kErrorCaption);
   }
-  // Code page 936 with CR LF line ends, as the model tools write theirs.
-  const kv::files::S_FileResult written = kv::files::WriteConfigHeader(*path, exported.text);
-  if (!written.ok) Box(dlg, written.message, kErrorCaption);
 }
 
 void ImportHeader(CPelcorDlg& dlg) {

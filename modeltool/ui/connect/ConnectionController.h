@@ -11,8 +11,8 @@
 
 #include "OperationRows.h"
 #include "ToolSession.h"
-#include "shared/ui/PortWatch.h"
-#include "shared/ui/WorkerThreads.h"
+#include "toolui/PortWatch.h"
+#include "toolui/WorkerThreads.h"
 
 namespace kv::ui {
 
@@ -97,7 +97,7 @@ class ConnectionController {
   void DestroyIdleViews();
 
   platform::Dialog& main_;
-  shared_ui::WorkerThreads workers_;
+  toolui::WorkerThreads workers_;
   ToolSession session_;
   IdPageHooks idPage_;
   OperationGuards guards_;
@@ -105,7 +105,7 @@ class ConnectionController {
   std::vector<std::unique_ptr<CPermission>> retired_;
   const OperationRow* running_ = nullptr;
   int workingMode_ = 0;
-  shared_ui::PortWatch portWatch_;
+  toolui::PortWatch portWatch_;
   bool closing_ = false;
 };
 

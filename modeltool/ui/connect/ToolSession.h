@@ -10,7 +10,7 @@
 #include "shared/serial/CSerialLink.h"
 #include "shared/serial/PortList.h"
 #include "platform/Dialog.h"
-#include "shared/ui/WorkerThreads.h"
+#include "toolui/WorkerThreads.h"
 
 namespace kv::ui {
 
@@ -26,7 +26,7 @@ struct ToolSession {
   platform::Dialog& mainDialog;
   // Rebuilds the register image from the main dialog's settings (UI thread).
   std::function<void()> refreshRegisters;
-  shared_ui::WorkerThreads& workers;
+  toolui::WorkerThreads& workers;
   // Called on the UI thread after every operation worker has ended.
   std::function<void()> workerEnded;
   OperationTimings timings{};

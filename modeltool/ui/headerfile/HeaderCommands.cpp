@@ -1,5 +1,7 @@
 #include "HeaderCommands.h"
 
+#include <new>
+
 #include "ImportWindows.h"
 #include "modeltool/header/ConfigImport.h"
 #include "shared/files/HeaderFile.h"
@@ -45,9 +47,26 @@ header::S_ExportState HeaderCommands::ExportState() const {
 }
 
 void HeaderCommands::OnMenuExport() {
+  kv::files::S_FileResult written{true, {}};
+  try {
+    written = ExportToChosenFile();
+  } catch (const std::bad_alloc&) {
+    // Memory ran out on the way: a message, never the end of the tool. The
+    // writer touches the file without allocating, so it is as it was.
+    written = {false, std::string(kv::files::kWriteFailedMessage)};
+  }
+  if (!written.ok) {
+    platform::MessageBoxRequest box;
+    box.text = written.message;
+    box.ownerChoice = platform::BoxOwner::UnderCursor;
+    platform::ShowMessageBox(box);
+  }
+}
+
+kv::files::S_FileResult HeaderCommands::ExportToChosenFile() {
   // A header carries the image to a product's firmware: the same checks as a
   // board operation, before a file is even chosen.
-  if (!dlg_.SettingsReadyToSend()) return;
+  if (!dlg_.SettingsReadyToSend()) return {true, {}};
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Save;
   request.filter = std::string(header::kExportFilter);
@@ -56,19 +75,13 @@ void HeaderCommands::OnMenuExport() {
   request.defaultName.push_back('h');
   request.defaultExtension = "h";
   const std::optional<std::string> path = platform::ShowFileDialog(request);
-  if (!path) return;
+  if (!path) return {true, {}};
 
   // The rows and the CRC line come from one image, refreshed from the
   // settings as they are now.
   const std::string text =
       header::ExportConfigHeader(dlg_.context(), dlg_.ReadSettings(), ExportState(), kv::files::LocalTimeNow());
-  const kv::files::S_FileResult written = kv::files::WriteConfigHeader(*path, text);
-  if (!written.ok) {
-    platform::MessageBoxRequest box;
-    box.text = written.message;
-    box.ownerChoice = platform::BoxOwner::UnderCursor;
-    platform::ShowMessageBox(box);
-  }
+  return kv::files::WriteConfigHeader(*path, text);
 }
 
 void HeaderCommands::OnMenuImport() {

@@ -6,6 +6,7 @@
 
 #include "modeltool/header/HeaderExport.h"
 #include "modeltool/header/ImportRecord.h"
+#include "shared/files/HeaderFile.h"
 
 namespace kv::ui {
 class ModelMainDialog;
@@ -29,6 +30,10 @@ class HeaderCommands {
   header::S_ExportState ExportState() const;
 
  private:
+  // The checks, the file dialog, the text and its writing; ok when nothing
+  // is to be reported (written, or given up without a word).
+  kv::files::S_FileResult ExportToChosenFile();
+
   ModelMainDialog& dlg_;
   // The texts of the last import (none before the first import).
   std::optional<header::S_ImportRecord> record_;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::shared_ui {
+namespace kv::toolui {
 
 class PortWatch {
  public:
@@ -34,4 +34,4 @@ class PortWatch {
   QTimer timer_;
 };
 
-}  // namespace kv::shared_ui
+}  // namespace kv::toolui

@@ -1,11 +1,11 @@
-#include "shared/ui/PortWatch.h"
+#include "toolui/PortWatch.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/DeviceWatch.h"
 
-namespace kv::shared_ui {
+namespace kv::toolui {
 
 namespace {
 
@@ -44,4 +44,4 @@ void PortWatch::Poll() {
   onChange_();
 }
 
-}  // namespace kv::shared_ui
+}  // namespace kv::toolui

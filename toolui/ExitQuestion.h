@@ -3,11 +3,11 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 
-namespace kv::shared_ui {
+namespace kv::toolui {
 
 // Asks "Are you sure to exit?" (OK, Cancel; a warning). On OK the window
 // ends and the quit message is posted; on Cancel nothing changes. Returns
 // whether the tool ends.
 bool ConfirmExit(platform::Dialog& window, platform::BoxOwner owner, bool systemModal);
 
-}  // namespace kv::shared_ui
+}  // namespace kv::toolui

@@ -1,11 +1,11 @@
-#include "shared/ui/WorkerThreads.h"
+#include "toolui/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
 #include "platform/UiThread.h"
 
-namespace kv::shared_ui {
+namespace kv::toolui {
 
 WorkerThreads::WorkerThreads() : self_(std::make_shared<WorkerThreads*>(this)) {}
 
@@ -52,4 +52,4 @@ void WorkerThreads::WaitAll() {
   }
 }
 
-}  // namespace kv::shared_ui
+}  // namespace kv::toolui

@@ -2,7 +2,7 @@
 
 #include "platform/ModalLoop.h"
 
-namespace kv::shared_ui {
+namespace kv::toolui {
 
 bool ConfirmExit(platform::Dialog& window, platform::BoxOwner owner, bool systemModal) {
   platform::MessageBoxRequest request;
@@ -18,4 +18,4 @@ bool ConfirmExit(platform::Dialog& window, platform::BoxOwner owner, bool system
   return true;
 }
 
-}  // namespace kv::shared_ui
+}  // namespace kv::toolui

@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-namespace kv::shared_ui {
+namespace kv::toolui {
 
 class WorkerThreads {
  public:
@@ -42,4 +42,4 @@ class WorkerThreads {
   std::shared_ptr<WorkerThreads*> self_;
 };
 
-}  // namespace kv::shared_ui
+}  // namespace kv::toolui

@@ -1,0 +1,42 @@
+# Script mode (cmake -P): fails when a CTest test of <build_dir> has no
+# TIMEOUT, so that no test can hang a run without naming itself.
+# Reads the build's CTestTestfile.cmake tree as CTest does, with the three
+# commands CTest gives it (add_test, set_tests_properties, subdirs) replaced
+# by ones that only note names and time limits.
+# Input: build_dir.
+macro(subdirs)
+  foreach(dir ${ARGN})
+    include("${CMAKE_CURRENT_LIST_DIR}/${dir}/CTestTestfile.cmake" OPTIONAL)
+  endforeach()
+endmacro()
+function(add_test name)
+  set_property(GLOBAL APPEND PROPERTY kv_tests "${name}")
+endfunction()
+function(set_tests_properties)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "PROPERTIES")
+  list(LENGTH arg_PROPERTIES count)
+  if(count LESS 2)
+    return()
+  endif()
+  math(EXPR last "${count} - 2")
+  foreach(i RANGE 0 ${last} 2)
+    list(GET arg_PROPERTIES ${i} key)
+    if(key STREQUAL "TIMEOUT")
+      set_property(GLOBAL APPEND PROPERTY kv_timed ${arg_UNPARSED_ARGUMENTS})
+    endif()
+  endforeach()
+endfunction()
+
+include("${build_dir}/CTestTestfile.cmake")
+get_property(tests GLOBAL PROPERTY kv_tests)
+get_property(timed GLOBAL PROPERTY kv_timed)
+if(NOT tests)
+  message(FATAL_ERROR "no tests found in ${build_dir}")
+endif()
+if(timed)
+  list(REMOVE_ITEM tests ${timed})
+endif()
+if(tests)
+  list(JOIN tests "\n  " names)
+  message(FATAL_ERROR "tests without a time limit (TIMEOUT):\n  ${names}")
+endif()
