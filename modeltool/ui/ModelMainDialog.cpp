@@ -9,6 +9,7 @@
 #include "MainDialogTemplate.h"
 #include "modeltool/logic/ModelMessages.h"
 #include "ToolIcon.h"
+#include "connect/ConnectTexts.h"
 #include "connect/ConnectionController.h"
 #include "connect/IdPageWiring.h"
 #include "customburn/CustomBurnCommand.h"
@@ -19,7 +20,6 @@
 #include "modeltool/core/SettingLists.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
-#include "shared/serial/PortList.h"
 #include "toolui/ExitQuestion.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
@@ -186,8 +186,7 @@ void ModelMainDialog::OnInitDialog() {
   }
   for (int control : look_.hiddenControls) Show(control, false);
 
-  std::vector<std::string> ports;
-  serial::EnumSerialPorts(ports);
+  const std::vector<std::string> ports = PresentPorts(connection_->portSources());
   for (const std::string& port : ports) AddString(logic::id::kPort, port);
   if (!ports.empty()) SetCurSel(logic::id::kPort, 0);
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
+#include <tuple>
 
 #include "CatalogueFixture.h"
 #include "catalogue/CatalogueTable.h"
@@ -22,6 +23,33 @@ TEST(CatalogueColumns, WidthFollowsTheClientWidth) {
   for (const Case c : {Case{644, 100}, Case{643, 99}, Case{0, 0}, Case{728, 113}, Case{1288, 200},
                        Case{6, 0}, Case{7, 1}}) {
     EXPECT_EQ(CatalogueColumnWidth(c.clientWidth), c.column) << c.clientWidth;
+  }
+}
+
+const platform::ControlTemplate& ControlOf(const platform::DialogTemplate& t, int id) {
+  const auto it = std::find_if(t.controls.begin(), t.controls.end(),
+                               [id](const platform::ControlTemplate& c) { return c.id == id; });
+  EXPECT_NE(it, t.controls.end()) << id;
+  return it != t.controls.end() ? *it : t.controls.front();
+}
+
+// Eight rows or fewer: the list's first rectangle; each further row makes the
+// list and the window one row taller and moves NEXT down as far.
+TEST(CatalogueLayout, ListAndWindowGrowByOneRowForEachRowBeyondEight) {
+  struct Case {
+    int rows;
+    int listHeight;
+  };
+  for (const Case c : {Case{1, 109}, Case{7, 109}, Case{8, 109}, Case{9, 121}, Case{10, 133}, Case{11, 145}}) {
+    SCOPED_TRACE(c.rows);
+    const platform::DialogTemplate t = CatalogueTemplateFor(c.rows);
+    const platform::ControlTemplate& list = ControlOf(t, id::kModelList);
+    const platform::ControlTemplate& next = ControlOf(t, id::kNext);
+    const platform::ControlTemplate& picture = ControlOf(t, id::kPicture);
+    EXPECT_EQ(std::tie(list.x, list.y, list.cx, list.cy), std::make_tuple(11, 27, 342, c.listHeight));
+    EXPECT_EQ(std::tie(next.x, next.y, next.cx, next.cy), std::make_tuple(152, 42 + c.listHeight, 63, 21));
+    EXPECT_EQ(std::tie(picture.x, picture.y, picture.cx, picture.cy), std::make_tuple(11, 0, 86, 23));
+    EXPECT_EQ(std::tie(t.cx, t.cy), std::make_tuple(364, 71 + c.listHeight));
   }
 }
 
@@ -70,10 +98,13 @@ TEST_F(CatalogueTest, LooksLikeAListViewWithEveryRowAndColumnInView) {
   EXPECT_FALSE(header->sectionsMovable());
   EXPECT_TRUE(header->testAttribute(Qt::WA_TransparentForMouseEvents));
   for (int c = 0; c < 6; ++c) EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed);
-  // Six columns across the list, every row in view without scrolling.
+  // Six columns across the list, every row in view without scrolling and
+  // empty space under the last one. A row takes no more than the list grows
+  // by for each row, so a longer table fits as well.
   const QRect viewport = list->viewport()->rect();
   EXPECT_LE(list->CellRect(0, 5).right(), viewport.right());
-  EXPECT_LE(list->CellRect(kCatalogueRows - 1, 0).bottom(), viewport.bottom());
+  EXPECT_LT(list->CellRect(kCatalogueRows - 1, 0).bottom() + list->CellRect(0, 0).height() / 2, viewport.bottom());
+  EXPECT_LE(list->CellRect(0, 0).height(), dlg->DluY(kListRowDlu));
   EXPECT_FALSE(list->verticalScrollBar()->isVisible());
   EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 
@@ -85,8 +116,11 @@ TEST_F(CatalogueTest, LooksLikeAListViewWithEveryRowAndColumnInView) {
   auto* picture = dlg->ControlAs<QLabel>(id::kPicture);
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(picture->pixmap().isNull());
-  EXPECT_EQ(picture->geometry(), dlg->DluRect(11, 0, 86, 23));
-  EXPECT_EQ(list->geometry(), dlg->DluRect(11, 27, 342, 109));
+  // Where the template for this table puts them.
+  for (const int control : {id::kPicture, id::kModelList, id::kNext}) {
+    const platform::ControlTemplate& c = ControlOf(CatalogueTemplate(), control);
+    EXPECT_EQ(dlg->Control(control)->geometry(), dlg->DluRect(c.x, c.y, c.cx, c.cy)) << control;
+  }
 }
 
 TEST_F(CatalogueTest, NextWithoutSelectionWarnsAndStartsNothing) {
@@ -165,7 +199,7 @@ TEST_F(CatalogueTest, TheModalCatalogueEndsAtItsCloseBox) {
 }
 
 TEST_F(CatalogueTest, SavePictureForTheDocumentation) {
-  EXPECT_TRUE(platform::TestDriver::SavePng(*dlg, kv::test::PictureFolder() + "/catalogue.png"));
+  EXPECT_TRUE(kv::test::SaveSettledPicture(*dlg, kv::test::PictureFolder() + "/catalogue.png"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "ConnectFixture.h"
+#include "tests/support/FixedPorts.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
 
@@ -125,6 +126,23 @@ TEST_F(ConnectTest, PortListFollowsThePortsOnlyWhenTheirSetChanges) {
   Controller().PollPorts();
   EXPECT_EQ(dlg->Items(logic::id::kPort), std::vector<std::string>{sim.PortPath()});
   EXPECT_EQ(dlg->CurSel(logic::id::kPort), -1);
+}
+
+// The main dialog opens with the ports of its own sources, which its later
+// refreshes and the register view read too, not with the machine's.
+TEST_F(ConnectTest, MainDialogOpensWithThePortsOfItsSources) {
+  core::ModelContext otherContext(models::Kv431Profile());
+  serial::CSerialLink otherLink;
+  ModelMainDialog other(otherContext, models::Kv431Look(), otherLink);
+  other.connection().SetPortSources(kv::test::OneAdapterPorts(sim.PortPath()));
+  other.Create();
+  const std::vector<std::string> ports = {"/dev/ttyUSB0", sim.PortPath()};
+  EXPECT_EQ(other.Items(logic::id::kPort), ports);
+  EXPECT_EQ(other.Text(logic::id::kPort), "/dev/ttyUSB0");
+  EXPECT_EQ(other.connection().currentView()->Items(pid::kPort), ports);
+  // Nothing changed for the port watch: the list and its selection stay.
+  other.connection().PollPorts();
+  EXPECT_EQ(other.Text(logic::id::kPort), "/dev/ttyUSB0");
 }
 
 TEST_F(ConnectTest, ConnectedPortRemovedDisconnectsWithAMessage) {

@@ -3,6 +3,8 @@
 // board with each model's chip in the socket.
 #include <unistd.h>
 
+#include <QImage>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +16,8 @@
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/logic/direct/DirectIds.h"
 #include "modeltool/ui/direct/DirectPanelWindow.h"
-#include "tests/support/Pictures.h"
+#include "tests/support/MainDialogPicture.h"
+#include "tests/support/SleepTime.h"
 
 namespace kv::ui::test {
 namespace {
@@ -64,13 +67,13 @@ TEST_P(DirectOnlyTool, OpensWithTheOneDirectPanelAndNothingOfPacketMode) {
   for (int control : kStrip) EXPECT_FALSE(dlg->IsShown(control)) << control;
   EXPECT_EQ(dlg->packetMode(), 0);
 
-  EXPECT_EQ(dlg->Text(logic::id::kDataRate), ook ? "1.00" : "10.00");
+  EXPECT_EQ(dlg->Text(logic::id::kDataRate), Profile().start.dataRate);
   EXPECT_EQ(dlg->IsShown(logic::id::kModulation), !ook);
   EXPECT_EQ(driver.Text(*dlg, logic::id::kLedEnable), "Disable");
   EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedOutputLevel));
   EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedFlicker));
   EXPECT_FALSE(dlg->IsEnabled(logic::id::kLedCurrent));
-  EXPECT_EQ(Panel().Text(did::kSleepTimeLabel), ook ? "[ Sleep Time: 4.00ms]" : "[ Sleep Time: 0.40ms]");
+  EXPECT_EQ(Panel().Text(did::kSleepTimeLabel), kv::test::SleepTimeLabel(Profile().start.dataRate, 4));
   EXPECT_EQ(Picture(), logic::direct::DirectPicture::Asynchronous);
 
   const bool hides = !Profile().header.hiddenSettingLines;  // KV431P
@@ -250,8 +253,8 @@ TEST_P(DirectOnlyTool, PictureOfTheMainDialog) {
   std::string name = Profile().name;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const std::string path = kv::test::PictureFolder() + "/main-dialog-" + name + ".png";
-  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
-  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  ASSERT_TRUE(kv::test::SaveMainDialogPicture(Profile(), GetParam().look(), path, kv::test::DialogSize::Own));
+  EXPECT_EQ(QImage(QString::fromStdString(path)).size(), dlg->size());
 }
 
 }  // namespace

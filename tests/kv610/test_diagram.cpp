@@ -328,8 +328,7 @@ TEST_F(Kv610Test, SavePicturesForTheDocumentation) {
       window->Page5().OnCbnSelchangeSeqnumField();
       window->Page6().OnCbnSelchangeFcs2Field();
     }
-    platform::TestDriver::Pump();
-    EXPECT_TRUE(platform::TestDriver::SavePng(*window, dir + "/" + files[mode]));
+    EXPECT_TRUE(kv::test::SaveSettledPicture(*window, dir + "/" + files[mode]));
   }
 }
 

@@ -213,5 +213,16 @@ TEST(ModelTableCoverage, EveryProfileIsABuiltModel) {
   for (std::size_t k = 0; k < std::size(kRows); ++k) EXPECT_EQ(AllProfiles()[k]->name, kRows[k].name);
 }
 
+// The board knows the chip it is to program by the chip code alone (and
+// refuses a chip of another code): two built models must never share one.
+TEST(ModelTableCoverage, EveryBuiltModelHasAChipCodeOfItsOwn) {
+  const auto all = AllProfiles();
+  for (std::size_t a = 0; a < all.size(); ++a) {
+    for (std::size_t b = a + 1; b < all.size(); ++b) {
+      EXPECT_NE(all[a]->chipCode, all[b]->chipCode) << all[a]->name << " and " << all[b]->name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv::models

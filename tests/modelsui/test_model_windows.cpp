@@ -27,7 +27,8 @@
 #include "platform/TestDriver.h"
 #include "tests/board/BoardTestKit.h"
 #include "tools/boardsim/BoardSim.h"
-#include "tests/support/Pictures.h"
+#include "tests/support/MainDialogPicture.h"
+#include "tests/support/SleepTime.h"
 
 // Places read in pixels in the failure messages.
 inline void PrintTo(const QPoint& p, std::ostream* out) { *out << p.x() << "," << p.y(); }
@@ -117,8 +118,8 @@ TEST_P(ModelWindows, ControlsAndStartValuesFollowTheModel) {
 // scripts/update-pictures.sh).
 TEST_P(ModelWindows, PictureOfTheMainDialog) {
   const std::string path = kv::test::PictureFolder() + "/main-dialog-" + profile.name + ".png";
-  ASSERT_TRUE(platform::TestDriver::SavePng(*dlg, path));
-  EXPECT_EQ(QImage(QString::fromStdString(path)).width(), dlg->width());
+  ASSERT_TRUE(kv::test::SaveMainDialogPicture(profile, look, path, kv::test::DialogSize::FittedToScreen));
+  EXPECT_EQ(QImage(QString::fromStdString(path)).size(), dlg->size());
 }
 
 TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
@@ -160,8 +161,8 @@ TEST_P(ModelWindows, DirectPanelHasTheModelsListsAndSleepLabel) {
   EXPECT_EQ(panel->Control(did::kDirectMode) != nullptr, profile.rules.synchronousDirect);
   const int sleep = look.pages.direct.sleepLabelId;
   ASSERT_TRUE(driver.Select(*panel, did::kTimeToSleep, 7));
-  const std::string rate = profile.start.dataRate;  // 32 symbols at the start rate
-  EXPECT_EQ(driver.Text(*panel, sleep), rate == "1.00" ? "[ Sleep Time: 32.00ms]" : "[ Sleep Time: 3.20ms]");
+  // 32 symbols at the model's start data rate.
+  EXPECT_EQ(driver.Text(*panel, sleep), kv::test::SleepTimeLabel(profile.start.dataRate, 32));
   if (look.pages.direct.frameHiddenAtStart != 0) {
     EXPECT_FALSE(driver.Visible(*panel, look.pages.direct.frameHiddenAtStart));
     const QRect frame = panel->ControlRect(look.pages.direct.frameHiddenAtStart);

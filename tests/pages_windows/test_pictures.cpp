@@ -113,20 +113,20 @@ TEST_F(WindowsTest, SavePicturesForTheDocumentation) {
   const char* names[] = {"basic", "preamble", "head-sync", "id-addr", "key-value", "lbd-status", "stop-bit"};
   for (int tab = 0; tab < 7; ++tab) {
     ShowTab(tab);
-    EXPECT_TRUE(driver.SavePng(*host, base + "page-" + names[tab] + ".png"));
+    EXPECT_TRUE(kv::test::SaveSettledPicture(*host, base + "page-" + names[tab] + ".png"));
   }
   const char* modes[] = {"normal", "matrix", "toggle", "pwm", "scan"};
   for (int mode = 1; mode < 5; ++mode) {
     Choose(4, logic::pages::id::kButtonMode, mode);
-    EXPECT_TRUE(driver.SavePng(*host, base + "page-key-value-" + modes[mode] + ".png"));
+    EXPECT_TRUE(kv::test::SaveSettledPicture(*host, base + "page-key-value-" + modes[mode] + ".png"));
   }
   MakeDirect();
   host->hide();
-  EXPECT_TRUE(driver.SavePng(*direct, base + "direct-asynchronous.png"));
+  EXPECT_TRUE(kv::test::SaveSettledPicture(*direct, base + "direct-asynchronous.png"));
   ASSERT_TRUE(driver.Select(*direct, 1250, 1));
-  EXPECT_TRUE(driver.SavePng(*direct, base + "direct-synchronous-gpio0.png"));
+  EXPECT_TRUE(kv::test::SaveSettledPicture(*direct, base + "direct-synchronous-gpio0.png"));
   ASSERT_TRUE(driver.Select(*direct, 1251, 1));
-  EXPECT_TRUE(driver.SavePng(*direct, base + "direct-synchronous-gpio1.png"));
+  EXPECT_TRUE(kv::test::SaveSettledPicture(*direct, base + "direct-synchronous-gpio1.png"));
 }
 
 // The antenna's wire leaves the RFO pin itself, and a note too long for the

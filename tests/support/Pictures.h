@@ -1,4 +1,5 @@
-// Where the tests put the pictures they make of the windows.
+// Where the tests put the pictures they make of the windows, and how they
+// take the ones the documentation shows.
 //
 // A test run writes them into the build folder (<build>/pictures, laid out as
 // docs/) and never into the source tree, which may be read-only. With
@@ -6,10 +7,17 @@
 // tests write the documentation's pictures there instead.
 #pragma once
 
+#include <QApplication>
+#include <QPixmap>
+#include <QStyleHints>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/TestDriver.h"
 
 namespace kv::test {
 
@@ -21,6 +29,33 @@ inline std::string PictureFolder(std::string_view part = {}) {
   if (!part.empty()) folder /= part;
   std::filesystem::create_directories(folder);
   return folder.string();
+}
+
+// How long a picture waits for its window to settle; a loaded machine may
+// take seconds, and the wait ends as soon as the window is there.
+inline constexpr int kSettleLimitMs = 30000;
+
+// Saves `widget` as a PNG file the way the engineer sees it once its window is
+// up, so that a second run, on any machine and under any load, writes the same
+// bytes:
+// - only after `ready` holds (what the window shows after its first refresh,
+//   such as a label that a timer fills);
+// - with its window active, so that the focused control shows its focus frame
+//   and the lists their active selection colour;
+// - with the caret drawn steadily, whatever moment of its blink the picture
+//   would otherwise catch.
+// False when the window never settles or the file cannot be written.
+inline bool SaveSettledPicture(QWidget& widget, const std::string& path, const std::function<bool()>& ready = {}) {
+  QStyleHints* hints = QGuiApplication::styleHints();
+  const int flashTime = hints->cursorFlashTime();
+  hints->setCursorFlashTime(0);  // a flash time of 0: the caret is shown, not blinking
+  QWidget& window = *widget.window();
+  const bool settled = platform::TestDriver::WaitFor(
+      [&] { return window.isActiveWindow() && (!ready || ready()); }, kSettleLimitMs);
+  platform::TestDriver::Pump();
+  const bool saved = settled && platform::TestDriver::SavePng(widget, path);
+  hints->setCursorFlashTime(flashTime);
+  return saved;
 }
 
 }  // namespace kv::test

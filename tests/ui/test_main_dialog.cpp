@@ -20,7 +20,7 @@
 #include "modeltool/logic/ModelMessages.h"
 #include "shared/serial/PortList.h"
 #include "platform/ModalLoop.h"
-#include "tests/support/Pictures.h"
+#include "tests/support/MainDialogPicture.h"
 
 namespace kv::ui::test {
 namespace {
@@ -525,13 +525,14 @@ TEST_F(MainDialogTest, PowerRowKeepsItsTextsApart) {
   ASSERT_TRUE(TestDriver::SavePng(*dlg, std::string(KV_TEST_OUTPUT_DIR) + "/power-row.png"));
 }
 
+// The picture of the documentation (scripts/update-pictures.sh): the whole
+// dialog, as on a screen high enough for it.
 TEST_F(MainDialogTest, PictureOfTheMainDialog) {
   FullHeight();
-  // The picture of the documentation (scripts/update-pictures.sh).
   const std::string path = kv::test::PictureFolder() + "/main-dialog.png";
-  ASSERT_TRUE(TestDriver::SavePng(*dlg, path));
+  ASSERT_TRUE(kv::test::SaveMainDialogPicture(context.profile(), models::Kv431Look(), path, kv::test::DialogSize::Own));
   QImage image(QString::fromStdString(path));
-  EXPECT_EQ(image.width(), dlg->width());
+  EXPECT_EQ(image.size(), dlg->size());
   EXPECT_GT(image.height(), 800);
 }
 

@@ -80,8 +80,10 @@ class ConnectionController {
   IdPageHooks& idPage() { return idPage_; }
   OperationGuards& guards() { return guards_; }
   OperationTimings& timings() { return session_.timings; }
-  // Where the ports are looked for, and how often.
+  // Where the ports are looked for, and how often. The main dialog's list at
+  // start, its refreshes and the register views' lists all read these.
   void SetPortSources(const serial::PortListSources& sources) { session_.portSources = sources; }
+  const serial::PortListSources& portSources() const { return session_.portSources; }
   void SetPortPollInterval(int ms) { portWatch_.SetInterval(ms); }
 
  private:
