@@ -32,6 +32,8 @@ const platform::ControlTemplate& ControlOf(const platform::DialogTemplate& t, in
   EXPECT_NE(it, t.controls.end()) << id;
   return it != t.controls.end() ? *it : t.controls.front();
 }
+// A control of a template that outlives the call, never of a temporary one.
+const platform::ControlTemplate& ControlOf(platform::DialogTemplate&&, int) = delete;
 
 // Eight rows or fewer: the list's first rectangle; each further row makes the
 // list and the window one row taller and moves NEXT down as far.
@@ -117,8 +119,9 @@ TEST_F(CatalogueTest, LooksLikeAListViewWithEveryRowAndColumnInView) {
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(picture->pixmap().isNull());
   // Where the template for this table puts them.
+  const platform::DialogTemplate shown = CatalogueTemplate();
   for (const int control : {id::kPicture, id::kModelList, id::kNext}) {
-    const platform::ControlTemplate& c = ControlOf(CatalogueTemplate(), control);
+    const platform::ControlTemplate& c = ControlOf(shown, control);
     EXPECT_EQ(dlg->Control(control)->geometry(), dlg->DluRect(c.x, c.y, c.cx, c.cy)) << control;
   }
 }
