@@ -37,16 +37,33 @@ TEST_F(ConnectTest, ConnectProbesTheBoardAndEnablesTheOperations) {
 }
 
 // Connect and an operation button lock the button pressed: the keyboard
-// goes on to a control that shows it, not to the dialog.
+// goes on to a control that shows it, not to the dialog; once the operation
+// has ended it is back on the button, unless the engineer moved it meanwhile.
 TEST_F(ConnectTest, AfterConnectAndAnOperationTheKeyboardIsOnAControl) {
   dlg->activateWindow();
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->isActiveWindow(); }));
   dlg->Control(logic::id::kConnect)->setFocus(Qt::MouseFocusReason);
   Connect();
   EXPECT_TRUE(KeyboardOnAControlOf(*dlg)) << "after Connect";
+  for (const int button : {logic::id::kSet, logic::id::kSendOnce}) {
+    dlg->Control(button)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(driver.Click(*dlg, button)) << button;
+    EXPECT_TRUE(KeyboardOnAControlOf(*dlg)) << "while " << button << " runs";
+    WaitIdle();
+    EXPECT_EQ(QApplication::focusWidget(), dlg->Control(button)) << "after " << button;
+  }
+  // Moved on by Tab while SET ran: it stays where the engineer put it (the
+  // end of the operation reaches the window only once events are handled).
   dlg->Control(logic::id::kSet)->setFocus(Qt::MouseFocusReason);
-  Press(logic::id::kSet);
-  EXPECT_TRUE(KeyboardOnAControlOf(*dlg)) << "after SET";
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
+  QWidget* moved = QApplication::focusWidget()->nextInFocusChain();
+  while (moved != nullptr && !(moved->isEnabled() && moved->isVisible() && (moved->focusPolicy() & Qt::TabFocus))) {
+    moved = moved->nextInFocusChain();
+  }
+  ASSERT_NE(moved, nullptr);
+  moved->setFocus(Qt::TabFocusReason);
+  WaitIdle();
+  EXPECT_EQ(QApplication::focusWidget(), moved);
 }
 
 TEST_F(ConnectTest, ConnectWithoutASelectedPortAsksForOne) {

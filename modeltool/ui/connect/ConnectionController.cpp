@@ -209,6 +209,7 @@ void ConnectionController::OnOperationButton(int button) {
   }
   StartWorker(*row);
   main_.FocusControl();
+  focusWhileRunning_ = main_.FocusedControl();
 }
 
 void ConnectionController::OpenRegisterView() {
@@ -303,6 +304,12 @@ void ConnectionController::EndWorker(const OperationRow& row) {
   main_.Enable(logic::id::kConnect, true);
   main_.Enable(logic::id::kWorkingMode, true);
   if (guards_.holdSettings) guards_.holdSettings(false);
+  // The keyboard goes back to the button pressed, so that an engineer at
+  // the keyboard presses it again where they left it; unless they moved it.
+  if (main_.IsEnabled(row.button) && main_.FocusedControl() == focusWhileRunning_.data()) {
+    main_.SetFocusTo(row.button);
+  }
+  focusWhileRunning_.clear();
   DestroyIdleViews();
 }
 

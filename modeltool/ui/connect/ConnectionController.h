@@ -4,6 +4,7 @@
 // removal, showing the buttons of the working mode, and running each
 // operation in a worker on a fresh hidden register view. The main dialog
 // owns one controller; the controller owns the register views.
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +105,8 @@ class ConnectionController {
   std::unique_ptr<CPermission> view_;
   std::vector<std::unique_ptr<CPermission>> retired_;
   const OperationRow* running_ = nullptr;
+  // Where the keyboard went when the pressed button was locked.
+  QPointer<QWidget> focusWhileRunning_;
   int workingMode_ = 0;
   toolui::PortWatch portWatch_;
   bool closing_ = false;
