@@ -58,6 +58,9 @@ struct ModelExpected {
     std::vector<std::pair<std::string, std::string>> summary;
   };
   std::optional<DirectHeader> directHeader = std::nullopt;
+  // Places on the key page of the packet models (PageIds.h): the key-code
+  // group box, the picture and key-grid frames. Empty where none is given.
+  std::vector<ControlPlace> keyPlaces = {};
 };
 
 #define KV_DECLARE_EXPECTED(name, stem, entry, testOnly) const ModelExpected& stem##Expected();

@@ -67,6 +67,7 @@ void ThreeKeyPages(ui::ModelLook& look, int sleepLabelId, int sleepX, int sleepY
   pages.keyPictures = KeyPictureSet::TwoKeyPins;
   pages.keyTemplateId = 153;
   pages.keyTemplateEdits = {
+      MoveControl(pid::kKeyCodeGroup, 4, 34, 245, 140),
       MoveControl(pid::kOnOffButtonsLabel, 106, 4),
       MoveControl(pid::kOnOffButtons, 106, 18),
       MoveControl(pid::kDataSizeLabel, 13, 46),

@@ -1,6 +1,7 @@
 // What the KV431 tool shows, compared by the per-model tests.
 #include "models/ModelExpected.h"
 #include "modeltool/logic/MainDialogIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::models {
 
@@ -18,7 +19,10 @@ const ModelExpected& Kv431Expected() {
       // the Direct panel stand left of it.
       {{kComGroup, 492, 146, 82, 99}, {kDirect, 21, 150}, {kPacket, 21, 162},
        {kTabHostPlace, 8, 245, 479, 190}, {kDirectPlace, 6, 208, 482, 224}},
-      {}};
+      {},
+      std::nullopt,
+      // The key codes' group box on the key page.
+      {{logic::pages::id::kKeyCodeGroup, 4, 31, 248, 140}}};
   return expected;
 }
 

@@ -2,6 +2,7 @@
 #include "models/ModelExpected.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/logic/direct/DirectIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::models {
 
@@ -25,7 +26,13 @@ const ModelExpected& Kv431eExpected() {
       {{kComGroup, 492, 146, 82, 99}, {kDirect, 21, 150}, {kPacket, 21, 162},
        {kTabHostPlace, 8, 245, 479, 190}, {kDirectPlace, 6, 208, 482, 224}},
       {{did::kTimeToSleep, 14, 30}, {did::kWayToEnterSleep, 14, 81},
-       {did::kWakeUpEdge, 14, 134}, {1246, 146, 31}}};
+       {did::kWakeUpEdge, 14, 134}, {1246, 146, 31}},
+      std::nullopt,
+      // The key page of template 153: the key codes' group box, the picture's
+      // and the key grid's frames.
+      {{logic::pages::id::kKeyCodeGroup, 4, 34, 245, 140},
+       {logic::pages::id::kPictureArea, 319, 16, 206, 151},
+       {logic::pages::id::kKeyGridArea, 11, 104, 234, 68}}};
   return expected;
 }
 

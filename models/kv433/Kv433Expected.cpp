@@ -2,6 +2,7 @@
 #include "models/ModelExpected.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/logic/direct/DirectIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::models {
 
@@ -23,7 +24,10 @@ const ModelExpected& Kv433Expected() {
       {{kComGroup, 492, 146, 82, 99}, {kDirect, 21, 150}, {kPacket, 21, 162},
        {kTabHostPlace, 8, 245, 479, 190}, {kDirectPlace, 6, 208, 482, 224}},
       // The picture's frame.
-      {{did::kPictureFrame, 261, 5, 190, 165}}};
+      {{did::kPictureFrame, 261, 5, 190, 165}},
+      std::nullopt,
+      // The key codes' group box on the key page.
+      {{logic::pages::id::kKeyCodeGroup, 4, 31, 248, 140}}};
   return expected;
 }
 

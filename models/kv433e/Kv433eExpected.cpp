@@ -2,6 +2,7 @@
 #include "models/ModelExpected.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/logic/direct/DirectIds.h"
+#include "modeltool/logic/pages/PageIds.h"
 
 namespace kv::models {
 
@@ -23,7 +24,13 @@ const ModelExpected& Kv433eExpected() {
        {kTabHostPlace, 8, 245, 479, 190}, {kDirectPlace, 6, 208, 482, 224}},
       {{did::kTimeToSleep, 14, 30}, {did::kWayToEnterSleep, 14, 81},
        {did::kWakeUpEdge, 14, 134}, {did::kPictureFrame, 256, 3, 207, 165},
-       {1244, 145, 32}}};
+       {1244, 145, 32}},
+      std::nullopt,
+      // The key page of template 153: the key codes' group box, the picture's
+      // and the key grid's frames.
+      {{logic::pages::id::kKeyCodeGroup, 4, 34, 245, 140},
+       {logic::pages::id::kPictureArea, 319, 16, 206, 151},
+       {logic::pages::id::kKeyGridArea, 11, 104, 234, 68}}};
   return expected;
 }
 

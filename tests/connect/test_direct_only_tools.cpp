@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -250,9 +249,7 @@ TEST_P(DirectOnlyTool, ImportOfItsOwnHeaderKeepsThePanelAndGivesBackTheImage) {
 // The main dialog as it opens (the documentation's picture, see
 // scripts/update-pictures.sh).
 TEST_P(DirectOnlyTool, PictureOfTheMainDialog) {
-  std::string name = Profile().name;
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const std::string path = kv::test::PictureFolder() + "/main-dialog-" + name + ".png";
+  const std::string path = kv::test::MainDialogPicturePath(Profile());
   ASSERT_TRUE(kv::test::SaveMainDialogPicture(Profile(), GetParam().look(), path, kv::test::DialogSize::Own));
   EXPECT_EQ(QImage(QString::fromStdString(path)).size(), dlg->size());
 }

@@ -117,7 +117,7 @@ TEST_P(ModelWindows, ControlsAndStartValuesFollowTheModel) {
 // The main dialog as it opens (the documentation's picture, see
 // scripts/update-pictures.sh).
 TEST_P(ModelWindows, PictureOfTheMainDialog) {
-  const std::string path = kv::test::PictureFolder() + "/main-dialog-" + profile.name + ".png";
+  const std::string path = kv::test::MainDialogPicturePath(profile);
   ASSERT_TRUE(kv::test::SaveMainDialogPicture(profile, look, path, kv::test::DialogSize::FittedToScreen));
   EXPECT_EQ(QImage(QString::fromStdString(path)).size(), dlg->size());
 }
@@ -442,10 +442,14 @@ TEST_P(MainDialogLayout, ColumnRadiosAndPanelPlacesStandWhereTheModelHasThem) {
 }
 
 // The tab host over its place with its tab control filling it; every page,
-// every shown control of a page and every picture of the key page within it.
+// every shown control of a page and every picture of the key page within it;
+// the key page's frames where the model has them.
 TEST_P(MainDialogLayout, TabHostFillsItsPlaceAndShowsEveryPageWhole) {
   pages::CDIALOGTAB* host = dlg->packetPages();
   if (host == nullptr) GTEST_SKIP() << "no packet pages";
+  const models::ModelExpected* expected = models::FindExpected(GetParam());
+  ASSERT_NE(expected, nullptr);
+  ExpectPlaces(Page(4), expected->keyPlaces);
   EXPECT_EQ(host->geometry(), dlg->ControlRect(logic::id::kTabHostPlace));
   platform::TabControl* tab = host->Tab();
   EXPECT_EQ(tab->geometry(), host->Client()->rect());

@@ -18,6 +18,12 @@ namespace kv::test {
 
 enum class DialogSize { FittedToScreen, Own };
 
+// Where a model's main dialog picture goes: one rule for every model, named
+// by the profile's name as the window title shows it ("main-dialog-KV427.png").
+inline std::string MainDialogPicturePath(const core::ModelProfile& profile) {
+  return PictureFolder() + "/main-dialog-" + profile.name + ".png";
+}
+
 inline bool SaveMainDialogPicture(const core::ModelProfile& profile, const ui::ModelLook& look,
                                   const std::string& path, DialogSize size) {
   core::ModelContext context(profile);

@@ -63,6 +63,8 @@ inline constexpr int kDataInv = 1089, kDataInvLabel = 1120;
 inline constexpr int kKeyInv = 1090, kKeyInvLabel = 1121;
 inline constexpr int kScanWaitTime = 1086, kScanWaitTimeLabel = 1117, kScanWaitTimeUnit = 1130;
 inline constexpr int kPictureArea = 1131, kKeyGridArea = 1166;
+// The group box round the key codes; addressed only by the looks that move it.
+inline constexpr int kKeyCodeGroup = 1176;
 // S1..S15: edits, labels, "0x" prefixes.
 inline constexpr int kKeyCodeEdit[15] = {1010, 1012, 1013, 1014, 1017, 1018, 1019, 1020,
                                          1021, 1022, 1023, 1024, 1025, 1026, 1027};

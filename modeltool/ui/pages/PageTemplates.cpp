@@ -166,7 +166,7 @@ DialogTemplate AddrPageTemplate() {
 DialogTemplate KeyPageTemplate(const core::ModelProfile& profile, const logic::pages::PageLook& look) {
   DialogTemplate t = Page(look.keyTemplateId, 569, 186);
   auto& c = t.controls;
-  c.push_back(MakeControl(kUnaddressed, ControlKind::GroupBox, "", 4, 31, 248, 140));
+  c.push_back(MakeControl(logic::pages::id::kKeyCodeGroup, ControlKind::GroupBox, "", 4, 31, 248, 140));
   LabelledList(c, logic::pages::id::kButtonModeLabel, "Button Mode", logic::pages::id::kButtonMode, SettingList::ButtonMode,
                9, 19, 80);
   LabelledList(c, logic::pages::id::kDataSizeLabel, "Data Size", logic::pages::id::kDataSize, SettingList::DataSize, 13, 50, 50);
