@@ -121,6 +121,7 @@ TEST(Kv610Export, WhatAModeDoesNotWriteIsNotChecked) {
   s.preambleEnable = 0;
   s.preambleLength = "999";
   s.payloadValue = "zz";  // Packet Mode 2 writes no payload value
+  s.modulation = kModulationOok;  // the deviation shows "NA"
   s.deviation = "NA";
   s.frequency = "-0";
   EXPECT_FALSE(Compose(s, tables.folder()).ok);  // the frequency still counts
