@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ReportListControl.h"
 #include "platform/WindowRef.h"
+#include "toolui/TypoWarning.h"
 
 namespace kv::kv610 {
 
@@ -263,6 +264,16 @@ void CPelcor_Burn::OnBnClickedBurn() {
   auto* table = ControlAs<platform::ReportListControl>(id::kRateList);
   const BurnTexts texts{Text(id::kFrequency), Text(id::kXtal), table->ItemText(0, kDeviationColumn),
                         table->ItemText(0, kModulationColumn)};
+  // A typo goes nowhere: it is named, kept, and given the keyboard.
+  if (const std::optional<BurnRefusal> refusal = CheckBurnTexts(texts)) {
+    toolui::WarnTypedText(*this, refusal->message);
+    switch (refusal->field) {
+      case BurnField::kFrequency: SetFocusTo(id::kFrequency); break;
+      case BurnField::kXtal: SetFocusTo(id::kXtal); break;
+      case BurnField::kDeviation: EditCell(0, kDeviationColumn); break;
+    }
+    return;
+  }
   platform::WindowRef self(this);
   Kv610Link* link = &link_;
   StartExchange([self, link, texts] { BurnThreadProc(self, *link, texts); });
@@ -283,10 +294,16 @@ void CPelcor_Burn::OnNMDblclkRateList() {
     return;
   }
   if (hit.column != kRateColumn && hit.column != kDeviationColumn) return;
-  editRow_ = hit.row;
-  editColumn_ = hit.column;
-  editor->setGeometry(table->CellRect(hit.row, hit.column));
-  SetText(id::kCellEdit, table->ItemText(hit.row, hit.column));
+  EditCell(hit.row, hit.column);
+}
+
+void CPelcor_Burn::EditCell(int row, int column) {
+  auto* table = ControlAs<platform::ReportListControl>(id::kRateList);
+  QWidget* editor = Control(id::kCellEdit);
+  editRow_ = row;
+  editColumn_ = column;
+  editor->setGeometry(table->CellRect(row, column));
+  SetText(id::kCellEdit, table->ItemText(row, column));
   editor->show();
   editor->setFocus(Qt::MouseFocusReason);
   if (auto* line = qobject_cast<QLineEdit*>(editor)) line->end(false);

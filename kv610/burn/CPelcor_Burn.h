@@ -47,6 +47,8 @@ class CPelcor_Burn : public platform::Dialog {
   void OnDeviceChange();
   void OnNMDblclkRateList();
   void OnEnKillfocusCellEdit();
+  // Opens the cell editor over a cell with its text, the keyboard on it.
+  void EditCell(int row, int column);
 
   void SetUpRateList();
   void RefillPorts(const std::vector<std::string>& ports);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "RateDeviation.h"
+#include "TypedFields.h"
 #include "shared/text/HexText.h"
-#include "shared/text/TextNumbers.h"
 #include "shared/files/HeaderDate.h"
 
 namespace kv::kv610 {
@@ -23,10 +23,6 @@ class Checks {
     if (error_ || ok) return;
     Fail(std::string(name) + ": 数值超过范围!");
   }
-  void Hex(std::string_view text, int width, std::string_view name) {
-    if (error_ || HexFieldBytes(text, width)) return;
-    Fail(std::string(name) + ": 请输入十六进制数 (最多 " + std::to_string(2 * width) + " 位)!");
-  }
   bool failed() const { return error_.has_value(); }
   std::optional<S_ExportError> error() const { return error_; }
 
@@ -42,7 +38,6 @@ void CheckCrc(const S_Kv610Settings& s, Checks& c) {
   c.List(s.crcLength, 4, "CRC Length");
   c.List(s.crcInv, 2, "CRC Inv");
   c.List(s.crcPolynomial, 9, "CRC Polynomial");
-  if (!c.failed()) c.Hex(s.crcInit, CrcInitBytes(s), "CRC Init");
 }
 
 std::string_view EnableDisable(int index) { return index == 0 ? "Disable" : "Enable"; }
@@ -316,11 +311,11 @@ std::string SettingLine(std::string_view key, std::string_view value) {
 }
 
 std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s) {
+  // Typed fields first, by the rules their focus-loss checks share.
+  if (const std::optional<TypedFieldRefusal> typed = CheckTypedFields(s)) {
+    return S_ExportError{typed->message, std::string(kErrorCaption)};
+  }
   Checks c;
-  const double f = kv::text::ParseDecimal(s.frequency);
-  c.Range(std::isfinite(f) && f > 0 && f < 4096, "Frequency");
-  const double x = kv::text::ParseDecimal(s.xtalFrequency);
-  c.Range(std::isfinite(x) && x > 0 && x < 256, "XTAL Frequency");
   c.List(s.modulation, ModulationItems().size(), "(De) Modulation");
   if (!c.failed()) {
     // The calculator works on the single-precision values: A/8 must stay
@@ -349,7 +344,6 @@ std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s) {
 
   c.List(s.fifoLengthType, 2, "FIFO Length");
   c.List(s.dataWhitening, 2, "DATA Whitening");
-  c.Hex(s.scrambleInit, 1, "Scramble Init");
   c.List(s.scrambleLength, 2, "Scramble Length");
   c.List(s.scrambleOrder, 2, "Scramble Order");
   c.List(s.pktEncType, PktEncTypeItems().size(), "Pkt Enc Type");
@@ -357,14 +351,7 @@ std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s) {
   c.List(s.fecType, FecTypeItems().size(), "FEC Type");
   c.List(s.interruptSignal, 2, "Interrupt Signal");
   c.List(s.preambleEnable, 2, "Preamble Enable");
-  if (s.preambleEnable != 0) {
-    const std::int32_t length = kv::text::ParseInteger(s.preambleLength);
-    c.Range(length >= 0 && length <= 255, "Preamble Length");
-    c.Hex(s.preambleValue, 1, "Preamble Value");
-    c.List(s.preambleIrq, 2, "Preamble IRQ");
-  }
-  const std::int32_t match = kv::text::ParseInteger(s.rxMatchLength);
-  c.Range(match >= 0 && match <= 127, "RX Match Length");
+  if (s.preambleEnable != 0) c.List(s.preambleIrq, 2, "Preamble IRQ");
   c.List(s.syncWordEnable, 2, "SyncWord Enable");
   // 0x74 reads the sync word lists also when FCS2 alone writes it.
   const bool pm3 = s.packetMode == kModePacket3;
@@ -373,10 +360,7 @@ std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s) {
     c.List(s.syncBitOrder, 2, "SyncWord Bit Order");
     c.List(s.syncManchester, 2, "SyncWord Manchester");
   }
-  if (s.syncWordEnable != 0) {
-    c.List(s.syncIrq, 2, "SyncWord IRQ");
-    if (!c.failed()) c.Hex(s.syncValue, SyncWordBytes(s), "SyncWord Value");
-  }
+  if (s.syncWordEnable != 0) c.List(s.syncIrq, 2, "SyncWord IRQ");
   c.List(s.payloadBitOrder, 2, "Payload Bit Order");
   if (c.failed() || s.packetMode == kModePacket0) return c.error();
 
@@ -384,35 +368,21 @@ std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s) {
   if (s.packetMode == kModePacket1 || (pm3 && s.payloadLength != 0)) {
     c.List(s.payloadByteOrder, 2, "Payload Byte Order");
   }
-  if (s.packetMode != kModePacket2 && !c.failed()) {
-    c.Hex(s.payloadValue, PayloadValueBytes(s), "Payload Length Value");
-  }
   if (pm3) {
     c.List(s.lengthEn, 2, "Payload Length EN");
     c.List(s.addressField, 2, "Address Field");
     c.List(s.addressPosition, 2, "Address Position Select");
     c.List(s.addressDataLength, 4, "Address Data Length");
     c.List(s.addressExchange, 2, "SRC/DEST Address Exchange");
-    if (s.addressField != 0 && !c.failed()) {
-      c.Hex(s.addressValue, AddressBytes(s), "Address Value");
-      c.Hex(s.addressMask, 4, "Address Bits Mask");
-    }
     c.List(s.seqnumField, 2, "Seqnum Field");
     c.List(s.seqnumAutoIncrease, 2, "Seqnum Auto_Increase");
     if (s.seqnumAutoIncrease == 0) c.List(s.seqnumDataLength, 2, "Seqnum Data Length");
-    if (s.seqnumField != 0 && s.seqnumAutoIncrease == 0 && !c.failed()) {
-      c.Hex(s.seqnumValue, SeqnumBytes(s), "Seqnum Initial Value");
-    }
     c.List(s.fcs2Field, 2, "FCS2 Field");
     if (s.syncWordEnable != 0 || s.fcs2Field != 0) {
       c.List(s.autoAck, 2, "FCS2 Auto Ack");
       c.List(s.ackPayload, 2, "FCS2 Ack Payload");
     }
-    if (s.fcs2Field != 0) {
-      c.List(s.ackRequest, 2, "FCS2 Ask Request");
-      c.Hex(s.ackWaitTime, 1, "FCS2 Auto Ack Wait Time");
-      if (!c.failed()) c.Range(HexFieldBytes(s.ackWaitTime, 1)->front() <= 0x3F, "FCS2 Auto Ack Wait Time");
-    }
+    if (s.fcs2Field != 0) c.List(s.ackRequest, 2, "FCS2 Ask Request");
     c.List(s.crcRange, 2, "CRC Range");
   }
   CheckCrc(s, c);

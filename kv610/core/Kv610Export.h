@@ -11,9 +11,10 @@
 namespace kv::kv610 {
 
 // The first setting that would not give a correct register, named in the
-// message (caption "错误"): a list without selection, a number outside its
-// register, a hexadecimal text that is not one. Only what the export of the
-// chosen packet mode reads is checked.
+// message (caption "错误"): a typed field its rule does not take
+// (TypedFields.h; the window names those first, in a "Warning"), a list
+// without selection, a crystal or deviation outside the calculator's
+// registers. Only what the export of the chosen packet mode reads is checked.
 std::optional<S_ExportError> ValidateForExport(const S_Kv610Settings& s);
 
 struct S_Kv610Export {

@@ -34,7 +34,33 @@ bool HasWord(const kv::frames::S_ProtocolDataDef& item) {
          item.data.size() >= kWordBytes;
 }
 
+// What each typed text of a write takes.
+struct BurnFieldRule {
+  BurnField field;
+  std::string BurnTexts::*text;
+  int hexDigits;  // hexadecimal: at most this many digits; 0: a decimal byte
+  const char* message;
+};
+constexpr BurnFieldRule kBurnFields[] = {
+    {BurnField::kFrequency, &BurnTexts::frequency, 4, "Frequency must be 1 to 4 hexadecimal digits!"},
+    {BurnField::kXtal, &BurnTexts::xtal, 0, "XTAL Frequency must be a whole number from 0 to 255 MHz!"},
+    {BurnField::kDeviation, &BurnTexts::deviation, 0, "Deviation of row 1 must be a whole number from 0 to 255 KHz!"},
+};
+
+bool Takes(const BurnFieldRule& rule, std::string_view text) {
+  if (rule.hexDigits > 0) return kv::text::ReadWholeHex(text, static_cast<std::size_t>(rule.hexDigits)).has_value();
+  const std::optional<std::int64_t> n = kv::text::ReadWholeInteger(text);
+  return n && *n >= 0 && *n <= 0xFF;
+}
+
 }  // namespace
+
+std::optional<BurnRefusal> CheckBurnTexts(const BurnTexts& texts) {
+  for (const BurnFieldRule& rule : kBurnFields) {
+    if (!Takes(rule, texts.*rule.text)) return BurnRefusal{rule.field, rule.message};
+  }
+  return std::nullopt;
+}
 
 kv::frames::S_ProtocolFrame ProbeRequest() {
   return kv::frames::MakeFrame(kv::frames::CMD_READ, {kv::frames::MakeItem(kv::frames::ITEM_PROBE)});

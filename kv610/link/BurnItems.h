@@ -40,6 +40,18 @@ struct BurnTexts {
   std::string modulation;  // rate table row 0, " Modulation"
 };
 
+// The typed texts BURN sends, each judged whole before anything goes out:
+// the Frequency as hexadecimal digits that fit the item's two data bytes,
+// the XTAL Frequency and row 1's deviation as whole decimal numbers that fit
+// their one byte. The row's modulation cell is not typed.
+enum class BurnField { kFrequency, kXtal, kDeviation };
+struct BurnRefusal {
+  BurnField field;
+  std::string message;  // names the field and what it takes
+};
+// The first text its field does not take; none when all may be sent.
+std::optional<BurnRefusal> CheckBurnTexts(const BurnTexts& texts);
+
 // One write of the five items: 0x0007 the low 8 bits of the Frequency text
 // read as hexadecimal (HexTextToInt), then 0x00; 0x0052, 0x001B, 0x0053 the
 // low 8 bits of their text read as a decimal integer; 0x0054 a 0.

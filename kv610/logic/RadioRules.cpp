@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "kv610/core/TypedFields.h"
+
 namespace kv::kv610 {
 
 namespace {
@@ -55,21 +57,10 @@ int TxPowerIndexAfterNetworkChange(int index, int from, int to) {
   return to == 1 ? index + 5 : std::max(index - 5, 0);
 }
 
-std::optional<double> LeadingNumber(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  const std::size_t n = NumberLength(text);
-  if (n == 0) return std::nullopt;
-  return ToDouble(text.substr(0, n));
-}
-
 std::optional<std::string> DataRateReset(std::string_view text, bool ook) {
-  const std::optional<double> r = LeadingNumber(text);
-  if (ook) {
-    if (!r || *r < 0.1 || *r > 40) return std::string("1.00");
-  } else {
-    if (!r || *r < 0 || *r > 300) return std::string("10.00");
-  }
-  return std::nullopt;
+  // The export takes the field by the same rule.
+  if (FieldTakes(DataRateRule(ook), text)) return std::nullopt;
+  return std::string(ook ? "1.00" : "10.00");
 }
 
 std::optional<float> ReadFloatField(std::string_view text) {

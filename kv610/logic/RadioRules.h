@@ -16,13 +16,9 @@ namespace kv::kv610 {
 // "+13 dBm". Without a selection the first item is chosen.
 int TxPowerIndexAfterNetworkChange(int index, int from, int to);
 
-// The number a text starts with (blanks, sign, digits, fraction, exponent),
-// or none when it starts with no number at all.
-std::optional<double> LeadingNumber(std::string_view text);
-
 // The text a data-rate field must be reset to after leaving it, or none when
-// the text is in range: 0..300 kbps, under OOK 0.1..40. A text without a
-// number is out of range.
+// the text is in range: 0..300 kbps, under OOK 0.1..40. A text that is not
+// wholly a number ("", "abc", "12kbps") is out of range.
 std::optional<std::string> DataRateReset(std::string_view text, bool ook);
 
 // A float field as the window reads it: blanks around one number and

@@ -1,11 +1,11 @@
 // "Basic Settings" and "Preamble Settings".
 #include "kv610/core/Kv610Settings.h"
+#include "kv610/core/TypedFields.h"
 #include "kv610/logic/PacketModes.h"
 #include "kv610/logic/RadioRules.h"
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/MainIds.h"
-#include "kv610/ui/NumberFields.h"
 #include "kv610/ui/Pages.h"
 
 namespace kv::kv610 {
@@ -175,30 +175,39 @@ void CDlgPage1::OnEnChangePreambleLength() { Main().SetText(id::kPreambleLengthT
 
 void CDlgPage1::OnEnChangePreambleValue() { Main().SetText(id::kPreambleValueText, "0x " + Text(kValue)); }
 
-bool CDlgPage1::ReadNumbers() {
-  return ReadFloatControl(*this, kLength, length_) && ReadFloatControl(*this, kMatchLength, matchLength_);
+void CDlgPage1::ReadNumbers() {
+  // A field that holds no whole number keeps the last number.
+  if (const auto v = ReadFieldNumber(kPreambleLengthRule, Text(kLength))) length_ = static_cast<float>(*v);
+  if (const auto v = ReadFieldNumber(kMatchLengthRule, Text(kMatchLength))) matchLength_ = static_cast<float>(*v);
 }
 
 void CDlgPage1::WriteNumbers() {
-  SetText(kLength, WriteFloatField(length_));
-  SetText(kMatchLength, WriteFloatField(matchLength_));
+  // Only a field's own check replaces a text that is no number.
+  if (ReadFieldNumber(kPreambleLengthRule, Text(kLength))) SetText(kLength, WriteFloatField(length_));
+  if (ReadFieldNumber(kMatchLengthRule, Text(kMatchLength))) SetText(kMatchLength, WriteFloatField(matchLength_));
 }
 
+// A text that is no whole number is out of range as well.
 void CDlgPage1::OnEnKillfocusPreambleLength() {
   const float kept = length_;
   ReadNumbers();
-  if (length_ < 1 || length_ > 255) {
+  if (!FieldTakes(kPreambleLengthRule, Text(kLength))) {
     Message("Preamble Length out of range!", "错误");
     length_ = kept;
+    SetText(kLength, WriteFloatField(length_));
     WriteNumbers();
   }
 }
 
 void CDlgPage1::OnEnKillfocusMatchLength() {
   ReadNumbers();
-  if (matchLength_ > 127 || matchLength_ < 0) {
+  if (!FieldTakes(kMatchLengthRule, Text(kMatchLength))) {
     Message("Match Length out of range!", "Wrong");
-    matchLength_ = matchLength_ > 127 ? 127.0F : 0.0F;
+    // The nearest bound; a text that is no number counts as one too large.
+    const auto n = ReadFieldNumber(kMatchLengthRule, Text(kMatchLength));
+    matchLength_ = n && *n < kMatchLengthRule.min ? static_cast<float>(kMatchLengthRule.min)
+                                                  : static_cast<float>(kMatchLengthRule.max);
+    SetText(kMatchLength, WriteFloatField(matchLength_));
     WriteNumbers();
   }
 }

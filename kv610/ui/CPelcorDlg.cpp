@@ -211,6 +211,15 @@ void CPelcorDlg::OnTcnSelchangeTab() {
   ShowPageOfTab(currentTab_, true);
 }
 
+void CPelcorDlg::ShowPage(const KvPage& page) {
+  for (int tab = 0; tab < kPageCount; ++tab) {
+    if (PageOfTab(tab) == &page) {
+      if (tab != currentTab_) ControlAs<platform::TabControl>(kTab)->FocusItem(tab);
+      return;
+    }
+  }
+}
+
 void CPelcorDlg::SelectTabByButton(int buttonId) {
   const int tab = TabOfDiagramButton(buttonId, CurSel(kPacketMode));
   if (tab >= 0) ControlAs<platform::TabControl>(kTab)->FocusItem(tab);

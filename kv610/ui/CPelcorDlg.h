@@ -53,6 +53,8 @@ class CPelcorDlg : public platform::Dialog {
   // The page shown by tab item `tab` in the current mode (nullptr: none).
   KvPage* PageOfTab(int tab) const;
   int CurrentTab() const { return currentTab_; }
+  // Brings a page of the current tab row to the front, as its tab would.
+  void ShowPage(const KvPage& page);
 
   // --- layout in the design space ---
   ClientPixels MeasuredClient() const { return measured_; }

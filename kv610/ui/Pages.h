@@ -90,7 +90,7 @@ class CDlgPage1 : public KvPage {
 
  private:
   // Reads both number fields; false when one holds no number (prompted).
-  bool ReadNumbers();
+  void ReadNumbers();
   void WriteNumbers();
   float length_ = 32;  // the set-up value until a length is accepted
   float matchLength_ = 6;

@@ -1,11 +1,11 @@
 // "Seqnum Settings", "FCS2 Settings" and "CRC Settings".
 #include <array>
 
+#include "kv610/core/TypedFields.h"
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/Diagram.h"
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/Pages.h"
-#include "shared/text/HexText.h"
 
 namespace kv::kv610 {
 
@@ -156,7 +156,9 @@ void CDlgPage6::ApplyPacketMode() {
 }
 
 void CDlgPage6::OnEnKillfocusAckWaitTime() {
-  if (kv::text::HexTextToValue(Text(kWaitTime)) > 0x3F) Message("数值超过范围!", "错误");
+  // A text that is no hexadecimal number of the register's two digits is out
+  // of range as well; the text stays as typed.
+  if (!FieldTakes(kAckWaitTimeRule, Text(kWaitTime))) Message("数值超过范围!", "错误");
 }
 
 // ---- CDlgPage7 ----

@@ -108,6 +108,67 @@ std::optional<std::uint32_t> ScanHex(std::string_view text) {
 
 int HexDigitValue(char c) { return HexDigit(c); }
 
+namespace {
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+}  // namespace
+
+std::optional<double> ReadWholeDecimal(std::string_view text) {
+  std::size_t i = SkipBlanks(text, 0);
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t integerStart = i;
+  i = SkipDigits(text, i);
+  std::size_t digits = i - integerStart;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fractionStart = ++i;
+    i = SkipDigits(text, i);
+    digits += i - fractionStart;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    i = SkipDigits(text, i);
+    if (i == exponentStart) return std::nullopt;
+  }
+  if (SkipBlanks(text, i) != text.size()) return std::nullopt;
+  const double value = ParseDecimal(text);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int64_t> ReadWholeInteger(std::string_view text) {
+  // Exactly representable as a double too, so a range in doubles compares it whole.
+  constexpr std::int64_t kLimit = std::int64_t{1} << 53;
+  std::size_t i = SkipBlanks(text, 0);
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t first = i;
+  std::int64_t value = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > kLimit) return std::nullopt;
+  }
+  if (i == first || SkipBlanks(text, i) != text.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+std::optional<std::uint64_t> ReadWholeHex(std::string_view text, std::size_t maxDigits) {
+  if (text.empty() || text.size() > std::min<std::size_t>(maxDigits, 16)) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    const int digit = HexDigit(c);
+    if (digit < 0) return std::nullopt;
+    value = (value << 4) | static_cast<std::uint64_t>(digit);
+  }
+  return value;
+}
+
 std::string FormatFixed(double value, int decimals) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";

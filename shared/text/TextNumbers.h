@@ -18,6 +18,18 @@ double ParseDecimal(std::string_view text);
 // non-digit; no digits give 0. Saturates at the 32-bit range.
 std::int32_t ParseInteger(std::string_view text);
 
+// Whole-text readings, for a number that leaves the tool: the number must be
+// all of the text, never only the number it starts with ("12abc", "" and
+// "1G" are none). Blanks around a decimal number are allowed.
+// A decimal number: optional sign, digits with "." as the decimal point, an
+// optional exponent; finite. The value is the one ParseDecimal reads.
+std::optional<double> ReadWholeDecimal(std::string_view text);
+// A decimal integer: optional sign and digits only; none beyond +/-2^53.
+std::optional<std::int64_t> ReadWholeInteger(std::string_view text);
+// Hexadecimal digits only (either case; no blanks, sign or "0x"), one to
+// `maxDigits` of them (at most 16).
+std::optional<std::uint64_t> ReadWholeHex(std::string_view text, std::size_t maxDigits);
+
 // Hexadecimal reading as "%X" does: leading blanks, optional sign, optional
 // "0x"/"0X" prefix, hex digits. No digit: nullopt (the caller keeps its value).
 // The value wraps modulo 2^32 (so only the last 8 digits count).

@@ -68,6 +68,28 @@ TEST(TextNumbers, HexScanAsPercentX) {
   EXPECT_FALSE(kv::text::ScanHex("NA").has_value());
 }
 
+// A number that leaves the tool is the whole text, never the number it starts with.
+TEST(TextNumbers, WholeReadingsTakeOnlyTheWholeText) {
+  for (const char* none : {"", " ", "12abc", "1G", "433.92abc", "-", ".", "1e", "1,5", "inf", "0x10"}) {
+    EXPECT_FALSE(kv::text::ReadWholeDecimal(none).has_value()) << none;
+  }
+  EXPECT_EQ(kv::text::ReadWholeDecimal(" 433.92 "), 433.92);
+  EXPECT_EQ(kv::text::ReadWholeDecimal("1e3"), 1000.0);
+  EXPECT_FALSE(kv::text::ReadWholeDecimal("1e999").has_value());
+
+  for (const char* none : {"", "ZZ", "12abc", "3.0", "1e3", "- 1", "9007199254740993"}) {
+    EXPECT_FALSE(kv::text::ReadWholeInteger(none).has_value()) << none;
+  }
+  EXPECT_EQ(kv::text::ReadWholeInteger(" -1 "), -1);
+  EXPECT_EQ(kv::text::ReadWholeInteger("+300"), 300);
+
+  for (const char* none : {"", "G1", "1G", " 1F", "-1", "0x1F", "12345"}) {
+    EXPECT_FALSE(kv::text::ReadWholeHex(none, 4).has_value()) << none;
+  }
+  EXPECT_EQ(kv::text::ReadWholeHex("1a3", 4), 0x1A3u);
+  EXPECT_EQ(kv::text::ReadWholeHex("F398F398F398A7A7", 16), 0xF398F398F398A7A7u);
+}
+
 TEST(TextNumbers, TruncationRefusesWhatDoesNotFit) {
   EXPECT_EQ(kv::text::TruncToInt64(-2.7), -2);
   EXPECT_EQ(kv::text::TruncToInt64(1e18), 1000000000000000000);

@@ -86,7 +86,7 @@ TEST_F(Kv610Test, DataRateRangeCheckOnLeaving) {
   const Case cases[] = {
       {"GFSK", "0", nullptr},         {"GFSK", "300", nullptr},   {"GFSK", "301", "10.00"},
       {"GFSK", "abc", "10.00"},       {"OOK", "0.05", "1.00"},    {"OOK", "40", nullptr},
-      {"OOK", "", "1.00"},
+      {"OOK", "", "1.00"},           {"GFSK", "12abc", "10.00"}, {"GFSK", "1e2", nullptr},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(driver.Select(*dlg, kModulation, c.modulation));

@@ -120,10 +120,36 @@ TEST_F(Kv610Test, PreambleLengthAndMatchLengthChecks) {
     }
     driver.ClearBoxes();
   }
-  // A field without a number prompts and keeps the other number.
-  ASSERT_TRUE(driver.Retype(preamble, CDlgPage1::kMatchLength, "x"));
-  driver.Leave(preamble, CDlgPage1::kMatchLength);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"请输入一个数字。"});
+  // A text that is no whole number is out of range: the field's own message
+  // and reset (the last accepted length; for the match length, as for one
+  // too large), and the other field keeps its text.
+  const struct {
+    int field;
+    const char* typed;
+    const char* message;
+    const char* after;
+  } typos[] = {
+      {CDlgPage1::kMatchLength, "x", "Match Length out of range!", "127"},
+      {CDlgPage1::kMatchLength, "12abc", "Match Length out of range!", "127"},
+      {CDlgPage1::kMatchLength, "", "Match Length out of range!", "127"},
+      {CDlgPage1::kLength, "ZZ", "Preamble Length out of range!", "20"},
+      {CDlgPage1::kLength, "12.5", "Preamble Length out of range!", "20"},
+      {CDlgPage1::kLength, "", "Preamble Length out of range!", "20"},
+  };
+  for (const auto& t : typos) {
+    ASSERT_TRUE(driver.Retype(preamble, CDlgPage1::kMatchLength, "6"));
+    ASSERT_TRUE(driver.Retype(preamble, t.field, t.typed));
+    driver.Leave(preamble, t.field);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{t.message}) << t.typed;
+    EXPECT_EQ(preamble.Text(t.field), t.after) << t.typed;
+    driver.ClearBoxes();
+  }
+  // A typo in the other field is left to its own check.
+  ASSERT_TRUE(driver.Retype(preamble, CDlgPage1::kMatchLength, "6x"));
+  ASSERT_TRUE(driver.Retype(preamble, CDlgPage1::kLength, "300"));
+  driver.Leave(preamble, CDlgPage1::kLength);
+  EXPECT_EQ(preamble.Text(CDlgPage1::kLength), "20");
+  EXPECT_EQ(preamble.Text(CDlgPage1::kMatchLength), "6x");
 }
 
 TEST_F(Kv610Test, SyncWordLengthAndSwitch) {
@@ -206,8 +232,9 @@ TEST_F(Kv610Test, Fcs2PageAndTheWaitTimeCheck) {
     const char* typed;
     bool message;
   };
-  for (const Case& c : {Case{"40", true}, Case{"3F", false}, Case{"003F", false}, Case{"3G", false},
-                        Case{"ff", true}}) {
+  // Only a whole hexadecimal number of the register's two digits is in range.
+  for (const Case& c : {Case{"40", true}, Case{"3F", false}, Case{"0", false}, Case{"003F", true},
+                        Case{"3G", true}, Case{"", true}, Case{"ff", true}}) {
     ASSERT_TRUE(driver.Retype(fcs2, CDlgPage6::kWaitTime, c.typed));
     driver.Leave(fcs2, CDlgPage6::kWaitTime);
     EXPECT_EQ(driver.Boxes().size(), c.message ? 1u : 0u) << c.typed;

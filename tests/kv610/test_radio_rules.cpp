@@ -54,7 +54,10 @@ TEST(DataRate, RangeByModulation) {
   EXPECT_EQ(DataRateReset("", false), "10.00");
   EXPECT_EQ(DataRateReset("abc", false), "10.00");
   EXPECT_EQ(DataRateReset(".", true), "1.00");
-  EXPECT_FALSE(DataRateReset("12kbps", false));  // the number it starts with counts
+  // Only a whole number counts, not the number a text starts with.
+  EXPECT_EQ(DataRateReset("12kbps", false), "10.00");
+  EXPECT_EQ(DataRateReset("12abc", true), "1.00");
+  EXPECT_FALSE(DataRateReset(" 12 ", false));
 }
 
 void ExpectFloatFieldsRead() {

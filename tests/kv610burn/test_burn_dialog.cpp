@@ -212,6 +212,61 @@ TEST_F(BurnTest, BurnSendsTheItemsTheBoardStores) {
   EXPECT_EQ(dlg->Text(id::kFrequency), "1A3");
 }
 
+// A typo in a typed text BURN sends never reaches the board: a "Warning"
+// names the field, no frame goes out, the text stays, and the keyboard is on
+// the field (the cell editor over row 1's deviation).
+TEST_F(BurnTest, ATypoNeverReachesTheBoard) {
+  Connect();
+  struct Case {
+    int field;  // id::kFrequency, id::kXtal, or id::kCellEdit for row 1's deviation
+    const char* typed;
+    const char* named;
+  };
+  const Case cases[] = {
+      {id::kXtal, "ZZ", "XTAL Frequency"},        {id::kXtal, "-1", "XTAL Frequency"},
+      {id::kXtal, "300", "XTAL Frequency"},       {id::kXtal, "12abc", "XTAL Frequency"},
+      {id::kXtal, "", "XTAL Frequency"},          {id::kXtal, "26.5", "XTAL Frequency"},
+      {id::kFrequency, "ZZ", "Frequency"},        {id::kFrequency, "-1", "Frequency"},
+      {id::kFrequency, "", "Frequency"},          {id::kFrequency, "1A3G", "Frequency"},
+      {id::kFrequency, "12345", "Frequency"},     {id::kCellEdit, "12abc", "Deviation of row 1"},
+      {id::kCellEdit, "256", "Deviation of row 1"}, {id::kCellEdit, "-1", "Deviation of row 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    driver.Retype(*dlg, id::kFrequency, c.field == id::kFrequency ? c.typed : "1A3");
+    driver.Retype(*dlg, id::kXtal, c.field == id::kXtal ? c.typed : "26");
+    ASSERT_TRUE(driver.DoubleClickCell(*dlg, id::kRateList, 0, 2));
+    driver.Retype(*dlg, id::kCellEdit, c.field == id::kCellEdit ? c.typed : "150");
+    driver.Leave(*dlg, id::kCellEdit);
+    Press(id::kBurn);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
+    EXPECT_EQ(driver.Boxes()[0].owner.data(), dlg.get());
+    EXPECT_EQ(driver.Boxes()[0].text.rfind(std::string(c.named) + " must be ", 0), 0u) << driver.Boxes()[0].text;
+    EXPECT_TRUE(sim.Requests().empty());
+    if (c.field == id::kCellEdit) {
+      EXPECT_EQ(driver.CellText(*dlg, id::kRateList, 0, 2), c.typed);
+      EXPECT_TRUE(driver.Visible(*dlg, id::kCellEdit));
+      EXPECT_EQ(dlg->Text(id::kCellEdit), c.typed);
+    } else {
+      EXPECT_EQ(dlg->Text(c.field), c.typed);
+    }
+    EXPECT_EQ(dlg->focusWidget(), dlg->Control(c.field));
+    if (c.field == id::kCellEdit) driver.Leave(*dlg, id::kCellEdit);
+    driver.ClearBoxes();
+  }
+  // Mended, the same press goes out.
+  driver.Retype(*dlg, id::kFrequency, "1A3");
+  driver.Retype(*dlg, id::kXtal, "26");
+  ASSERT_TRUE(driver.DoubleClickCell(*dlg, id::kRateList, 0, 2));
+  driver.Retype(*dlg, id::kCellEdit, "150");
+  driver.Leave(*dlg, id::kCellEdit);
+  Press(id::kBurn);
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(sim.Requests().size(), 1u);
+  EXPECT_EQ(sim.Board().xtalWritten, 26);
+}
+
 // A READ that went unanswered, whose reply comes only once the next BURN has
 // gone out, on a device that stays silent to the BURN: the READ's reply
 // (the same items, status 0, the words read) is no answer to the write.

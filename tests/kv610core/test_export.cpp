@@ -9,6 +9,7 @@
 #include "Kv610Cases.h"
 #include "Kv610Fixture.h"
 #include "kv610/core/Kv610Export.h"
+#include "kv610/core/TypedFields.h"
 #include "shared/files/CodePage.h"
 #include "shared/files/HeaderFile.h"
 #include "tests/support/CaseNames.h"
@@ -95,6 +96,17 @@ TEST(Kv610Export, RefusalsNameTheFieldAndGiveNoText) {
       {"Address Data Length", [](S_Kv610Settings& s) { s.packetMode = kModePacket3; s.addressDataLength = kNoSelection; }},
       {"Direct Mode", [](S_Kv610Settings& s) { s.packetMode = kModeDirect; s.directMode = kNoSelection; }},
       {"RX", [](S_Kv610Settings& s) { s.packetMode = kModeDirect; s.rxPin = 4; }},
+      // Typos: only the whole text counts, never the number it starts with.
+      {"Frequency", [](S_Kv610Settings& s) { s.frequency = "1G"; }},
+      {"Frequency", [](S_Kv610Settings& s) { s.frequency = "433.92abc"; }},
+      {"Frequency", [](S_Kv610Settings& s) { s.frequency = "1e3"; }},
+      {"Deviation", [](S_Kv610Settings& s) { s.deviation = "ZZ"; }},
+      {"Deviation", [](S_Kv610Settings& s) { s.deviation = ""; }},
+      {"Data Rate", [](S_Kv610Settings& s) { s.dataRate = "12abc"; }},
+      {"Preamble Length", [](S_Kv610Settings& s) { s.preambleLength = "ZZ"; }},
+      {"Preamble Length", [](S_Kv610Settings& s) { s.preambleLength = ""; }},
+      {"RX Match Length", [](S_Kv610Settings& s) { s.rxMatchLength = "ZZ"; }},
+      {"RX Match Length", [](S_Kv610Settings& s) { s.rxMatchLength = ""; }},
   };
   testing::TxPowerTables tables;
   for (const Case& c : cases) {
@@ -109,6 +121,37 @@ TEST(Kv610Export, RefusalsNameTheFieldAndGiveNoText) {
   }
 }
 
+// The window names the typed field, where it is, and what it takes.
+TEST(Kv610Export, ATypedFieldsRefusalSaysWhatItTakes) {
+  struct Case {
+    std::function<void(S_Kv610Settings&)> change;
+    Kv610Control field;
+    const char* message;
+  } cases[] = {
+      {[](S_Kv610Settings& s) { s.frequency = "1G"; }, {Kv610Page::Main, 1001},
+       "Frequency must be a number from 200 to 960 MHz!"},
+      {[](S_Kv610Settings& s) { s.xtalFrequency = "0"; }, {Kv610Page::Main, 1004},
+       "XTAL Frequency must be a number above 0 and below 256 MHz!"},
+      {[](S_Kv610Settings& s) { s.modulation = kModulationOok; s.dataRate = "41"; }, {Kv610Page::Main, 1142},
+       "Data Rate must be a number from 0.1 to 40 Kbps!"},
+      {[](S_Kv610Settings& s) { s.rxMatchLength = "6.5"; }, {Kv610Page::Preamble, 1062},
+       "RX Match Length must be a whole number from 0 to 127!"},
+      {[](S_Kv610Settings& s) { s.syncLength = 1; s.syncValue = "A7A7A"; }, {Kv610Page::SyncWord, 1051},
+       "SyncWord Value must be 1 to 4 hexadecimal digits!"},
+      {[](S_Kv610Settings& s) { s.packetMode = kModePacket3; s.ackWaitTime = "003F"; }, {Kv610Page::Fcs2, 1065},
+       "FCS2 Auto Ack Wait Time must be 1 to 2 hexadecimal digits, at most 3F!"},
+  };
+  for (const Case& c : cases) {
+    S_Kv610Settings s;
+    c.change(s);
+    const std::optional<TypedFieldRefusal> refusal = CheckTypedFields(s);
+    ASSERT_TRUE(refusal.has_value()) << c.message;
+    EXPECT_EQ(refusal->message, c.message);
+    EXPECT_TRUE(refusal->control == c.field) << c.message;
+  }
+  EXPECT_FALSE(CheckTypedFields(S_Kv610Settings{}).has_value());
+}
+
 TEST(Kv610Export, WhatAModeDoesNotWriteIsNotChecked) {
   testing::TxPowerTables tables;
   S_Kv610Settings s;
@@ -121,6 +164,7 @@ TEST(Kv610Export, WhatAModeDoesNotWriteIsNotChecked) {
   s.preambleEnable = 0;
   s.preambleLength = "999";
   s.payloadValue = "zz";  // Packet Mode 2 writes no payload value
+  s.modulation = kModulationOok;  // the deviation shows "NA"
   s.deviation = "NA";
   s.frequency = "-0";
   EXPECT_FALSE(Compose(s, tables.folder()).ok);  // the frequency still counts

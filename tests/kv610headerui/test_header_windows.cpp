@@ -186,7 +186,7 @@ TEST_F(HeaderWindows, ExportRefusalNamesTheFieldAndWritesNothing) {
   Retype(driver, dlg->Page2(), CDlgPage2::kValue, "XYZ");
   Export(*dlg, Path("refused.h"));
   ASSERT_EQ(driver.Boxes().size(), 1u);
-  EXPECT_EQ(driver.Boxes()[0].caption, "错误");
+  EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
   EXPECT_NE(driver.Boxes()[0].text.find("SyncWord Value"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Path("refused.h")));
 
@@ -194,6 +194,66 @@ TEST_F(HeaderWindows, ExportRefusalNamesTheFieldAndWritesNothing) {
   driver.AnswerFile(std::nullopt);  // Cancel: nothing at all
   ASSERT_TRUE(driver.MenuCommand(*dlg, id::kCmdExport));
   EXPECT_TRUE(driver.Boxes().empty());
+}
+
+// A typo in any typed field the export reads never reaches a header, also by
+// Export from the menu without leaving the field: a "Warning" names the
+// field, nothing is written, the text stays, and the keyboard is on the
+// field with its page in front.
+TEST_F(HeaderWindows, ATypoNeverReachesAHeader) {
+  struct Case {
+    const char* name;
+    void (*setUp)(platform::TestDriver&, CPelcorDlg&);  // nullptr: the start settings
+    platform::Dialog& (*window)(CPelcorDlg&);
+    int id;
+    const char* typed;
+    const char* field;  // as the message names it
+  };
+  using W = platform::Dialog&;
+  auto main = [](CPelcorDlg& w) -> W { return w; };
+  auto packetMode3 = [](platform::TestDriver& d, CPelcorDlg& w) {
+    Choose(d, w, id::kPacketMode, "Packet Mode 3");
+    Choose(d, w.Page4(), CDlgPage4::kAddressField, "Enable");
+    Choose(d, w.Page6(), CDlgPage6::kFcs2Field, "Enable");
+  };
+  const Case cases[] = {
+      {"frequency_1G", nullptr, main, id::kFrequency, "1G", "Frequency"},
+      {"frequency_tail", nullptr, main, id::kFrequency, "433.92abc", "Frequency"},
+      {"frequency_1e3", nullptr, main, id::kFrequency, "1e3", "Frequency"},
+      {"xtal_tail", nullptr, main, id::kXtal, "30MHz", "XTAL Frequency"},
+      {"deviation_ZZ", nullptr, main, id::kDeviation, "ZZ", "Deviation"},
+      {"deviation_empty", nullptr, main, id::kDeviation, "", "Deviation"},
+      {"data_rate_tail", nullptr, main, id::kDataRate, "12abc", "Data Rate"},
+      {"scramble_init", nullptr, [](CPelcorDlg& w) -> W { return w.Page0(); }, CDlgPage0::kScrambleInit, "G", "Scramble Init"},
+      {"preamble_length_ZZ", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kLength, "ZZ", "Preamble Length"},
+      {"preamble_length_empty", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kLength, "", "Preamble Length"},
+      {"match_length_ZZ", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kMatchLength, "ZZ", "RX Match Length"},
+      {"match_length_empty", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kMatchLength, "", "RX Match Length"},
+      {"crc_init", nullptr, [](CPelcorDlg& w) -> W { return w.Page7(); }, CDlgPage7::kInit, "FFG", "CRC Init"},
+      {"address_value", packetMode3, [](CPelcorDlg& w) -> W { return w.Page4(); }, CDlgPage4::kValue, "1G1G1G1G", "Address Value"},
+      {"wait_time", packetMode3, [](CPelcorDlg& w) -> W { return w.Page6(); }, CDlgPage6::kWaitTime, "3G", "FCS2 Auto Ack Wait Time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto window = Make();
+    if (c.setUp != nullptr) c.setUp(driver, *window);
+    platform::Dialog& w = c.window(*window);
+    Retype(driver, w, c.id, c.typed);
+    // Away from the field's page, as an engineer may be when exporting.
+    if (&w != window.get()) {
+      ASSERT_TRUE(driver.SelectTab(*window, id::kTab, &w == &window->Page0() ? 1 : 0));
+    }
+    driver.ClearBoxes();
+    Export(*window, Path(std::string(c.name) + ".h"));
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
+    EXPECT_EQ(driver.Boxes()[0].owner.data(), window.get());
+    EXPECT_EQ(driver.Boxes()[0].text.rfind(std::string(c.field) + " must be ", 0), 0u) << driver.Boxes()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(Path(std::string(c.name) + ".h")));
+    EXPECT_EQ(w.Text(c.id), c.typed);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(window->focusWidget(), w.Control(c.id));
+  }
 }
 
 TEST_F(HeaderWindows, AReadOnlyTargetIsNotReplaced) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "kv610/core/Kv610Export.h"
+#include "kv610/core/TypedFields.h"
 #include "kv610/ui/CPelcorDlg.h"
 #include "kv610/ui/MainIds.h"
 #include "kv610/ui/Pages.h"
@@ -10,6 +11,7 @@
 #include "shared/files/HeaderFile.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "toolui/TypoWarning.h"
 
 namespace kv::kv610 {
 namespace {
@@ -98,9 +100,19 @@ void ExportToChosenFile(CPelcorDlg& dlg) {
   const std::optional<std::string> path = platform::ShowFileDialog(request);
   if (!path) return;
 
+  const S_Kv610Settings settings = ReadKv610Settings(dlg);
+  // A typed field is judged as its focus-loss check would, whether or not
+  // it was left: a typo is named, kept, and given the keyboard.
+  if (const std::optional<TypedFieldRefusal> refusal = CheckTypedFields(settings)) {
+    toolui::WarnTypedText(dlg, refusal->message);
+    platform::Dialog& window = Window(dlg, refusal->control.page);
+    if (auto* page = dynamic_cast<KvPage*>(&window)) dlg.ShowPage(*page);
+    window.SetFocusTo(refusal->control.id);
+    return;
+  }
   // Nothing is written unless every row has its value.
   const S_Kv610Export exported =
-      ComposeKv610Header(ReadKv610Settings(dlg), kv::files::LocalTimeNow(), dlg.HostDirectory() + "config/txpower");
+      ComposeKv610Header(settings, kv::files::LocalTimeNow(), dlg.HostDirectory() + "config/txpower");
   if (!exported.ok) {
     Box(dlg, exported.error.message, exported.error.caption);
     return;
