@@ -10,32 +10,16 @@
 
 #include "Kv610Import.h"  // Kv610Control
 #include "Kv610Settings.h"
+#include "shared/text/FieldRules.h"
 
 namespace kv::kv610 {
 
-enum class FieldKind { kDecimal, kInteger, kHex };
-
-struct FieldRule {
-  FieldKind kind = FieldKind::kDecimal;
-  // Decimal and integer fields: the range, its ends included unless open.
-  double min = 0;
-  double max = 0;
-  bool minOpen = false;
-  bool maxOpen = false;
-  std::string_view unit = {};  // written after the range in the message
-  // Hexadecimal fields: the register's width (two digits a byte) and, when
-  // not 0, the largest value the field takes.
-  int bytes = 1;
-  std::uint32_t hexMax = 0;
-};
-
-// The number a decimal or integer field's text is, whole, range aside; none
-// for a text that is no number of the field's kind (and for a hex field).
-std::optional<double> ReadFieldNumber(const FieldRule& rule, std::string_view text);
-// Whether the text is wholly a number of the rule's kind, in its range and width.
-bool FieldTakes(const FieldRule& rule, std::string_view text);
-// "<name> must be ...!": what the field takes.
-std::string FieldTakesMessage(std::string_view name, const FieldRule& rule);
+// The shared rules of a typed field, under the names this tool uses.
+using kv::text::FieldKind;
+using kv::text::FieldRule;
+using kv::text::FieldTakes;
+using kv::text::FieldTakesMessage;
+using kv::text::ReadFieldNumber;
 
 // The rules of the fields with a focus-loss check.
 FieldRule DataRateRule(bool ook);      // 0..300 kbps, under OOK 0.1..40

@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/text/FieldRules.h"
 #include "shared/text/TextNumbers.h"
 
 namespace kv::core {
 namespace {
+
+using kv::text::ReadWholeDecimal;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   while (i < text.size() && IsBlank(text[i])) ++i;
-  return i;
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t i) {
-  while (i < text.size() && IsDigit(text[i])) ++i;
   return i;
 }
 
@@ -64,31 +62,6 @@ std::string RangeText(const char* field, double low, double high, const char* un
 }
 
 }  // namespace
-
-std::optional<double> ReadWholeDecimal(std::string_view text) {
-  std::size_t i = SkipBlanks(text, 0);
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t integerStart = i;
-  i = SkipDigits(text, i);
-  std::size_t digits = i - integerStart;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fractionStart = ++i;
-    i = SkipDigits(text, i);
-    digits += i - fractionStart;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t exponentStart = i;
-    i = SkipDigits(text, i);
-    if (i == exponentStart) return std::nullopt;
-  }
-  if (SkipBlanks(text, i) != text.size()) return std::nullopt;
-  const double value = kv::text::ParseDecimal(text);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 std::optional<std::uint32_t> ReadWhole32Bits(std::string_view text) {
   std::size_t i = SkipBlanks(text, 0);
@@ -154,6 +127,111 @@ std::optional<SettingRefusal> CheckMainSettings(const ModelProfile& profile,
   if (!step || *step < 0.0 || !ChannelStepWordFits(*step, *xtal)) {
     const double top = LargestShown(*xtal / 16.0, 4, ChannelStepWordFits, *xtal);
     return SettingRefusal{MainField::kChannelStep, RangeText("Channel Step", 0, top, "MHz", 4) + xtalNote};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+using kv::text::FieldKind;
+using kv::text::FieldRule;
+
+constexpr FieldRule Whole(double min, double max, std::string_view unit = {}) {
+  return FieldRule{.kind = FieldKind::kInteger, .min = min, .max = max, .unit = unit};
+}
+
+// Hexadecimal digits up to the register run's width, no larger than `bits`
+// bits hold (every digit counts, as the focus-loss checks count them).
+FieldRule HexBits(int bytes, int bits) {
+  const std::uint64_t top = bits >= 1 && bits <= 32 ? (std::uint64_t{1} << bits) - 1 : (std::uint64_t{1} << (8 * bytes)) - 1;
+  return FieldRule{.kind = FieldKind::kHex, .bytes = bytes, .hexMax = static_cast<std::uint32_t>(top)};
+}
+
+// The length the width of a head/sync or ID value follows; none while the
+// length itself is no number of 1..32 (that field is refused first).
+int LengthBits(const std::string& text) {
+  const auto bits = kv::text::ReadWholeInteger(text);
+  return bits && *bits >= 1 && *bits <= 32 ? static_cast<int>(*bits) : 0;
+}
+
+bool InPacketMode(const ModelProfile& p, const S_RadioSettings& s) { return p.rules.packetMode && !s.directMode; }
+// The stop bit borrows the head/sync length and value while the word is off.
+bool SyncRead(const ModelProfile& p, const S_RadioSettings& s) {
+  return InPacketMode(p, s) && (s.syncEnable == sel::kEnableSecond ||
+                                (s.syncEnable == sel::kDisableFirst && s.stopBitEnable == sel::kEnableSecond));
+}
+
+// The code length's bits; a length without selection leaves the register's.
+FieldRule CodeRule(const S_RadioSettings& s) {
+  return HexBits(1, s.codeLength >= 0 && s.codeLength < 8 ? s.codeLength + 1 : 8);
+}
+
+struct PageFieldRow {
+  PageField field;
+  std::string_view name;
+  std::string S_RadioSettings::*text;
+  FieldRule (*rule)(const S_RadioSettings&);
+  bool (*read)(const ModelProfile&, const S_RadioSettings&);
+};
+
+// Ranges: the pages' focus-loss checks, within the registers: 0x20 holds the
+// group number - 1, 0x1B bits 4:2 the hopping number - 1, 0x28 the packet
+// number - 1, 0x26 the interval, 0x04 the preamble length - 1, 0x27 bits 4:0
+// and 0x25 bits 4:0 the lengths - 1, 0x2D and 0x2E the codes within the code
+// length, 0x29.. and 0x21.. the values within their lengths.
+const PageFieldRow kPageFields[] = {
+    {PageField::kGroupNumber, "Group Number", &S_RadioSettings::groupNumber,
+     [](const S_RadioSettings& s) { return Whole(s.autoFreqHop == sel::kEnableFirst ? 2 : 1, 256); }, InPacketMode},
+    {PageField::kHoppingNumber, "Hopping Number", &S_RadioSettings::hoppingNumber,
+     [](const S_RadioSettings&) { return Whole(1, 8); }, InPacketMode},
+    {PageField::kPacketNumber, "Packet Number", &S_RadioSettings::packetNumber,
+     [](const S_RadioSettings&) { return Whole(1, 256); }, InPacketMode},
+    {PageField::kGroupInterval, "Group Interval", &S_RadioSettings::groupInterval,
+     [](const S_RadioSettings&) { return Whole(2, 255, "symbols"); }, InPacketMode},
+    {PageField::kCode0, "Code0", &S_RadioSettings::code0,
+     CodeRule,
+     InPacketMode},
+    {PageField::kCode1, "Code1", &S_RadioSettings::code1,
+     CodeRule,
+     InPacketMode},
+    {PageField::kPreambleLength, "Preamble Length", &S_RadioSettings::preambleLength,
+     [](const S_RadioSettings&) { return Whole(1, 256, "bytes"); },
+     [](const ModelProfile& p, const S_RadioSettings& s) {
+       return InPacketMode(p, s) && s.preambleEnable == sel::kEnableSecond;
+     }},
+    {PageField::kSyncLength, "Head/Sync Length", &S_RadioSettings::syncLength,
+     [](const S_RadioSettings&) { return Whole(1, 32, "bits"); }, SyncRead},
+    {PageField::kSyncValue, "Head/Sync Value", &S_RadioSettings::syncValue,
+     [](const S_RadioSettings& s) { return HexBits(4, LengthBits(s.syncLength)); }, SyncRead},
+    {PageField::kIdLength, "ID/ADDR Length", &S_RadioSettings::idLength,
+     [](const S_RadioSettings&) { return Whole(1, 32, "bits"); }, InPacketMode},
+    {PageField::kIdValue, "ID/ADDR Value", &S_RadioSettings::idValue,
+     [](const S_RadioSettings& s) { return HexBits(4, LengthBits(s.idLength)); }, InPacketMode},
+};
+
+}  // namespace
+
+bool CodeFits(int lengthIndex, std::string_view text) {
+  return kv::text::FieldTakes(HexBits(1, lengthIndex + 1), text);
+}
+
+std::optional<PageFieldRefusal> CheckPageSettings(const ModelProfile& profile, const S_RadioSettings& s) {
+  for (const PageFieldRow& row : kPageFields) {
+    if (!row.read(profile, s)) continue;
+    const FieldRule rule = row.rule(s);
+    if (!kv::text::FieldTakes(rule, s.*row.text)) {
+      return PageFieldRefusal{row.field, 0, kv::text::FieldTakesMessage(row.name, rule)};
+    }
+  }
+  const KeyMode* mode = profile.KeyModeAt(s.buttonMode);
+  if (!InPacketMode(profile, s) || mode == nullptr || !KeyCodesTyped(mode->rule)) return std::nullopt;
+  const FieldRule keyRule = HexBits(1, 8);
+  const std::size_t keys = std::min(profile.keys.keyRegisters.size(), kKeyCount);
+  for (std::size_t k = 0; k < keys; ++k) {
+    if (!kv::text::FieldTakes(keyRule, s.keyCode[k])) {
+      return PageFieldRefusal{PageField::kKeyCode, k,
+                              kv::text::FieldTakesMessage("Key code S" + std::to_string(k + 1), keyRule)};
+    }
   }
   return std::nullopt;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The checks the main dialog's decimal fields pass before an image leaves the
-// tool (a board operation or a header export). The register computation reads
-// any text (no number counts 0) and keeps only the bits a word has room for;
-// these checks stop a text or value that would reach the chip as something
-// else than typed.
+// The checks the typed fields pass before an image leaves the tool (a board
+// operation or a header export): the main dialog's decimal fields and the
+// packet pages' numbers. The register computation reads any text (no number
+// counts 0, a number stops at its first stray character) and keeps only the
+// bits a word has room for; these checks stop a text or value that would
+// reach the chip as something else than typed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,12 +14,6 @@
 #include "RadioSettings.h"
 
 namespace kv::core {
-
-// A decimal text that is wholly a number: blanks around it, an optional sign,
-// digits with "." as the decimal point, an optional exponent. Anything else
-// (empty, "abc", "433,92", "12abc", "inf") is no number. The value is the one
-// the register computation reads from the same text.
-std::optional<double> ReadWholeDecimal(std::string_view text);
 
 // A whole number -2147483648..4294967295 (blanks around it and a sign
 // allowed) as the 32 bits it is stored in: a negative one in two's
@@ -51,5 +46,35 @@ double DataRateMaxKbps(const ModelProfile& profile, const S_RadioSettings& setti
 // deviation while OOK shows "NA", are not looked at.
 std::optional<SettingRefusal> CheckMainSettings(const ModelProfile& profile,
                                                 const S_RadioSettings& settings);
+
+// Whether a Code0/Code1 text is a hexadecimal number the code length holds
+// (lengthIndex 0..7 for 1..8 bits); "ZZ", "1G" and "" are not.
+bool CodeFits(int lengthIndex, std::string_view text);
+
+// The typed fields of the packet pages, in the order of the tabs and, on a
+// page, of its Tab order.
+enum class PageField {
+  kGroupNumber, kHoppingNumber, kPacketNumber, kGroupInterval, kCode0, kCode1,  // Basic
+  kPreambleLength,                                                              // Preamble
+  kSyncLength, kSyncValue,                                                      // Head/Sync
+  kIdLength, kIdValue,                                                          // ID/ADDR
+  kKeyCode,                                                                     // Key Value, S1..
+};
+
+struct PageFieldRefusal {
+  PageField field;
+  std::size_t key = 0;  // S1 is 0 (key codes only)
+  std::string message;  // names the field and what it takes
+};
+
+// The first page field these settings send whose text is not wholly a number
+// of its kind within its range and its register's width, or nullopt. Only
+// the fields the register image and the header read are looked at: none in
+// Direct mode (or for a model without packet mode), the preamble length only
+// with the preamble on, the head/sync length and value only with the
+// head/sync word or the stop bit on, the key codes only in a mode that has
+// them typed and only the model's keys.
+std::optional<PageFieldRefusal> CheckPageSettings(const ModelProfile& profile,
+                                                  const S_RadioSettings& settings);
 
 }  // namespace kv::core

@@ -1,7 +1,7 @@
 // Replays import steps on a settings record: what each control change and
 // handler does to the values the register computation reads.
 #include "ImportSteps.h"
-#include "shared/text/HexText.h"
+#include "modeltool/core/SettingChecks.h"
 #include "modeltool/core/SettingDefaults.h"
 #include "shared/text/TextNumbers.h"
 
@@ -93,7 +93,7 @@ class SettingsReplay final : public StepReplay {
     ReadBasicIntegers();
     const int length = s_.codeLength;
     if (length < 0 || length > 7) return;
-    if (kv::text::HexTextToValue(code) >= (1u << (length + 1))) code = "00";
+    if (!core::CodeFits(length, code)) code = "00";
   }
 
   void Run(ImportHandler handler) override {

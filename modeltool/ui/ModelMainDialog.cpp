@@ -21,6 +21,7 @@
 #include "modeltool/ui/direct/DirectPanelWindow.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "toolui/ExitQuestion.h"
+#include "toolui/TypoWarning.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 
@@ -309,26 +310,20 @@ platform::Dialog* ModelMainDialog::directPanel() const { return directPanel_.get
 
 void ModelMainDialog::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
 
-namespace {
-
-void WarnOwnedBy(platform::Dialog& owner, std::string_view text) {
-  platform::MessageBoxRequest box;
-  box.text = std::string(text);
-  box.caption = "Warning";
-  box.icon = platform::BoxIcon::Warning;
-  box.ownerChoice = platform::BoxOwner::Given;
-  box.owner = &owner;
-  platform::ShowMessageBox(box);
-}
-
-}  // namespace
-
 bool ModelMainDialog::SettingsReadyToSend() {
-  const std::optional<core::SettingRefusal> refusal = core::CheckMainSettings(profile(), ReadSettings());
-  if (!refusal) return true;
-  WarnOwnedBy(*this, refusal->message);
-  SetFocusTo(FieldControl(refusal->field));
-  return false;
+  const core::S_RadioSettings settings = ReadSettings();
+  if (const std::optional<core::SettingRefusal> refusal = core::CheckMainSettings(profile(), settings)) {
+    toolui::WarnTypedText(*this, refusal->message);
+    SetFocusTo(FieldControl(refusal->field));
+    return false;
+  }
+  if (const std::optional<core::PageFieldRefusal> refusal = core::CheckPageSettings(profile(), settings)) {
+    toolui::WarnTypedText(*this, refusal->message);
+    // Only packet mode reads the pages, so the host is there.
+    if (tabHost_) tabHost_->FocusField(refusal->field, refusal->key);
+    return false;
+  }
+  return true;
 }
 
 bool ModelMainDialog::MayStartOperation(OperationKind kind) {
@@ -341,7 +336,7 @@ bool ModelMainDialog::MayStartOperation(OperationKind kind) {
   // A stepped download takes the step from its field when it starts.
   if (kind == OperationKind::kDownloadWithIds && context_.store().idMode == core::IDMODE_STEP &&
       tabHost_ && tabHost_->addrPage != nullptr && !tabHost_->addrPage->StepValueIsWhole()) {
-    WarnOwnedBy(*this, kStepValueText);
+    toolui::WarnTypedText(*this, std::string(kStepValueText));
     return false;
   }
   return true;

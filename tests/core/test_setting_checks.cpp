@@ -5,6 +5,7 @@
 
 #include "modeltool/core/SettingChecks.h"
 #include "modeltool/core/SettingDefaults.h"
+#include "shared/text/TextNumbers.h"
 #include "models/Profiles.h"
 #include "tests/support/CommaLocale.h"
 
@@ -18,14 +19,14 @@ TEST(ReadWholeDecimal, OnlyATextThatIsWhollyANumber) {
       {".5", 0.5},        {"5.", 5},            {"4.3392e2", 433.92}, {"0", 0},
   };
   for (const auto& [text, value] : numbers) {
-    ASSERT_TRUE(ReadWholeDecimal(text).has_value()) << text;
-    EXPECT_DOUBLE_EQ(*ReadWholeDecimal(text), value) << text;
+    ASSERT_TRUE(kv::text::ReadWholeDecimal(text).has_value()) << text;
+    EXPECT_DOUBLE_EQ(*kv::text::ReadWholeDecimal(text), value) << text;
   }
   for (const char* text : {"", " ", "abc", "433,92", "12abc", "1 2", ".", "-", "1e", "1e+", "0x10",
                            "inf", "nan", "1e400", "NA", "--1"}) {
-    EXPECT_FALSE(ReadWholeDecimal(text).has_value()) << text;
+    EXPECT_FALSE(kv::text::ReadWholeDecimal(text).has_value()) << text;
   }
-  EXPECT_FALSE(ReadWholeDecimal(std::string(10000, '9')).has_value());  // beyond a double
+  EXPECT_FALSE(kv::text::ReadWholeDecimal(std::string(10000, '9')).has_value());  // beyond a double
 }
 
 TEST(ReadWhole32Bits, WholeNumbersFromMinus2147483648To4294967295) {

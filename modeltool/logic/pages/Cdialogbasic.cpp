@@ -4,7 +4,7 @@
 
 #include "PageIds.h"
 #include "PageRules.h"
-#include "shared/text/HexText.h"
+#include "modeltool/core/SettingChecks.h"
 
 namespace kv::logic::pages {
 
@@ -24,8 +24,9 @@ std::string CodeRangeText(int lengthIndex) {
 
 void CheckCodeRange(WindowControls& page, int fieldId, int lengthIndex, std::string_view text) {
   if (lengthIndex < 0 || lengthIndex > 7) return;
-  const std::uint32_t value = kv::text::HexTextToValue(text);
-  if (value >= (std::uint32_t{1} << static_cast<unsigned>(lengthIndex + 1))) {
+  // A text that is no hexadecimal number ("ZZ", "1G", "") is out of range
+  // too: the image would carry a guess at it.
+  if (!core::CodeFits(lengthIndex, text)) {
     WarnValue(page, "Code out of range!");
     page.SetText(fieldId, "00");
   }

@@ -88,13 +88,15 @@ void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
                         std::string_view lengthText, std::string_view valueText,
                         std::string_view message) {
   const int bits = kv::text::ParseInteger(lengthText);
-  const std::uint32_t value = kv::text::HexTextToValue(valueText);
   page.SetLimitText(valueFieldId, 2);
   if (bits < 1 || bits > 32) return;
   const int digits = HexWidthDigits(bits);
   page.SetText(labelId, HexWidthLabel(bits));
   page.SetLimitText(valueFieldId, digits);
-  if (bits < 32 && value >= (std::uint32_t{1} << static_cast<unsigned>(bits))) {
+  // Up to the four registers' eight digits (a header import writes eight);
+  // a text that is no hexadecimal number is out of range too.
+  const std::optional<std::uint64_t> value = kv::text::ReadWholeHex(valueText, 8);
+  if (!value || *value >= (std::uint64_t{1} << static_cast<unsigned>(bits))) {
     WarnValue(page, message);
     page.SetText(valueFieldId, std::string(static_cast<std::size_t>(digits), '0'));
   }

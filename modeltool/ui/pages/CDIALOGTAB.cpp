@@ -1,5 +1,8 @@
 #include "CDIALOGTAB.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "modeltool/logic/pages/PageIds.h"
 #include "modeltool/logic/pages/PageRules.h"
 #include "PageTemplates.h"
@@ -115,6 +118,37 @@ void CDIALOGTAB::OnTcnSelchangeTab() {
   const int selected = Tab()->CurSel();
   if (selected >= 0 && selected < kPageCount) currentPage = selected;
   pages[static_cast<std::size_t>(currentPage)]->show();
+}
+
+void CDIALOGTAB::FocusField(core::PageField field, std::size_t key) {
+  namespace id = logic::pages::id;
+  using core::PageField;
+  struct Place {
+    int page;
+    int control;
+  };
+  const Place place = [&]() -> Place {
+    switch (field) {
+      case PageField::kGroupNumber: return {0, id::kGroupNumber};
+      case PageField::kHoppingNumber: return {0, id::kHoppingNumber};
+      case PageField::kPacketNumber: return {0, id::kPacketNumber};
+      case PageField::kGroupInterval: return {0, id::kGroupInterval};
+      case PageField::kCode0: return {0, id::kCode0};
+      case PageField::kCode1: return {0, id::kCode1};
+      case PageField::kPreambleLength: return {1, id::kPreambleLength};
+      case PageField::kSyncLength: return {2, id::kSyncLength};
+      case PageField::kSyncValue: return {2, id::kSyncValue};
+      case PageField::kIdLength: return {3, id::kAddrLength};
+      case PageField::kIdValue: return {3, id::kAddrValue};
+      case PageField::kKeyCode: return {4, id::kKeyCodeEdit[std::min<std::size_t>(key, std::size(id::kKeyCodeEdit) - 1)]};
+    }
+    return {0, id::kGroupNumber};
+  }();
+  if (place.page != currentPage) {
+    Tab()->SetCurSel(place.page);
+    OnTcnSelchangeTab();
+  }
+  pages[static_cast<std::size_t>(place.page)]->SetFocusTo(place.control);
 }
 
 void CDIALOGTAB::ReadSettings(core::S_RadioSettings& settings) const {

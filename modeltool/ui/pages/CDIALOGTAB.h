@@ -16,6 +16,7 @@
 #include "modeltool/core/ModelProfile.h"
 #include "modeltool/core/RadioSettings.h"
 #include "modeltool/core/RegisterStore.h"
+#include "modeltool/core/SettingChecks.h"
 #include "platform/Dialog.h"
 
 namespace kv::platform {
@@ -55,6 +56,9 @@ class CDIALOGTAB : public platform::Dialog {
   // control fills the host and the pages its page area, whatever the size
   // the template gave them.
   void PlaceOver(const QRect& rect);
+  // Brings the field's page to the front and gives the field the keyboard
+  // (key: S1 is 0).
+  void FocusField(core::PageField field, std::size_t key);
   // Every page's settings into the record.
   void ReadSettings(core::S_RadioSettings& settings) const;
   platform::TabControl* Tab() const;
