@@ -43,7 +43,9 @@ std::string FieldTakesMessage(std::string_view name, const FieldRule& rule) {
   std::string m(name);
   if (rule.kind == FieldKind::kHex) {
     m += " must be 1 to " + std::to_string(2 * rule.bytes) + " hexadecimal digits";
-    if (rule.hexMax != 0) {
+    // A largest value below what the digits hold is named.
+    const std::uint64_t widthMax = (std::uint64_t{1} << (8 * rule.bytes)) - 1;
+    if (rule.hexMax != 0 && rule.hexMax < widthMax) {
       char digits[16];
       const auto end = std::to_chars(digits, digits + sizeof digits, rule.hexMax, 16).ptr;
       std::string top(digits, end);

@@ -4,7 +4,9 @@
 // nothing — while texts in range go out as always.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 
 #include "ConnectFixture.h"
@@ -204,8 +206,127 @@ TEST_P(SteppedDownload, SendsAndExportsEveryWholeStepInRange) {
   }
 }
 
+// The packet pages' typed fields, each as the engineer left it typed: SET,
+// BURN OTP, DOWNLOAD and Export from the menu (none of which leaves the
+// field) refuse a text that is not wholly a number of the field's kind in its
+// range and its registers' width, with a "Warning" naming the field; nothing
+// reaches the board or a file, the text stays and the keyboard is on it.
+class PageFieldTypos : public SettingChecks {
+ protected:
+  enum class Setup { kNone, kStopBitOnly, kTypedKeys };
+  void Prepare(pages::CDIALOGTAB& host, Setup setup) {
+    namespace pg = logic::pages::id;
+    if (setup == Setup::kStopBitOnly) {
+      ASSERT_TRUE(driver.SelectTab(host, pg::kTab, 2));
+      ASSERT_TRUE(driver.Select(*host.pages[2], pg::kSyncEnable, 0));  // "Disable "
+      ASSERT_TRUE(driver.SelectTab(host, pg::kTab, 6));
+      ASSERT_TRUE(driver.Select(*host.pages[6], pg::kStopBitEnable, 1));  // "Enable "
+    } else if (setup == Setup::kTypedKeys) {
+      const auto& modes = GetParam().profile().keys.modes;
+      const auto typed = std::find_if(modes.begin(), modes.end(),
+                                      [](const core::KeyMode& m) { return core::KeyCodesTyped(m.rule); });
+      ASSERT_NE(typed, modes.end());
+      ASSERT_TRUE(driver.SelectTab(host, pg::kTab, 4));
+      ASSERT_TRUE(driver.Select(*host.pages[4], pg::kButtonMode, static_cast<int>(typed - modes.begin())));
+    }
+  }
+};
+
+TEST_P(PageFieldTypos, NeverReachAFrameOrAHeader) {
+  namespace pg = logic::pages::id;
+  struct Case {
+    int page;
+    int field;
+    const char* text;
+    const char* message;
+    Setup setup = Setup::kNone;
+  };
+  const char* const packetNumber = "Packet Number must be a whole number from 1 to 256!";
+  const char* const syncValue = "Head/Sync Value must be 1 to 8 hexadecimal digits!";
+  const Case cases[] = {
+      {0, pg::kCode1, "ZZ", "Code1 must be 1 to 2 hexadecimal digits, at most F!"},
+      {0, pg::kCode0, "1G", "Code0 must be 1 to 2 hexadecimal digits, at most F!"},
+      {0, pg::kCode0, "1F", "Code0 must be 1 to 2 hexadecimal digits, at most F!"},
+      {0, pg::kPacketNumber, "ZZ", packetNumber},
+      {0, pg::kPacketNumber, "99999", packetNumber},
+      {0, pg::kGroupNumber, "-1", "Group Number must be a whole number from 1 to 256!"},
+      {0, pg::kHoppingNumber, "12a", "Hopping Number must be a whole number from 1 to 8!"},
+      {0, pg::kHoppingNumber, "9", "Hopping Number must be a whole number from 1 to 8!"},
+      {0, pg::kGroupInterval, "1", "Group Interval must be a whole number from 2 to 255 symbols!"},
+      {1, pg::kPreambleLength, "", "Preamble Length must be a whole number from 1 to 256 bytes!"},
+      {2, pg::kSyncLength, "33", "Head/Sync Length must be a whole number from 1 to 32 bits!"},
+      {2, pg::kSyncValue, "ZZZZZZZZ", syncValue},
+      {2, pg::kSyncValue, "G1G1G1G1", syncValue, Setup::kStopBitOnly},  // sent as the stop bit's value
+      {3, pg::kAddrLength, "0x", "ID/ADDR Length must be a whole number from 1 to 32 bits!"},
+      {3, pg::kAddrValue, "1G1G1G1G", "ID/ADDR Value must be 1 to 8 hexadecimal digits!"},
+      {4, pg::kKeyCodeEdit[0], "G1", "Key code S1 must be 1 to 2 hexadecimal digits!", Setup::kTypedKeys},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("page ") + std::to_string(c.page) + " field " + std::to_string(c.field) + " \"" +
+                 c.text + "\"");
+    // A fresh set of pages for each case.
+    ASSERT_TRUE(driver.Click(*dlg, logic::id::kPacket));
+    pages::CDIALOGTAB& host = *dlg->packetPages();
+    Prepare(host, c.setup);
+    platform::Dialog& page = *host.pages[static_cast<std::size_t>(c.page)];
+    ASSERT_TRUE(driver.SelectTab(host, pg::kTab, c.page));
+    ASSERT_TRUE(driver.Retype(page, c.field, c.text));
+    ASSERT_TRUE(driver.SelectTab(host, pg::kTab, c.page == 0 ? 1 : 0));  // the field's page behind
+    driver.ClearBoxes();
+    PressIn("Online ", logic::id::kSet);
+    PressIn("Burn ", logic::id::kBurnOtp);
+    PressIn("Offline ", logic::id::kDownload);
+    driver.AnswerFile(exportPath.string());
+    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
+
+    ASSERT_EQ(BoxTexts(), Strings(4, c.message));
+    for (const auto& box : driver.Boxes()) {
+      EXPECT_EQ(box.caption, "Warning");
+      EXPECT_EQ(box.owner, dlg.get());
+    }
+    EXPECT_TRUE(sim.Requests().empty());
+    EXPECT_TRUE(driver.FileDialogs().empty());
+    EXPECT_FALSE(std::filesystem::exists(exportPath));
+    EXPECT_EQ(page.Text(c.field), c.text);
+    EXPECT_EQ(host.currentPage, c.page);
+    EXPECT_EQ(dlg->FocusedControl(), page.Control(c.field));
+  }
+}
+
+// The fields' edges and the forms their focus-loss checks take go out as the
+// settings give them, on the board and in a header.
+TEST_P(PageFieldTypos, EdgesInRangeGoOutAsAlways) {
+  namespace pg = logic::pages::id;
+  const std::tuple<int, int, const char*> cases[] = {
+      {0, pg::kCode0, "0F"},          {0, pg::kCode1, "a"},           {0, pg::kPacketNumber, "256"},
+      {0, pg::kPacketNumber, " 1 "},  {0, pg::kGroupInterval, "255"}, {0, pg::kHoppingNumber, "+1"},
+      {1, pg::kPreambleLength, "256"}, {2, pg::kSyncValue, "ffffffff"}, {3, pg::kAddrValue, "0"},
+  };
+  for (const auto& [pageIndex, field, text] : cases) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(driver.Click(*dlg, logic::id::kPacket));
+    platform::Dialog& page = *dlg->packetPages()->pages[static_cast<std::size_t>(pageIndex)];
+    ASSERT_TRUE(driver.SelectTab(*dlg->packetPages(), pg::kTab, pageIndex));
+    ASSERT_TRUE(driver.Retype(page, field, text));
+    sim.ClearLog();
+    driver.ClearBoxes();
+    PressIn("Online ", logic::id::kSet);
+    dlg->RefreshRegisters();
+    const auto image = core::RegisterBytesFromTexts(context.store().hexText);
+    EXPECT_EQ(LastRegisterWrite(), std::vector<std::uint8_t>(image.begin(), image.end()));
+    driver.AnswerFile(exportPath.string());
+    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_TRUE(std::filesystem::exists(exportPath));
+    std::filesystem::remove(exportPath);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, SettingChecks, ::testing::ValuesIn(BuiltModels()), BuiltModelName);
 // Only the models with packet pages have the ID/ADDR page.
+INSTANTIATE_TEST_SUITE_P(Packet, PageFieldTypos,
+                         ::testing::ValuesIn(BuiltModels([](const core::ModelProfile& p) { return p.rules.packetMode; })),
+                         BuiltModelName);
 INSTANTIATE_TEST_SUITE_P(Packet, SteppedDownload,
                          ::testing::ValuesIn(BuiltModels([](const core::ModelProfile& p) { return p.rules.packetMode; })),
                          BuiltModelName);

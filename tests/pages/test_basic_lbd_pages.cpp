@@ -139,6 +139,13 @@ TEST(BasicPage, CodeChecksFollowTheCodeLength) {
   EXPECT_EQ(w.Text(logic::pages::id::kCode0Label), "Code0 (0x00-0xFF)");
   w.TypeAndLeave(logic::pages::id::kCode0, "FF");
   EXPECT_TRUE(w.messages.empty());
+  // A text that is no hexadecimal number is out of range too.
+  for (const char* typo : {"ZZ", "1G", "", "-1"}) {
+    w.messages.clear();
+    w.TypeAndLeave(logic::pages::id::kCode0, typo);
+    EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{"Code out of range!"}) << typo;
+    EXPECT_EQ(w.Text(logic::pages::id::kCode0), "00") << typo;
+  }
   w.Choose(logic::pages::id::kCodeLength, 0);
   EXPECT_EQ(w.Text(logic::pages::id::kCode1Label), "Code1 (0x00/0x01)");
 }

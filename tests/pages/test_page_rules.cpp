@@ -49,6 +49,11 @@ TEST(PageRules, HexWidthCheckLimitsAndRefuses) {
       {"1", "1", 2, nullptr},   {"1", "2", 2, "00"},       {"17", "1FFFF", 6, nullptr},
       {"25", "2000000", 8, "00000000"}, {"32", "FFFFFFFF", 8, nullptr},
       {"0", "FFFF", 2, nullptr}, {"33", "FFFF", 2, nullptr},
+      // A header import writes eight digits whatever the length.
+      {"8", "000000AB", 2, nullptr},
+      // No hexadecimal number is out of range at any length.
+      {"32", "ZZZZZZZZ", 8, "00000000"}, {"32", "1G1G1G1G", 8, "00000000"}, {"32", "", 8, "00000000"},
+      {"8", "G1", 2, "00"}, {"32", "0x1", 8, "00000000"},
   };
   for (const Case& c : cases) {
     test::FakeWindow w;
