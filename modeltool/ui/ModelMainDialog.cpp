@@ -147,6 +147,7 @@ void ModelMainDialog::OnInitDialog() {
   WireIdPage(*connection_, [this] { return tabHost_.get(); });
   connection_->guards().mayStart = [this](OperationKind kind) { return MayStartOperation(kind); };
   connection_->guards().holdSettings = [this](bool hold) { HoldSettings(hold); };
+  connection_->SetSettingsRefusal([this] { return SettingsRefusal(); });
   header_->Attach();
   customBurn_->Attach();
   if (rules.packetMode && !tabHost_) tabHost_ = CreateTabHost();
@@ -309,6 +310,13 @@ platform::Dialog* ModelMainDialog::tabHost() const { return tabHost_.get(); }
 platform::Dialog* ModelMainDialog::directPanel() const { return directPanel_.get(); }
 
 void ModelMainDialog::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
+
+std::optional<std::string> ModelMainDialog::SettingsRefusal() const {
+  const core::S_RadioSettings settings = ReadSettings();
+  if (const auto refusal = core::CheckMainSettings(profile(), settings)) return refusal->message;
+  if (const auto refusal = core::CheckPageSettings(profile(), settings)) return refusal->message;
+  return std::nullopt;
+}
 
 bool ModelMainDialog::SettingsReadyToSend() {
   const core::S_RadioSettings settings = ReadSettings();

@@ -7,6 +7,8 @@
 // register computation to the core.
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "MainDialogRules.h"
@@ -55,6 +57,9 @@ class ModelMainDialog : public platform::Dialog {
   // export): false after a "Warning" box naming the field and its range,
   // with the focus on that field, which keeps what was typed.
   bool SettingsReadyToSend();
+  // The message SettingsReadyToSend would show, without showing it; none
+  // when every field may leave the tool.
+  std::optional<std::string> SettingsRefusal() const;
 
   // 1 while the packet strip and the tab host are shown, 0 in Direct mode
   // (always 0 for a model without packet mode).

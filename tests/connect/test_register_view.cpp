@@ -5,6 +5,8 @@
 
 #include "ConnectFixture.h"
 #include "modeltool/core/Crc16.h"
+#include "modeltool/logic/pages/PageIds.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/protocol/FrameBuilders.h"
 #include "modeltool/protocol/Transaction.h"
 #include "modeltool/ui/connect/ConnectTexts.h"
@@ -323,6 +325,36 @@ TEST_F(RegisterViewTest, BurnAndDownloadFromTheView) {
   ASSERT_TRUE(driver.Select(view, pid::kMode, "Online"));
   PressOnView(view, pid::kSendOnce);
   EXPECT_EQ(Seen(), Strings{"02 002D=01"});
+}
+
+// A view opened while a settings field holds a typo shows the image computed
+// from it: SET, BURN OTP and DOWNLOAD refuse it with the field's "Warning"
+// and send nothing, until a read has filled the table from the chip.
+TEST_F(RegisterViewTest, AnImageFromSettingsWithATypoIsNotSent) {
+  Connect();
+  ASSERT_TRUE(driver.Retype(*dlg->packetPages()->pages[0], logic::pages::id::kCode1, "ZZ"));
+  CPermission& view = Open();
+  const std::string refusal = "Code1 must be 1 to 2 hexadecimal digits, at most F!";
+  const std::pair<const char*, int> presses[] = {{"Online", pid::kSet}, {"Burn", pid::kBurnOtp}, {"Offline", pid::kDownload}};
+  for (const auto& [mode, button] : presses) {
+    ASSERT_TRUE(driver.Select(view, pid::kMode, mode));
+    PressOnView(view, button);
+  }
+  EXPECT_EQ(BoxTexts(), Strings(3, refusal));
+  for (const auto& box : driver.Boxes()) {
+    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.owner, &view);
+  }
+  EXPECT_TRUE(sim.Requests().empty());
+
+  driver.ClearBoxes();
+  ASSERT_TRUE(driver.Select(view, pid::kMode, "Online"));
+  PressOnView(view, pid::kRead);
+  sim.ClearLog();
+  PressOnView(view, pid::kSet);
+  EXPECT_TRUE(driver.Boxes().empty());
+  ASSERT_EQ(Seen().size(), 4u);
+  EXPECT_EQ(Seen()[1], "02 regs");
 }
 
 TEST_F(RegisterViewTest, PortRemovedDuringAnOperationOfTheView) {
