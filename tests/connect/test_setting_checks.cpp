@@ -42,6 +42,26 @@ class SettingChecks : public ModelConnectTest {
     WaitIdle();
   }
 
+  // SET, BURN OTP (refused before its question), DOWNLOAD and Export from
+  // the menu: one "Warning" each, owned by the main dialog, with `message`;
+  // the board's log stays empty and no file is chosen or written.
+  void ExpectRefusedOnEveryWayOut(const std::string& message) {
+    driver.ClearBoxes();
+    PressIn("Online ", logic::id::kSet);
+    PressIn("Burn ", logic::id::kBurnOtp);
+    PressIn("Offline ", logic::id::kDownload);
+    driver.AnswerFile(exportPath.string());
+    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
+    ASSERT_EQ(BoxTexts(), Strings(4, message));
+    for (const auto& box : driver.Boxes()) {
+      EXPECT_EQ(box.caption, "Warning");
+      EXPECT_EQ(box.owner, dlg.get());
+    }
+    EXPECT_TRUE(sim.Requests().empty());
+    EXPECT_TRUE(driver.FileDialogs().empty());
+    EXPECT_FALSE(std::filesystem::exists(exportPath));
+  }
+
   std::filesystem::path exportPath;
 };
 
@@ -76,21 +96,7 @@ TEST_P(SettingChecks, RefusedTextsNeverLeaveTheTool) {
     SCOPED_TRACE(std::string("field ") + std::to_string(c.field) + " \"" + c.text + "\"");
     const std::string before = dlg->Text(c.field);
     ASSERT_TRUE(driver.Retype(*dlg, c.field, c.text));
-    driver.ClearBoxes();
-    PressIn("Online ", logic::id::kSet);
-    PressIn("Burn ", logic::id::kBurnOtp);  // refused before its question
-    PressIn("Offline ", logic::id::kDownload);
-    driver.AnswerFile(exportPath.string());
-    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
-
-    ASSERT_EQ(BoxTexts(), Strings(4, c.message));
-    for (const auto& box : driver.Boxes()) {
-      EXPECT_EQ(box.caption, "Warning");
-      EXPECT_EQ(box.owner, dlg.get());
-    }
-    EXPECT_TRUE(sim.Requests().empty());
-    EXPECT_TRUE(driver.FileDialogs().empty());
-    EXPECT_FALSE(std::filesystem::exists(exportPath));
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusedOnEveryWayOut(c.message));
     EXPECT_EQ(dlg->Text(c.field), c.text);
     ASSERT_TRUE(driver.Retype(*dlg, c.field, before));
   }
@@ -272,21 +278,7 @@ TEST_P(PageFieldTypos, NeverReachAFrameOrAHeader) {
     ASSERT_TRUE(driver.SelectTab(host, pg::kTab, c.page));
     ASSERT_TRUE(driver.Retype(page, c.field, c.text));
     ASSERT_TRUE(driver.SelectTab(host, pg::kTab, c.page == 0 ? 1 : 0));  // the field's page behind
-    driver.ClearBoxes();
-    PressIn("Online ", logic::id::kSet);
-    PressIn("Burn ", logic::id::kBurnOtp);
-    PressIn("Offline ", logic::id::kDownload);
-    driver.AnswerFile(exportPath.string());
-    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
-
-    ASSERT_EQ(BoxTexts(), Strings(4, c.message));
-    for (const auto& box : driver.Boxes()) {
-      EXPECT_EQ(box.caption, "Warning");
-      EXPECT_EQ(box.owner, dlg.get());
-    }
-    EXPECT_TRUE(sim.Requests().empty());
-    EXPECT_TRUE(driver.FileDialogs().empty());
-    EXPECT_FALSE(std::filesystem::exists(exportPath));
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusedOnEveryWayOut(c.message));
     EXPECT_EQ(page.Text(c.field), c.text);
     EXPECT_EQ(host.currentPage, c.page);
     EXPECT_EQ(dlg->FocusedControl(), page.Control(c.field));
