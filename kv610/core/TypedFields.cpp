@@ -1,7 +1,6 @@
 #include "TypedFields.h"
 
 #include "RegisterBuilders.h"
-#include "shared/text/TextNumbers.h"
 
 namespace kv::kv610 {
 namespace {

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "shared/text/FieldRules.h"
 #include "shared/text/TextNumbers.h"
 
 namespace kv::kv610 {
@@ -38,26 +39,24 @@ bool HasWord(const kv::frames::S_ProtocolDataDef& item) {
 struct BurnFieldRule {
   BurnField field;
   std::string BurnTexts::*text;
-  int hexDigits;  // hexadecimal: at most this many digits; 0: a decimal byte
-  const char* message;
+  std::string_view name;
+  kv::text::FieldRule rule;
 };
 constexpr BurnFieldRule kBurnFields[] = {
-    {BurnField::kFrequency, &BurnTexts::frequency, 4, "Frequency must be 1 to 4 hexadecimal digits!"},
-    {BurnField::kXtal, &BurnTexts::xtal, 0, "XTAL Frequency must be a whole number from 0 to 255 MHz!"},
-    {BurnField::kDeviation, &BurnTexts::deviation, 0, "Deviation of row 1 must be a whole number from 0 to 255 KHz!"},
+    {BurnField::kFrequency, &BurnTexts::frequency, "Frequency", {.kind = kv::text::FieldKind::kHex, .bytes = 2}},
+    {BurnField::kXtal, &BurnTexts::xtal, "XTAL Frequency",
+     {.kind = kv::text::FieldKind::kInteger, .min = 0, .max = 255, .unit = "MHz"}},
+    {BurnField::kDeviation, &BurnTexts::deviation, "Deviation of row 1",
+     {.kind = kv::text::FieldKind::kInteger, .min = 0, .max = 255, .unit = "KHz"}},
 };
-
-bool Takes(const BurnFieldRule& rule, std::string_view text) {
-  if (rule.hexDigits > 0) return kv::text::ReadWholeHex(text, static_cast<std::size_t>(rule.hexDigits)).has_value();
-  const std::optional<std::int64_t> n = kv::text::ReadWholeInteger(text);
-  return n && *n >= 0 && *n <= 0xFF;
-}
 
 }  // namespace
 
 std::optional<BurnRefusal> CheckBurnTexts(const BurnTexts& texts) {
   for (const BurnFieldRule& rule : kBurnFields) {
-    if (!Takes(rule, texts.*rule.text)) return BurnRefusal{rule.field, rule.message};
+    if (!kv::text::FieldTakes(rule.rule, texts.*rule.text)) {
+      return BurnRefusal{rule.field, kv::text::FieldTakesMessage(rule.name, rule.rule)};
+    }
   }
   return std::nullopt;
 }
