@@ -143,7 +143,8 @@ constexpr FieldRule Whole(double min, double max, std::string_view unit = {}) {
 // Hexadecimal digits up to the register run's width, no larger than `bits`
 // bits hold (every digit counts, as the focus-loss checks count them).
 FieldRule HexBits(int bytes, int bits) {
-  const std::uint64_t top = bits >= 1 && bits <= 32 ? (std::uint64_t{1} << bits) - 1 : (std::uint64_t{1} << (8 * bytes)) - 1;
+  const int shown = bits >= 1 && bits <= 32 ? bits : 8 * bytes;
+  const std::uint64_t top = (std::uint64_t{1} << shown) - 1;
   return FieldRule{.kind = FieldKind::kHex, .bytes = bytes, .hexMax = static_cast<std::uint32_t>(top)};
 }
 
@@ -188,12 +189,8 @@ const PageFieldRow kPageFields[] = {
      [](const S_RadioSettings&) { return Whole(1, 256); }, InPacketMode},
     {PageField::kGroupInterval, "Group Interval", &S_RadioSettings::groupInterval,
      [](const S_RadioSettings&) { return Whole(2, 255, "symbols"); }, InPacketMode},
-    {PageField::kCode0, "Code0", &S_RadioSettings::code0,
-     CodeRule,
-     InPacketMode},
-    {PageField::kCode1, "Code1", &S_RadioSettings::code1,
-     CodeRule,
-     InPacketMode},
+    {PageField::kCode0, "Code0", &S_RadioSettings::code0, CodeRule, InPacketMode},
+    {PageField::kCode1, "Code1", &S_RadioSettings::code1, CodeRule, InPacketMode},
     {PageField::kPreambleLength, "Preamble Length", &S_RadioSettings::preambleLength,
      [](const S_RadioSettings&) { return Whole(1, 256, "bytes"); },
      [](const ModelProfile& p, const S_RadioSettings& s) {

@@ -53,9 +53,10 @@ class ModelMainDialog : public platform::Dialog {
   core::S_RadioSettings ReadSettings() const;
   // Rebuilds the register image and its texts from the current settings.
   void RefreshRegisters();
-  // Whether the decimal fields may leave the tool (a board operation or an
-  // export): false after a "Warning" box naming the field and its range,
-  // with the focus on that field, which keeps what was typed.
+  // Whether the typed fields, the main dialog's and the packet pages', may
+  // leave the tool (a board operation or an export): false after a "Warning"
+  // box naming the field and what it takes, with the focus on that field
+  // (its page in front), which keeps what was typed.
   bool SettingsReadyToSend();
   // The message SettingsReadyToSend would show, without showing it; none
   // when every field may leave the tool.
