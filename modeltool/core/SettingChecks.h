@@ -59,6 +59,7 @@ enum class PageField {
   kSyncLength, kSyncValue,                                                      // Head/Sync
   kIdLength, kIdValue,                                                          // ID/ADDR
   kKeyCode,                                                                     // Key Value, S1..
+  kIdStepValue,  // ID/ADDR: judged by its own rule, only where a step is sent or written
 };
 
 struct PageFieldRefusal {

@@ -342,12 +342,17 @@ bool ModelMainDialog::MayStartOperation(OperationKind kind) {
   }
   if (!SettingsReadyToSend()) return false;
   // A stepped download takes the step from its field when it starts.
-  if (kind == OperationKind::kDownloadWithIds && context_.store().idMode == core::IDMODE_STEP &&
-      tabHost_ && tabHost_->addrPage != nullptr && !tabHost_->addrPage->StepValueIsWhole()) {
-    toolui::WarnTypedText(*this, std::string(kStepValueText));
-    return false;
+  if (kind == OperationKind::kDownloadWithIds && context_.store().idMode == core::IDMODE_STEP) {
+    return StepValueReadyToSend();
   }
   return true;
+}
+
+bool ModelMainDialog::StepValueReadyToSend() {
+  if (!tabHost_ || tabHost_->addrPage == nullptr || tabHost_->addrPage->StepValueIsWhole()) return true;
+  toolui::WarnTypedText(*this, std::string(kStepValueText));
+  if (tabHost_->isVisible()) tabHost_->FocusField(core::PageField::kIdStepValue, 0);
+  return false;
 }
 
 void ModelMainDialog::HoldSettings(bool hold) {

@@ -61,6 +61,10 @@ class ModelMainDialog : public platform::Dialog {
   // The message SettingsReadyToSend would show, without showing it; none
   // when every field may leave the tool.
   std::optional<std::string> SettingsRefusal() const;
+  // Whether the ID/ADDR page's Step Value may leave the tool (a stepped
+  // download, the step line of an export): false after a "Warning" box,
+  // with the focus on the field while its page shows.
+  bool StepValueReadyToSend();
 
   // 1 while the packet strip and the tab host are shown, 0 in Direct mode
   // (always 0 for a model without packet mode).

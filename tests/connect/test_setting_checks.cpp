@@ -176,8 +176,13 @@ TEST_P(SteppedDownload, RefusesAStepThatIsNoWholeNumberInRange) {
     driver.ClearBoxes();
     ASSERT_TRUE(driver.Click(*dlg, logic::id::kDownload));
     WaitIdle();
-    EXPECT_EQ(BoxTexts(), Strings{"ID Step Value must be a whole number from -2147483648 to 4294967295!"}) << text;
+    // Nor does the export write it on its step line.
+    driver.AnswerFile(exportPath.string());
+    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
+    EXPECT_EQ(BoxTexts(), Strings(2, "ID Step Value must be a whole number from -2147483648 to 4294967295!")) << text;
     EXPECT_TRUE(sim.Requests().empty()) << text;
+    EXPECT_FALSE(std::filesystem::exists(exportPath)) << text;
+    EXPECT_EQ(dlg->FocusedControl(), addr->Control(logic::pages::id::kIdStepValue)) << text;
   }
 }
 

@@ -67,6 +67,11 @@ kv::files::S_FileResult HeaderCommands::ExportToChosenFile() {
   // A header carries the image to a product's firmware: the same checks as a
   // board operation, before a file is even chosen.
   if (!dlg_.SettingsReadyToSend()) return {true, {}};
+  // The step line is written in Offline mode with a stepped ID, from packet mode.
+  const header::S_ExportState state = ExportState();
+  const bool stepWritten = dlg_.profile().rules.packetMode && !dlg_.ReadSettings().directMode &&
+                           state.workingMode == core::kWorkingModeOffline && state.idMode == core::IDMODE_STEP;
+  if (stepWritten && !dlg_.StepValueReadyToSend()) return {true, {}};
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Save;
   request.filter = std::string(header::kExportFilter);
@@ -80,7 +85,7 @@ kv::files::S_FileResult HeaderCommands::ExportToChosenFile() {
   // The rows and the CRC line come from one image, refreshed from the
   // settings as they are now.
   const std::string text =
-      header::ExportConfigHeader(dlg_.context(), dlg_.ReadSettings(), ExportState(), kv::files::LocalTimeNow());
+      header::ExportConfigHeader(dlg_.context(), dlg_.ReadSettings(), state, kv::files::LocalTimeNow());
   return kv::files::WriteConfigHeader(*path, text);
 }
 

@@ -140,6 +140,7 @@ void CDIALOGTAB::FocusField(core::PageField field, std::size_t key) {
       case PageField::kSyncValue: return {2, id::kSyncValue};
       case PageField::kIdLength: return {3, id::kAddrLength};
       case PageField::kIdValue: return {3, id::kAddrValue};
+      case PageField::kIdStepValue: return {3, id::kIdStepValue};
       case PageField::kKeyCode: return {4, id::kKeyCodeEdit[std::min<std::size_t>(key, std::size(id::kKeyCodeEdit) - 1)]};
     }
     return {0, id::kGroupNumber};
