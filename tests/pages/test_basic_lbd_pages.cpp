@@ -111,13 +111,34 @@ TEST(BasicPage, HoppingNumberChecks) {
   }
 }
 
-TEST(BasicPage, NotAnIntegerIsRefusedWithThePrompt) {
-  PagesHarness h;
-  auto& w = h.basicW;
-  w.TypeAndLeave(logic::pages::id::kGroupNumber, "12abc");
-  EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{"请输入一个整数。"});
-  EXPECT_EQ(w.Text(logic::pages::id::kGroupNumber), "1");
-  EXPECT_EQ(h.basic.groupNumber, 1);
+// Leaving an integer field with a text that is no integer is out of range:
+// the field's own message, and its previous value back.
+TEST(PacketPages, NotAnIntegerIsOutOfRange) {
+  namespace pg = logic::pages::id;
+  struct Case {
+    test::FakeWindow PagesHarness::*window;
+    int field;
+    const char* restored;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&PagesHarness::basicW, pg::kGroupNumber, "1", "Group Number out of range!"},
+      {&PagesHarness::basicW, pg::kHoppingNumber, "4", "Hopping Number out of range!"},
+      {&PagesHarness::basicW, pg::kPacketNumber, "9", "Packet Number out of range!"},
+      {&PagesHarness::basicW, pg::kGroupInterval, "8", "Group Interval out of range!"},
+      {&PagesHarness::preambleW, pg::kPreambleLength, "16", "Preamble Length Out of Range!"},
+      {&PagesHarness::syncW, pg::kSyncLength, "32", "Sync Length out of range!"},
+      {&PagesHarness::addrW, pg::kAddrLength, "32", "Addr Length Out of Range!"},
+  };
+  for (const Case& c : cases) {
+    for (const char* typo : {"12abc", "ZZ", "", "1.5"}) {
+      PagesHarness h;
+      test::FakeWindow& w = h.*c.window;
+      w.TypeAndLeave(c.field, typo);
+      EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{c.message}) << typo;
+      EXPECT_EQ(w.Text(c.field), c.restored) << c.message << " " << typo;
+    }
+  }
 }
 
 TEST(BasicPage, CodeChecksFollowTheCodeLength) {

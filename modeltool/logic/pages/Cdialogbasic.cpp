@@ -104,15 +104,16 @@ void Cdialogbasic::OnCbnSelchangeAutoFreqHop() {
 
 void Cdialogbasic::OnEnKillfocusGroupNumber() {
   const int remembered = groupNumber;
+  const bool typo = PutBackNoInteger(page_, id::kGroupNumber, remembered);
   ReadFields();
   if (page_.CurSel(id::kAutoFreqHop) == kAutoFreqHopEnable) {
-    if (groupNumber >= 2 && groupNumber <= 256) return;
+    if (!typo && groupNumber >= 2 && groupNumber <= 256) return;
     WarnRangeStyled("Group Number out of range!");
     groupNumber = remembered;
     WriteFields();
     return;
   }
-  if (groupNumber < 1 || groupNumber > 256) {
+  if (typo || groupNumber < 1 || groupNumber > 256) {
     WarnRangeStyled("Group Number out of range!");
     groupNumber = remembered;
     WriteFields();
@@ -125,9 +126,10 @@ void Cdialogbasic::OnEnKillfocusGroupNumber() {
 
 void Cdialogbasic::OnEnKillfocusHoppingNumber() {
   const int remembered = hoppingNumber;
+  const bool typo = PutBackNoInteger(page_, id::kHoppingNumber, remembered);
   ReadFields();
   // A hopping number below 1 would borrow into the register's neighbouring bits.
-  if (hoppingNumber < 1) {
+  if (typo || hoppingNumber < 1) {
     WarnRange(page_, "Hopping Number out of range!");
     hoppingNumber = remembered >= 1 && remembered <= kMaxHoppingNumber ? remembered : 1;
     WriteFields();
@@ -148,8 +150,9 @@ void Cdialogbasic::OnEnKillfocusHoppingNumber() {
 
 void Cdialogbasic::OnEnKillfocusPacketNumber() {
   const int remembered = packetNumber;
+  const bool typo = PutBackNoInteger(page_, id::kPacketNumber, remembered);
   ReadFields();
-  if (packetNumber >= 1 && packetNumber <= 256) return;
+  if (!typo && packetNumber >= 1 && packetNumber <= 256) return;
   WarnRange(page_, "Packet Number out of range!");
   packetNumber = remembered;
   WriteFields();
@@ -157,8 +160,9 @@ void Cdialogbasic::OnEnKillfocusPacketNumber() {
 
 void Cdialogbasic::OnEnKillfocusGroupInterval() {
   const int remembered = groupInterval;
+  const bool typo = PutBackNoInteger(page_, id::kGroupInterval, remembered);
   ReadFields();
-  if (groupInterval >= 2 && groupInterval <= 255) return;
+  if (!typo && groupInterval >= 2 && groupInterval <= 255) return;
   WarnRangeStyled("Group Interval out of range!");
   groupInterval = remembered;
   WriteFields();
