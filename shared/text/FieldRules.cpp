@@ -1,5 +1,6 @@
 #include "FieldRules.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "TextNumbers.h"
@@ -44,8 +45,8 @@ std::string FieldTakesMessage(std::string_view name, const FieldRule& rule) {
   if (rule.kind == FieldKind::kHex) {
     m += " must be 1 to " + std::to_string(2 * rule.bytes) + " hexadecimal digits";
     // A largest value below what the digits hold is named.
-    const std::uint64_t widthMax = (std::uint64_t{1} << (8 * rule.bytes)) - 1;
-    if (rule.hexMax != 0 && rule.hexMax < widthMax) {
+    const bool belowWidth = rule.bytes >= 8 || rule.hexMax < (std::uint64_t{1} << (8 * std::max(rule.bytes, 0))) - 1;
+    if (rule.hexMax != 0 && belowWidth) {
       char digits[16];
       const auto end = std::to_chars(digits, digits + sizeof digits, rule.hexMax, 16).ptr;
       std::string top(digits, end);

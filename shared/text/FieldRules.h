@@ -20,7 +20,7 @@ struct FieldRule {
   bool minOpen = false;
   bool maxOpen = false;
   std::string_view unit = {};  // written after the range in the message
-  // Hexadecimal fields: the register's width (two digits a byte, 1..4) and,
+  // Hexadecimal fields: the register's width (two digits a byte, 1..8) and,
   // when not 0, the largest value the field takes.
   int bytes = 1;
   std::uint32_t hexMax = 0;

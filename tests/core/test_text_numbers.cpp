@@ -7,6 +7,7 @@
 #include <string>
 
 #include "modeltool/core/Crc16.h"
+#include "shared/text/FieldRules.h"
 #include "shared/text/HexText.h"
 #include "shared/text/TextNumbers.h"
 #include "tests/support/CommaLocale.h"
@@ -129,3 +130,28 @@ TEST(Crc16, KnownValues) {
   const std::array<std::uint8_t, 63> zeros{};
   EXPECT_EQ(Crc16Registers(zeros), 0xA6C9);
 }
+
+namespace {
+
+// What a typed field takes, and how its message names it: the largest value
+// only when the digits could hold more.
+TEST(FieldRules, TakesAndNamesWhatAFieldTakes) {
+  using kv::text::FieldKind;
+  using kv::text::FieldRule;
+  const FieldRule wait{.kind = FieldKind::kHex, .bytes = 1, .hexMax = 0x3F};
+  const FieldRule word{.kind = FieldKind::kHex, .bytes = 8};
+  const FieldRule id{.kind = FieldKind::kHex, .bytes = 4, .hexMax = 0xFFFFFFFF};
+  const FieldRule length{.kind = FieldKind::kInteger, .min = 1, .max = 32, .unit = "bits"};
+  EXPECT_EQ(kv::text::FieldTakesMessage("Wait", wait), "Wait must be 1 to 2 hexadecimal digits, at most 3F!");
+  EXPECT_EQ(kv::text::FieldTakesMessage("Word", word), "Word must be 1 to 16 hexadecimal digits!");
+  EXPECT_EQ(kv::text::FieldTakesMessage("ID", id), "ID must be 1 to 8 hexadecimal digits!");
+  EXPECT_EQ(kv::text::FieldTakesMessage("Length", length), "Length must be a whole number from 1 to 32 bits!");
+  EXPECT_TRUE(kv::text::FieldTakes(wait, "3f"));
+  EXPECT_FALSE(kv::text::FieldTakes(wait, "40"));
+  EXPECT_TRUE(kv::text::FieldTakes(word, "FFFFFFFFFFFFFFFF"));
+  EXPECT_FALSE(kv::text::FieldTakes(word, "1FFFFFFFFFFFFFFFF"));
+  for (const char* text : {"1", "32", " 8 "}) EXPECT_TRUE(kv::text::FieldTakes(length, text)) << text;
+  for (const char* text : {"0", "33", "12a", "", "1.0"}) EXPECT_FALSE(kv::text::FieldTakes(length, text)) << text;
+}
+
+}  // namespace
