@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -19,6 +20,9 @@ namespace {
 // keyboard while a window that cannot use it holds it.
 constexpr int kAskEveryMs = 20;
 constexpr int kAskTimes = 100;
+
+// The control FocusKeepingView gave the keyboard, until it has it.
+QPointer<QWidget> keptView;
 
 bool IsOrdinaryWindow(const QWidget& w) {
   if (!w.isWindow() || w.testAttribute(Qt::WA_ShowWithoutActivating) ||
@@ -61,11 +65,23 @@ void TakeKeyboard(QWidget& w) {
 class WindowFocus : public QObject {
  public:
   explicit WindowFocus(QObject* parent) : QObject(parent) {
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) { Follow(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      // The focus-in event, with its reason, comes just before the signal.
+      const bool clicked = now != nullptr && now == clickedFocus_;
+      clickedFocus_ = nullptr;
+      const bool kept = now != nullptr && now == keptView;
+      if (kept || (now != nullptr && keptView && now->window() == keptView->window())) keptView = nullptr;
+      if (!clicked && !kept) Follow(now);
+    });
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+      clickedFocus_ = byMouse ? qobject_cast<QWidget*>(watched) : nullptr;
+      return false;
+    }
     if (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr || !IsOrdinaryWindow(*w)) return false;
@@ -134,9 +150,17 @@ class WindowFocus : public QObject {
   }
 
   std::vector<QPointer<QWidget>> opened_;
+  QPointer<QWidget> clickedFocus_;
 };
 
 }  // namespace
+
+void FocusKeepingView(QWidget* control) {
+  if (control == nullptr) return;
+  keptView = control;
+  control->setFocus(Qt::OtherFocusReason);
+  if (QApplication::focusWidget() == control) keptView = nullptr;
+}
 
 bool AnyWindowStaysOnTop() {
   const QWidgetList windows = QApplication::topLevelWidgets();

@@ -237,6 +237,7 @@ void CPermission::OnConnect() {
     ShowWarning(ViewOpenFailedText(port), owner);
     return;
   }
+  connectFocus_.Started(Control(pid::kConnect));
   SetText(pid::kConnect, kConnectingText);
   Enable(pid::kPort, false);
   Enable(pid::kConnect, false);
@@ -271,6 +272,8 @@ platform::LResult CPermission::OnProbeResult(platform::WParam result) {
     Enable(pid::kConnect, true);
     ShowWarning(kBurnerNotFoundText, owner);
   }
+  // The probe has answered (its box closed): the keyboard back on Connect.
+  connectFocus_.Ended();
   return 0;
 }
 
@@ -316,6 +319,7 @@ void CPermission::StartWorker(const OperationRow& row) {
   // slip in before the worker has started.
   workerRunning_ = true;
   ++busy;
+  operationFocus_.Started(Control(row.button));
   for (int lock : row.locks) Enable(lock, false);
   Enable(pid::kMode, false);
   Enable(pid::kConnect, false);
@@ -357,6 +361,8 @@ void CPermission::EndWorker(const OperationRow& row) {
   }
   Enable(pid::kMode, true);
   Enable(pid::kConnect, true);
+  // The keyboard back on the button pressed, unless the engineer moved it.
+  operationFocus_.Ended();
   if (session_.workerEnded) session_.workerEnded();
 }
 
