@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -65,10 +65,10 @@ void TakeKeyboard(QWidget& w) {
 class WindowFocus : public QObject {
  public:
   explicit WindowFocus(QObject* parent) : QObject(parent) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      // The focus-in event, with its reason, comes just before the signal.
-      const bool clicked = now != nullptr && now == clickedFocus_;
-      clickedFocus_ = nullptr;
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+      // A press gives the control under the mouse the focus while its button
+      // is down: the engineer sees it, and the view stays where they look.
+      const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton;
       const bool kept = now != nullptr && now == keptView;
       if (kept || (now != nullptr && keptView && now->window() == keptView->window())) keptView = nullptr;
       if (!clicked && !kept) Follow(now);
@@ -77,11 +77,6 @@ class WindowFocus : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-      clickedFocus_ = byMouse ? qobject_cast<QWidget*>(watched) : nullptr;
-      return false;
-    }
     if (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr || !IsOrdinaryWindow(*w)) return false;
@@ -150,7 +145,6 @@ class WindowFocus : public QObject {
   }
 
   std::vector<QPointer<QWidget>> opened_;
-  QPointer<QWidget> clickedFocus_;
 };
 
 }  // namespace
