@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -34,10 +36,12 @@ namespace {
 using platform::TestDriver;
 using namespace display_test;
 
-// A mouse click in the middle of a control, as the engineer's.
+// A mouse click in the middle of a control, as the engineer's; placed
+// within its window where the X server has that window now.
 void ClickOn(QWidget& control) {
-  const QPoint at = control.mapToGlobal(control.rect().center());
-  Shell("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+  const QPoint at = control.mapTo(control.window(), control.rect().center());
+  Shell("xdotool mousemove --window " + std::to_string(control.window()->winId()) + " " + std::to_string(at.x()) + " " +
+        std::to_string(at.y()) + " click 1");
 }
 
 void Key(const std::string& key) { Shell("xdotool key " + key); }
@@ -96,7 +100,7 @@ class KeyboardAfterOperation : public ::testing::Test {
     dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
     dlg->Create();
     dlg->connection().timings() = OperationTimings{{0ms, 0ms}, 0ms};
-    Up(*dlg);
+    Up(*dlg, true);
   }
   void TearDown() override {
     dlg.reset();
@@ -105,29 +109,40 @@ class KeyboardAfterOperation : public ::testing::Test {
     for (const std::string& path : files_) std::filesystem::remove(path);
   }
 
-  // Shown, active and framed by the window manager.
-  static void Up(QWidget& window) {
+  // Shown and active. A window taller than the screen has settled once its
+  // frame is known, wholly on the screen and as tall as the screen's free
+  // area: fitting it again would change nothing (its view neither).
+  static void Up(QWidget& window, bool fitted) {
     window.show();
     window.raise();
     window.activateWindow();
-    ASSERT_TRUE(TestDriver::WaitFor([&] { return window.isActiveWindow(); }, kWaitMs));
-    ASSERT_TRUE(TestDriver::WaitFor([&] { return window.frameGeometry().height() > window.height(); }, kWaitMs));
-    TestDriver::Pump(100);
+    ASSERT_TRUE(TestDriver::WaitFor([&] {
+      return window.isActiveWindow() && window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    }, kWaitMs));
+    if (fitted) {
+      ASSERT_TRUE(TestDriver::WaitFor([&] {
+        const QRect frame = window.frameGeometry();
+        const QRect free = window.screen()->availableGeometry();
+        return frame.height() > window.height() && free.contains(frame) && frame.height() == free.height();
+      }, kWaitMs));
+    }
+    TestDriver::Pump();
   }
 
   // Brings a control of the main dialog into view as the engineer scrolls
-  // there, then leaves its lower edge just out of view: a click on it that
-  // scrolled to show it whole would show.
+  // there, then leaves its lower edge just out of view (its middle shows): a
+  // click on it that scrolled to show it whole would show.
   void ScrollToTheEdgeOf(int id) {
     QWidget* control = dlg->Control(id);
     dlg->ScrollIntoView(control);
-    const auto bottom = [&] { return control->mapTo(dlg->Client(), QPoint(0, control->height())).y(); };
-    for (int step = 0; step < 40 && bottom() <= dlg->Client()->height(); ++step) {
+    const auto shown = [&] { return control->visibleRegion().boundingRect(); };
+    for (int step = 0; step < 40 && shown().height() == control->height(); ++step) {
       if (!dlg->UserScroll(Qt::Vertical, platform::ScrollCode::LineUp)) break;
     }
-    const int middle = control->mapTo(dlg->Client(), control->rect().center()).y();
-    if (middle >= dlg->Client()->height()) dlg->UserScroll(Qt::Vertical, platform::ScrollCode::LineDown);
-    TestDriver::Pump(100);
+    for (int step = 0; step < 40 && !shown().contains(control->rect().center()); ++step) {
+      if (!dlg->UserScroll(Qt::Vertical, platform::ScrollCode::LineDown)) break;
+    }
+    TestDriver::Pump();
   }
 
   // An operation pressed when the board had seen `sent` requests has ended:
@@ -282,7 +297,7 @@ TEST_F(KeyboardAfterOperation, Kv610BurnDialog) {
   sources.readEnvironment = false;
   burn.SetPortSources(sources);
   burn.Create();
-  Up(burn);
+  Up(burn, false);
   const ViewAt before = ViewOf(burn);
   FocusLog log;
   const auto press = [&](int id, bool byMouse) {
