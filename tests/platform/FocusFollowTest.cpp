@@ -21,6 +21,20 @@ class Scrolled : public Dialog {
   explicit Scrolled(DialogTemplate t) : Dialog(std::move(t)) {}
   int requests = 0;
 
+  // Created, shown small and active, with bars over the whole template (a
+  // page of 10 positions down, 4 across).
+  bool ShowSmall() {
+    Create();
+    setFixedSize(DluX(150), DluY(100));
+    show();
+    activateWindow();
+    if (!TestDriver::WaitFor([&] { return isActiveWindow(); })) return false;
+    const QSize design(DluX(Template().cx), DluY(Template().cy));
+    SetScrollInfo({0, (design.height() - ClientSize().height()) / kUnitDown + 12, 10, 0});
+    SetHScrollInfo({0, (design.width() - ClientSize().width()) / kUnitAcross + 6, 4, 0});
+    return true;
+  }
+
  protected:
   void OnVScroll(ScrollCode code, int) override { Step(code, false); }
   void OnHScroll(ScrollCode code, int) override { Step(code, true); }
@@ -47,16 +61,7 @@ TEST_F(PlatformTest, AScrolledDialogShowsTheFocusedControlWhole) {
   DialogTemplate t = SampleTemplate();
   t.controls.push_back({kEdit2 + 100, ControlKind::Edit, "far", 260, 180, 30, 12, style::kNone, 0, {}});
   Scrolled dlg(t);
-  dlg.Create();
-  dlg.setFixedSize(dlg.DluX(150), dlg.DluY(100));
-  dlg.show();
-  dlg.activateWindow();
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg.isActiveWindow(); }));
-  const QSize design(dlg.DluX(t.cx), dlg.DluY(t.cy));
-  const int pageDown = 10;
-  const int pageAcross = 4;
-  dlg.SetScrollInfo({0, (design.height() - dlg.ClientSize().height()) / kUnitDown + pageDown + 2, pageDown, 0});
-  dlg.SetHScrollInfo({0, (design.width() - dlg.ClientSize().width()) / kUnitAcross + pageAcross + 2, pageAcross, 0});
+  ASSERT_TRUE(dlg.ShowSmall());
   ASSERT_TRUE(dlg.ScrollBar()->isVisible());
   ASSERT_TRUE(dlg.HScrollBar()->isVisible());
 
@@ -166,14 +171,7 @@ TEST_F(PlatformTest, AnOperationParksTheKeyboardOnTheWindowAndGivesItBack) {
   DialogTemplate t = SampleTemplate();
   t.controls.push_back({kFar, ControlKind::PushButton, "BURN", 250, 180, 40, 14, style::kNone, 0, {}});
   Scrolled dlg(t);
-  dlg.Create();
-  dlg.setFixedSize(dlg.DluX(150), dlg.DluY(100));
-  dlg.show();
-  dlg.activateWindow();
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg.isActiveWindow(); }));
-  const QSize design(dlg.DluX(t.cx), dlg.DluY(t.cy));
-  dlg.SetScrollInfo({0, (design.height() - dlg.ClientSize().height()) / kUnitDown + 12, 10, 0});
-  dlg.SetHScrollInfo({0, (design.width() - dlg.ClientSize().width()) / kUnitAcross + 6, 4, 0});
+  ASSERT_TRUE(dlg.ShowSmall());
   QWidget* button = dlg.Control(kFar);
   button->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(TestDriver::WaitFor([&] { return button->hasFocus(); }));
