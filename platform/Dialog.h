@@ -158,6 +158,10 @@ class KV_PLATFORM_API Dialog : public QWidget {
   // can (shown, enabled, taking the focus; controls of its pages and panels
   // included). A window that is not active gets it when it becomes active.
   void FocusControl();
+  // The control of this dialog (its pages and panels included) that has the
+  // keyboard, or has it again when the window is next active; nullptr when
+  // none.
+  QWidget* FocusedControl() const;
 
   // Edits: typing limit in characters (0 = none); text set by code is kept whole.
   void SetLimitText(int id, int maxChars);

@@ -118,6 +118,13 @@ void Dialog::FocusControl() {
   });
 }
 
+QWidget* Dialog::FocusedControl() const {
+  return OnUi([&]() -> QWidget* {
+    QWidget* w = focusWidget();
+    return w != nullptr && w != this && isAncestorOf(w) ? w : nullptr;
+  });
+}
+
 void Dialog::SetLimitText(int id, int maxChars) {
   OnUi([&] {
     if (auto* e = qobject_cast<EditControl*>(Control(id))) e->SetLimit(maxChars);
