@@ -160,7 +160,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void FocusControl();
   // The control of this dialog (its pages and panels included) that has the
   // keyboard, or has it again when the window is next active; nullptr when
-  // none.
+  // none. Kept by a caller to tell later whether the engineer moved it.
   QWidget* FocusedControl() const;
 
   // Edits: typing limit in characters (0 = none); text set by code is kept whole.
