@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -19,6 +20,9 @@ namespace {
 // keyboard while a window that cannot use it holds it.
 constexpr int kAskEveryMs = 20;
 constexpr int kAskTimes = 100;
+
+// The control FocusKeepingView gave the keyboard, until it has it.
+QPointer<QWidget> keptView;
 
 bool IsOrdinaryWindow(const QWidget& w) {
   if (!w.isWindow() || w.testAttribute(Qt::WA_ShowWithoutActivating) ||
@@ -61,7 +65,14 @@ void TakeKeyboard(QWidget& w) {
 class WindowFocus : public QObject {
  public:
   explicit WindowFocus(QObject* parent) : QObject(parent) {
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) { Follow(now); });
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+      // A press gives the control under the mouse the focus while its button
+      // is down: the engineer sees it, and the view stays where they look.
+      const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton;
+      const bool kept = now != nullptr && now == keptView;
+      if (kept || (now != nullptr && keptView && now->window() == keptView->window())) keptView = nullptr;
+      if (!clicked && !kept) Follow(now);
+    });
   }
 
  protected:
@@ -137,6 +148,13 @@ class WindowFocus : public QObject {
 };
 
 }  // namespace
+
+void FocusKeepingView(QWidget* control) {
+  if (control == nullptr) return;
+  keptView = control;
+  control->setFocus(Qt::OtherFocusReason);
+  if (QApplication::focusWidget() == control) keptView = nullptr;
+}
 
 bool AnyWindowStaysOnTop() {
   const QWidgetList windows = QApplication::topLevelWidgets();

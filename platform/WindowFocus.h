@@ -2,15 +2,26 @@
 // The keyboard focus across the windows of the process:
 // - a scrolled dialog follows its focus: whenever the focus moves to a
 //   control inside it, it scrolls just enough to show that control whole
-//   (Dialog::ScrollIntoView);
+//   (Dialog::ScrollIntoView); not for a control a click gave it (it is
+//   under the mouse, and the view stays where the engineer looks), nor
+//   for one given it by FocusKeepingView;
 // - a window that opens takes the keyboard as it shows, and a disabled
 //   window that the window system activates hands the keyboard on to the
 //   enabled window it owns, so that typing never lands on a window that
 //   cannot take it.
+#include "platform/Export.h"
+
+class QWidget;
+
 namespace kv::platform {
 
 // Installs both once (needs the application object).
 void InstallWindowFocus();
+
+// Gives a control the keyboard (UI thread; now, or when its window is next
+// active) without scrolling any window for it: the keyboard goes back to a
+// control the engineer used, and the view stays where they left it.
+KV_PLATFORM_API void FocusKeepingView(QWidget* control);
 
 // Whether a shown window of the tool stays above the others (Custom Burn,
 // the register view). It would cover a box or file chooser opened over a

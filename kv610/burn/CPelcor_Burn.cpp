@@ -208,7 +208,7 @@ void CPelcor_Burn::OnBnClickedConnect() {
   Enable(id::kPort, false);
   platform::WindowRef self(this);
   Kv610Link* link = &link_;
-  StartExchange([self, link] { BurnProbeThreadProc(self, *link); });
+  StartExchange(id::kConnect, [self, link] { BurnProbeThreadProc(self, *link); });
 }
 
 platform::LResult CPelcor_Burn::OnProbeResult(platform::WParam result) {
@@ -244,10 +244,12 @@ void CPelcor_Burn::OnDeviceChange() {
 
 // ---- READ and BURN ----
 
-void CPelcor_Burn::StartExchange(std::function<void()> work) {
-  for (int button : {id::kConnect, id::kRead, id::kBurn}) Enable(button, false);
+void CPelcor_Burn::StartExchange(int button, std::function<void()> work) {
+  exchangeFocus_.Started(Control(button));
+  for (int locked : {id::kConnect, id::kRead, id::kBurn}) Enable(locked, false);
   workers_.Start(std::move(work), [this] {
-    for (int button : {id::kConnect, id::kRead, id::kBurn}) Enable(button, true);
+    for (int locked : {id::kConnect, id::kRead, id::kBurn}) Enable(locked, true);
+    exchangeFocus_.Ended();
   });
 }
 
@@ -255,7 +257,7 @@ void CPelcor_Burn::OnBnClickedRead() {
   if (ExchangeRunning()) return;
   platform::WindowRef self(this);
   Kv610Link* link = &link_;
-  StartExchange([self, link] { ReadThreadProc(self, *link); });
+  StartExchange(id::kRead, [self, link] { ReadThreadProc(self, *link); });
 }
 
 void CPelcor_Burn::OnBnClickedBurn() {
@@ -276,7 +278,7 @@ void CPelcor_Burn::OnBnClickedBurn() {
   }
   platform::WindowRef self(this);
   Kv610Link* link = &link_;
-  StartExchange([self, link, texts] { BurnThreadProc(self, *link, texts); });
+  StartExchange(id::kBurn, [self, link, texts] { BurnThreadProc(self, *link, texts); });
 }
 
 // ---- the rate table's cell editor ----

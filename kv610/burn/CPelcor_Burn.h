@@ -14,6 +14,7 @@
 #include "kv610/link/Kv610Link.h"
 #include "shared/serial/PortList.h"
 #include "platform/Dialog.h"
+#include "platform/OperationFocus.h"
 #include "toolui/PortWatch.h"
 #include "toolui/WorkerThreads.h"
 
@@ -54,8 +55,9 @@ class CPelcor_Burn : public platform::Dialog {
   void RefillPorts(const std::vector<std::string>& ports);
   void ShowNote(std::string_view text);
   // Locks Connect, READ and BURN and runs work on a worker thread; they are
-  // unlocked when it has ended.
-  void StartExchange(std::function<void()> work);
+  // unlocked when it has ended, and the keyboard is back on the button
+  // pressed unless the engineer moved it.
+  void StartExchange(int button, std::function<void()> work);
   // Every way the dialog closes: the main dialog back, a running exchange cut.
   void Closing();
 
@@ -65,6 +67,7 @@ class CPelcor_Burn : public platform::Dialog {
   toolui::PortWatch portWatch_;
   int editRow_ = -1;
   int editColumn_ = -1;
+  platform::OperationFocus exchangeFocus_;
   toolui::WorkerThreads workers_;
 };
 

@@ -36,32 +36,55 @@ TEST_F(ConnectTest, ConnectProbesTheBoardAndEnablesTheOperations) {
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
-// Connect and an operation button lock the button pressed: the keyboard
-// goes on to a control that shows it, not to the dialog; once the operation
-// has ended it is back on the button, unless the engineer moved it meanwhile.
-TEST_F(ConnectTest, AfterConnectAndAnOperationTheKeyboardIsOnAControl) {
+// Connect and an operation button lock the button pressed: meanwhile the
+// keyboard waits on the window itself, where no key or wheel changes a
+// setting; once it has ended (boxes closed, a refused question too) it is
+// back on the button, unless the engineer moved it meanwhile.
+TEST_F(ConnectTest, TheKeyboardWaitsOnTheWindowAndComesBackToTheButtonPressed) {
   dlg->activateWindow();
   ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->isActiveWindow(); }));
-  dlg->Control(logic::id::kConnect)->setFocus(Qt::MouseFocusReason);
-  Connect();
-  EXPECT_TRUE(KeyboardOnAControlOf(*dlg)) << "after Connect";
-  for (const int button : {logic::id::kSet, logic::id::kSendOnce}) {
-    dlg->Control(button)->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(driver.Click(*dlg, button)) << button;
-    EXPECT_TRUE(KeyboardOnAControlOf(*dlg)) << "while " << button << " runs";
+  driver.BoxesTakeFocus(true);
+  QWidget* connect = dlg->Control(logic::id::kConnect);
+  connect->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
+  ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
+  EXPECT_EQ(QApplication::focusWidget(), dlg.get()) << "while the probe runs";
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(logic::id::kConnect) == "Disconnect"; }, kWaitMs));
+  platform::TestDriver::Pump();
+  EXPECT_EQ(QApplication::focusWidget(), connect) << "after Connect";
+
+  struct Case {
+    const char* mode;
+    int button;
+    int answer;  // to the question; 0: none asked
+  };
+  const Case cases[] = {{"Online ", logic::id::kSet, 0},
+                        {"Online ", logic::id::kSendOnce, 0},
+                        {"Burn ", logic::id::kBurnOtp, platform::kIdNo},
+                        {"Burn ", logic::id::kBurnOtp, platform::kIdYes},
+                        {"Offline ", logic::id::kDownload, 0}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, c.mode));
+    QWidget* button = dlg->Control(c.button);
+    button->setFocus(Qt::MouseFocusReason);
+    if (c.answer != 0) driver.AnswerBox(c.answer);
+    ASSERT_TRUE(driver.Click(*dlg, c.button)) << c.button;
+    if (Controller().operationRunning()) {
+      EXPECT_EQ(QApplication::focusWidget(), dlg.get()) << "while " << c.button << " runs";
+    }
     WaitIdle();
-    EXPECT_EQ(QApplication::focusWidget(), dlg->Control(button)) << "after " << button;
+    platform::TestDriver::Pump();
+    EXPECT_EQ(QApplication::focusWidget(), button) << "after " << c.button << " answered " << c.answer;
   }
+  ASSERT_TRUE(driver.Select(*dlg, logic::id::kWorkingMode, "Online "));
+
   // Moved on by Tab while SET ran: it stays where the engineer put it (the
   // end of the operation reaches the window only once events are handled).
   dlg->Control(logic::id::kSet)->setFocus(Qt::MouseFocusReason);
   ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
-  QWidget* moved = QApplication::focusWidget()->nextInFocusChain();
-  while (moved != nullptr && !(moved->isEnabled() && moved->isVisible() && (moved->focusPolicy() & Qt::TabFocus))) {
-    moved = moved->nextInFocusChain();
-  }
-  ASSERT_NE(moved, nullptr);
-  moved->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_Tab));
+  QWidget* moved = QApplication::focusWidget();
+  ASSERT_NE(moved, dlg.get());
   WaitIdle();
   EXPECT_EQ(QApplication::focusWidget(), moved);
 }

@@ -3,7 +3,9 @@
 // panel, its page messages and its receive-failure box on a silent board.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -496,6 +498,81 @@ TEST_P(MainDialogLayout, DirectPanelFillsItsPlaceWithItsControlsAtTheirPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, MainDialogLayout, ::testing::ValuesIn(AllModels()), Name);
+
+// The Direct/Packet pair is one Tab stop, on the checked radio, in every
+// round and either way, also once Shift+Tab has put the keyboard on it; the
+// arrow keys move to the other radio and check it, as a click does.
+class RadioPair : public ModelWindows {
+ protected:
+  // One round of Tab (or Shift+Tab) from the control with the keyboard back
+  // to it; every control it stopped on, the first included.
+  static std::vector<QWidget*> Round(bool back) {
+    QWidget* start = QApplication::focusWidget();
+    std::vector<QWidget*> stops{start};
+    for (int step = 0; step < 400; ++step) {
+      QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      QApplication::sendEvent(QApplication::focusWidget(), &press);
+      QWidget* now = QApplication::focusWidget();
+      if (now == start || now == nullptr) break;
+      stops.push_back(now);
+    }
+    return stops;
+  }
+  // Both rounds stop once on the checked radio and never on the other (a
+  // Direct-only model shows neither: no stop).
+  void ExpectOneStop(const std::string& state) {
+    SCOPED_TRACE(state);
+    QWidget* direct = dlg->Control(logic::id::kDirect);
+    QWidget* packet = dlg->Control(logic::id::kPacket);
+    QWidget* checked = dlg->IsChecked(logic::id::kDirect) ? direct : packet;
+    QWidget* other = checked == direct ? packet : direct;
+    const int expected = checked->isVisible() ? 1 : 0;
+    for (const bool back : {false, true}) {
+      const std::vector<QWidget*> stops = Round(back);
+      EXPECT_EQ(std::count(stops.begin(), stops.end(), checked), expected) << (back ? "Shift+Tab" : "Tab");
+      EXPECT_EQ(std::count(stops.begin(), stops.end(), other), 0) << (back ? "Shift+Tab" : "Tab");
+    }
+  }
+};
+
+TEST_P(RadioPair, OneTabStopOnTheCheckedRadio) {
+  dlg->activateWindow();
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->isActiveWindow(); }));
+  QWidget* connect = dlg->Control(logic::id::kConnect);
+  connect->setFocus(Qt::TabFocusReason);
+  ExpectOneStop("at start");
+  if (!dlg->IsShown(logic::id::kDirect) && !dlg->IsShown(logic::id::kPacket)) return;  // Direct only
+
+  const int checkedId = dlg->IsChecked(logic::id::kDirect) ? logic::id::kDirect : logic::id::kPacket;
+  const int otherId = checkedId == logic::id::kDirect ? logic::id::kPacket : logic::id::kDirect;
+  QWidget* checked = dlg->Control(checkedId);
+  for (int step = 0; step < 400 && QApplication::focusWidget() != checked; ++step) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), checked);
+  ExpectOneStop("from the radio Shift+Tab reached");
+  ASSERT_TRUE(dlg->IsShown(otherId));
+
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+    const int from = dlg->IsChecked(logic::id::kDirect) ? logic::id::kDirect : logic::id::kPacket;
+    const int to = from == logic::id::kDirect ? logic::id::kPacket : logic::id::kDirect;
+    ASSERT_EQ(QApplication::focusWidget(), dlg->Control(from));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(dlg->Control(from), &press);
+    platform::TestDriver::Pump();
+    EXPECT_EQ(QApplication::focusWidget(), dlg->Control(to)) << key;
+    EXPECT_TRUE(dlg->IsChecked(to)) << key;
+    EXPECT_FALSE(dlg->IsChecked(from)) << key;
+    // Checked as by a click: the mode follows.
+    EXPECT_EQ(dlg->directWindow() != nullptr && dlg->directWindow()->isVisible(), to == logic::id::kDirect) << key;
+  }
+  connect->setFocus(Qt::TabFocusReason);
+  ExpectOneStop("after the arrows");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, RadioPair, ::testing::ValuesIn(AllModels()), Name);
 
 }  // namespace
 }  // namespace kv::ui::test

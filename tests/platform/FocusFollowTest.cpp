@@ -7,6 +7,7 @@
 
 #include "Fixture.h"
 #include "platform/EditControl.h"
+#include "platform/OperationFocus.h"
 
 namespace kv::platform::test {
 namespace {
@@ -19,6 +20,20 @@ class Scrolled : public Dialog {
  public:
   explicit Scrolled(DialogTemplate t) : Dialog(std::move(t)) {}
   int requests = 0;
+
+  // Created, shown small and active, with bars over the whole template (a
+  // page of 10 positions down, 4 across).
+  bool ShowSmall() {
+    Create();
+    setFixedSize(DluX(150), DluY(100));
+    show();
+    activateWindow();
+    if (!TestDriver::WaitFor([&] { return isActiveWindow(); })) return false;
+    const QSize design(DluX(Template().cx), DluY(Template().cy));
+    SetScrollInfo({0, (design.height() - ClientSize().height()) / kUnitDown + 12, 10, 0});
+    SetHScrollInfo({0, (design.width() - ClientSize().width()) / kUnitAcross + 6, 4, 0});
+    return true;
+  }
 
  protected:
   void OnVScroll(ScrollCode code, int) override { Step(code, false); }
@@ -46,16 +61,7 @@ TEST_F(PlatformTest, AScrolledDialogShowsTheFocusedControlWhole) {
   DialogTemplate t = SampleTemplate();
   t.controls.push_back({kEdit2 + 100, ControlKind::Edit, "far", 260, 180, 30, 12, style::kNone, 0, {}});
   Scrolled dlg(t);
-  dlg.Create();
-  dlg.setFixedSize(dlg.DluX(150), dlg.DluY(100));
-  dlg.show();
-  dlg.activateWindow();
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg.isActiveWindow(); }));
-  const QSize design(dlg.DluX(t.cx), dlg.DluY(t.cy));
-  const int pageDown = 10;
-  const int pageAcross = 4;
-  dlg.SetScrollInfo({0, (design.height() - dlg.ClientSize().height()) / kUnitDown + pageDown + 2, pageDown, 0});
-  dlg.SetHScrollInfo({0, (design.width() - dlg.ClientSize().width()) / kUnitAcross + pageAcross + 2, pageAcross, 0});
+  ASSERT_TRUE(dlg.ShowSmall());
   ASSERT_TRUE(dlg.ScrollBar()->isVisible());
   ASSERT_TRUE(dlg.HScrollBar()->isVisible());
 
@@ -152,6 +158,59 @@ TEST_F(PlatformTest, FocusControlPutsTheKeyboardOnAControl) {
       EXPECT_FALSE(page.isAncestorOf(focused));
       EXPECT_TRUE(dlg.isAncestorOf(focused));
     }
+  }
+}
+
+
+// An operation's button, out at the lower right of a scrolled dialog: while
+// it is locked the keyboard waits on the window (disabling the button moves
+// it nowhere), then comes back to the button without a scroll request;
+// unless it was moved meanwhile, or the button cannot take it at the end.
+TEST_F(PlatformTest, AnOperationParksTheKeyboardOnTheWindowAndGivesItBack) {
+  constexpr int kFar = kButton + 100;
+  DialogTemplate t = SampleTemplate();
+  t.controls.push_back({kFar, ControlKind::PushButton, "BURN", 250, 180, 40, 14, style::kNone, 0, {}});
+  Scrolled dlg(t);
+  ASSERT_TRUE(dlg.ShowSmall());
+  QWidget* button = dlg.Control(kFar);
+  button->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return button->hasFocus(); }));
+  // The engineer scrolls a line back: the button is partly out of view.
+  dlg.UserScroll(Qt::Vertical, ScrollCode::LineUp);
+  const auto view = [&] { return std::pair(dlg.GetScrollInfo().pos, dlg.GetHScrollInfo().pos); };
+  const auto before = view();
+  const int requests = dlg.requests;
+
+  OperationFocus op;
+  op.Started(button);
+  EXPECT_EQ(QApplication::focusWidget(), &dlg);
+  dlg.Enable(kFar, false);
+  EXPECT_EQ(QApplication::focusWidget(), &dlg) << "the locked button handed the keyboard on";
+  dlg.Enable(kFar, true);
+  op.Ended();
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  EXPECT_EQ(view(), before);
+  EXPECT_EQ(dlg.requests, requests);
+
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    QWidget* expected;
+  };
+  const Case cases[] = {
+      {"moved by Tab", [&] { dlg.Control(kEdit2)->setFocus(Qt::TabFocusReason); }, dlg.Control(kEdit2)},
+      {"the button still locked", [&] { dlg.Enable(kFar, false); }, &dlg},
+      {"the button hidden", [&] { dlg.Show(kFar, false); }, &dlg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dlg.Show(kFar, true);
+    dlg.Enable(kFar, true);
+    button->setFocus(Qt::TabFocusReason);
+    op.Started(button);
+    c.meanwhile();
+    op.Ended();
+    EXPECT_EQ(QApplication::focusWidget(), c.expected);
   }
 }
 

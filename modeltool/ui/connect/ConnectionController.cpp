@@ -96,6 +96,7 @@ void ConnectionController::OnBnClickedConnect() {
     ShowWarning(OpenFailedText(port), owner);
     return;
   }
+  connectFocus_.Started(main_.Control(logic::id::kConnect));
   main_.SetText(logic::id::kConnect, kConnectingText);
   main_.Enable(logic::id::kPort, false);
   main_.Enable(logic::id::kConnect, false);
@@ -103,7 +104,6 @@ void ConnectionController::OnBnClickedConnect() {
   const core::ModelProfile* profile = &session_.context.profile();
   serial::CSerialLink* linkPtr = &link;
   workers_.Start([self, linkPtr, profile] { ProbeThreadProc(self, *linkPtr, *profile); });
-  main_.FocusControl();
 }
 
 void ConnectionController::Disconnect() {
@@ -130,6 +130,8 @@ platform::LResult ConnectionController::OnProbeResult(platform::WParam result) {
     EnableOperations(false);
     ShowWarning(kBurnerNotFoundText, owner);
   }
+  // The probe has answered (its box closed): the keyboard back on Connect.
+  connectFocus_.Ended();
   return 0;
 }
 
@@ -207,9 +209,8 @@ void ConnectionController::OnOperationButton(int button) {
     }
     if (platform::ShowMessageBox(question) != platform::kIdYes) return;
   }
+  operationFocus_.Started(main_.Control(row->button));
   StartWorker(*row);
-  main_.FocusControl();
-  focusWhileRunning_ = main_.FocusedControl();
 }
 
 void ConnectionController::OpenRegisterView() {
@@ -306,10 +307,7 @@ void ConnectionController::EndWorker(const OperationRow& row) {
   if (guards_.holdSettings) guards_.holdSettings(false);
   // The keyboard goes back to the button pressed, so that an engineer at
   // the keyboard presses it again where they left it; unless they moved it.
-  if (main_.IsEnabled(row.button) && main_.FocusedControl() == focusWhileRunning_.data()) {
-    main_.SetFocusTo(row.button);
-  }
-  focusWhileRunning_.clear();
+  operationFocus_.Ended();
   DestroyIdleViews();
 }
 

@@ -4,7 +4,6 @@
 // removal, showing the buttons of the working mode, and running each
 // operation in a worker on a fresh hidden register view. The main dialog
 // owns one controller; the controller owns the register views.
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "OperationRows.h"
 #include "ToolSession.h"
+#include "platform/OperationFocus.h"
 #include "toolui/PortWatch.h"
 #include "toolui/WorkerThreads.h"
 
@@ -109,8 +109,9 @@ class ConnectionController {
   std::unique_ptr<CPermission> view_;
   std::vector<std::unique_ptr<CPermission>> retired_;
   const OperationRow* running_ = nullptr;
-  // Where the keyboard went when the pressed button was locked.
-  QPointer<QWidget> focusWhileRunning_;
+  // The keyboard around Connect's probe and around an operation.
+  platform::OperationFocus connectFocus_;
+  platform::OperationFocus operationFocus_;
   int workingMode_ = 0;
   toolui::PortWatch portWatch_;
   bool closing_ = false;

@@ -85,6 +85,7 @@ void CustomBurn::OnBnClickedBurn() {
   }
 
   burning_ = true;
+  burnFocus_.Started(Control(id::kBurn));
   Enable(id::kUpload, false);
   Enable(id::kBurn, false);
   SetText(id::kBurn, header::kCustomBurnBusyButton);
@@ -97,6 +98,8 @@ void CustomBurn::OnBnClickedBurn() {
   Enable(id::kBurn, true);
   SetText(id::kBurn, header::kCustomBurnButton);
   Enable(id::kUpload, true);
+  // Its boxes closed: the keyboard back on BURN, unless the engineer moved it.
+  burnFocus_.Ended();
 }
 
 }  // namespace kv::ui::customburn

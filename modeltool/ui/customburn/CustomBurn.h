@@ -9,6 +9,7 @@
 #include "modeltool/core/ModelProfile.h"
 #include "modeltool/core/RegisterStore.h"
 #include "platform/Dialog.h"
+#include "platform/OperationFocus.h"
 
 namespace kv::ui::customburn {
 
@@ -44,6 +45,7 @@ class CustomBurn : public platform::Dialog {
   std::function<bool()> linkReady_;
   std::string path_;
   bool burning_ = false;
+  platform::OperationFocus burnFocus_;
 };
 
 }  // namespace kv::ui::customburn

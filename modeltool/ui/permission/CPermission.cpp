@@ -243,6 +243,7 @@ void CPermission::OnConnect() {
     ShowWarning(ViewOpenFailedText(port), owner);
     return;
   }
+  connectFocus_.Started(Control(pid::kConnect));
   SetText(pid::kConnect, kConnectingText);
   Enable(pid::kPort, false);
   Enable(pid::kConnect, false);
@@ -277,6 +278,8 @@ platform::LResult CPermission::OnProbeResult(platform::WParam result) {
     Enable(pid::kConnect, true);
     ShowWarning(kBurnerNotFoundText, owner);
   }
+  // The probe has answered (its box closed): the keyboard back on Connect.
+  connectFocus_.Ended();
   return 0;
 }
 
@@ -331,6 +334,7 @@ void CPermission::StartWorker(const OperationRow& row) {
   workerRunning_ = true;
   cellsFilled_.reset();
   ++busy;
+  operationFocus_.Started(Control(row.button));
   for (int lock : row.locks) Enable(lock, false);
   Enable(pid::kMode, false);
   Enable(pid::kConnect, false);
@@ -374,6 +378,8 @@ void CPermission::EndWorker(const OperationRow& row) {
   }
   Enable(pid::kMode, true);
   Enable(pid::kConnect, true);
+  // The keyboard back on the button pressed, unless the engineer moved it.
+  operationFocus_.Ended();
   if (session_.workerEnded) session_.workerEnded();
 }
 

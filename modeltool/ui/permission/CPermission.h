@@ -13,6 +13,7 @@
 #include "modeltool/ui/connect/OperationRows.h"
 #include "modeltool/ui/connect/ToolSession.h"
 #include "platform/Dialog.h"
+#include "platform/OperationFocus.h"
 
 namespace kv::ui {
 
@@ -76,6 +77,9 @@ class CPermission : public platform::Dialog {
   int editRow_ = -1;
   int editColumn_ = -1;
   bool workerRunning_ = false;
+  // The keyboard around Connect's probe and around an operation.
+  platform::OperationFocus connectFocus_;
+  platform::OperationFocus operationFocus_;
 };
 
 }  // namespace kv::ui
