@@ -408,6 +408,7 @@ ClientFit Dialog::FitClient(QSize design) const {
 void Dialog::FitToScreen() {
   QScreen* screen = this->screen();
   if (screen == nullptr) return;
+  fittedFrame_ = frameGeometry().size() - size();
   const QRect free = screen->availableGeometry();
   const QSize frame = FrameExtra(*this);
   const QSize size = FittedWindowSize(TemplateSize(), free.size() - frame, kScrollBarWidth);
@@ -449,11 +450,22 @@ void Dialog::showEvent(QShowEvent* event) {
   }
   if (fitToScreen_) {
     FitToScreen();
-    // The window system tells the frame's size only once the window is up.
+    // The window system tells the frame's size only once the window is up
+    // (see moveEvent); this catches a system that frames without a move.
     QTimer::singleShot(300, this, [this] {
       if (isVisible() && fitToScreen_) FitToScreen();
     });
   }
+}
+
+void Dialog::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitToFrame();
+}
+
+void Dialog::FitToFrame() {
+  // However late the frame comes (a busy machine), the window fits with it.
+  if (fitToScreen_ && !tpl_.child && isVisible() && frameGeometry().size() - size() != fittedFrame_) FitToScreen();
 }
 
 void Dialog::wheelEvent(QWheelEvent* event) {
@@ -536,6 +548,7 @@ void Dialog::OnSize(int, int) {}
 void Dialog::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutFrame();
+  FitToFrame();
 }
 
 void Dialog::LayoutFrame() {
