@@ -147,14 +147,20 @@ inline QMargins NetFrameExtents(QWidget& w) {
   return {left, top, right, bottom};
 }
 
+// A window's frame as the window system tells it now. (A widget's own frame
+// geometry is refreshed only by its next move or resize, which a frame drawn
+// late need not bring.)
+inline QRect FrameOf(QWidget& w) {
+  return w.windowHandle() != nullptr ? w.windowHandle()->frameGeometry() : w.frameGeometry();
+}
+
 // Whether `w` is shown and framed by the window manager, and Qt knows that
-// frame (its frame geometry counts the window manager's frame). Until then
-// a window measures as its bare client, at a place the window manager may
-// still change.
+// frame. Until then a window measures as its bare client, at a place the
+// window manager may still change.
 inline bool Framed(QWidget& w) {
   if (!w.isVisible() || w.windowHandle() == nullptr || !w.windowHandle()->isExposed()) return false;
-  const QRect frame = w.frameGeometry();
-  const QRect client = w.geometry();
+  const QRect frame = FrameOf(w);
+  const QRect client = w.windowHandle()->geometry();
   if (frame.height() <= client.height()) return false;  // Qt has not heard of a frame yet
   const QMargins extents = NetFrameExtents(w);
   return !extents.isNull() && frame == client.marginsAdded(extents);
@@ -180,7 +186,7 @@ inline ::testing::AssertionResult FixedInSize(QWidget& w) {
   if (actions.find("_NET_WM_ACTION_RESIZE") != std::string::npos) fail("may be resized");
   if (actions.find("_NET_WM_ACTION_CLOSE") == std::string::npos) fail("may not be closed");
   if (w.minimumSize() != w.maximumSize()) fail("has a sizing border");
-  if (!w.screen()->availableGeometry().contains(w.frameGeometry())) fail("is not wholly on the screen");
+  if (!w.screen()->availableGeometry().contains(FrameOf(w))) fail("is not wholly on the screen");
   if (!result) result << " (" << actions << ")";
   return result;
 }

@@ -180,9 +180,9 @@ TEST_F(DisplayTest, LeavingARefusedCodeTakesTheFocusWhereItWasSent) {
 TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   const QRect free = dlg->screen()->availableGeometry();
   ASSERT_LT(free.height(), dlg->TemplateSize().height() + 30) << "run with a screen lower than the dialog";
-  EXPECT_GT(dlg->frameGeometry().height(), dlg->height()) << "no frame from the window manager";
-  EXPECT_GE(dlg->frameGeometry().top(), free.top());
-  EXPECT_LE(dlg->frameGeometry().bottom(), free.bottom());
+  EXPECT_GT(FrameOf(*dlg).height(), dlg->height()) << "no frame from the window manager";
+  EXPECT_GE(FrameOf(*dlg).top(), free.top());
+  EXPECT_LE(FrameOf(*dlg).bottom(), free.bottom());
   const std::string hints = Shell("xprop -id " + Hex(dlg->winId()) + " WM_NORMAL_HINTS");
   const std::string size = std::to_string(dlg->width()) + " by " + std::to_string(dlg->height());
   EXPECT_NE(hints.find("minimum size: " + size), std::string::npos) << hints;
@@ -275,7 +275,7 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
     Until([&] { return Framed(about); });
     SyncWithServer();
     aboutOwner = TransientFor(about);
-    aboutOver = dlg->frameGeometry().contains(about.frameGeometry().center());
+    aboutOver = FrameOf(*dlg).contains(FrameOf(about).center());
     SaveScreen("about-over-main.png");
     static_cast<platform::Dialog&>(about).EndDialog(platform::kIdOk);
   });
@@ -288,7 +288,7 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
   EXPECT_TRUE(Until([&] { return Framed(burn); }));
   SyncWithServer();
   EXPECT_EQ(TransientFor(burn), mainId);
-  EXPECT_TRUE(dlg->frameGeometry().contains(burn.frameGeometry().center()));
+  EXPECT_TRUE(FrameOf(*dlg).contains(FrameOf(burn).center()));
   SaveScreen("custom-burn-over-main.png");
   driver->CloseBox(burn);
 }

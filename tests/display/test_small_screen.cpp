@@ -129,7 +129,7 @@ class ToolWindow : public SmallScreen, public ::testing::WithParamInterface<Tool
 TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
   platform::Dialog& w = *window;
   const QRect free = w.screen()->availableGeometry();
-  const QRect frame = w.frameGeometry();
+  const QRect frame = FrameOf(w);
   EXPECT_TRUE(free.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                     << frame.height() << " off the screen";
   EXPECT_TRUE(SettlesFixedInSize(w));
@@ -519,7 +519,7 @@ TEST_F(SmallScreen, MessageBoxCaptionsReadWhole) {
         if (!Framed(*box) && waited.elapsed() < kHangGuardMs) continue;
         poll.stop();
         name = NetWmName(*box);
-        width = box->frameGeometry().width();
+        width = FrameOf(*box).width();
         SaveScreen("small-screen-box-" + std::to_string(++n) + ".png");
         box->buttons().front()->click();
       }
@@ -604,8 +604,8 @@ TEST_F(SmallScreen, Kv610BurnDialogOpensCentredOverItsOwner) {
     return burn != nullptr && Framed(*burn);
   }));
   SyncWithServer();
-  EXPECT_TRUE(tool.frameGeometry().contains(burn->frameGeometry().center()))
-      << "burn dialog at " << burn->frameGeometry().x() << "," << burn->frameGeometry().y();
+  EXPECT_TRUE(FrameOf(tool).contains(FrameOf(*burn).center()))
+      << "burn dialog at " << FrameOf(*burn).x() << "," << FrameOf(*burn).y();
   EXPECT_EQ(TransientFor(*burn), Hex(tool.winId()));
   SaveScreen("small-screen-kv610-burn.png");
   driver->CloseBox(*burn);
