@@ -367,11 +367,19 @@ void Dialog::OnClose() { Fire(kIdCancel, Notify::Clicked); }
 
 namespace {
 
+// The window's frame as the window system tells it now. The widget's own
+// frame geometry is refreshed only by a later move or resize, which a frame
+// drawn late (a busy machine) may never bring.
+QRect OuterFrame(const QWidget& w) {
+  const QWindow* handle = w.windowHandle();
+  return handle != nullptr ? handle->frameGeometry() : w.frameGeometry();
+}
+
 // Size of the window frame around the client: known once the window system
 // framed the window; before that, a title bar and a border's worth on a
 // system that frames.
 QSize FrameExtra(const QWidget& w) {
-  const QSize known = w.frameGeometry().size() - w.size();
+  const QSize known = OuterFrame(w).size() - w.size();
   if (known.height() > 0) return known;
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return {0, 0};
   return {8, w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 12};
@@ -408,6 +416,7 @@ ClientFit Dialog::FitClient(QSize design) const {
 void Dialog::FitToScreen() {
   QScreen* screen = this->screen();
   if (screen == nullptr) return;
+  fittedFrame_ = OuterFrame(*this).size() - size();
   const QRect free = screen->availableGeometry();
   const QSize frame = FrameExtra(*this);
   const QSize size = FittedWindowSize(TemplateSize(), free.size() - frame, kScrollBarWidth);
@@ -449,11 +458,22 @@ void Dialog::showEvent(QShowEvent* event) {
   }
   if (fitToScreen_) {
     FitToScreen();
-    // The window system tells the frame's size only once the window is up.
+    // The window system tells the frame's size only once the window is up
+    // (see moveEvent); this catches a system that frames without a move.
     QTimer::singleShot(300, this, [this] {
       if (isVisible() && fitToScreen_) FitToScreen();
     });
   }
+}
+
+void Dialog::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitToFrame();
+}
+
+void Dialog::FitToFrame() {
+  // However late the frame comes (a busy machine), the window fits with it.
+  if (fitToScreen_ && !tpl_.child && isVisible() && OuterFrame(*this).size() - size() != fittedFrame_) FitToScreen();
 }
 
 void Dialog::wheelEvent(QWheelEvent* event) {
@@ -536,6 +556,7 @@ void Dialog::OnSize(int, int) {}
 void Dialog::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutFrame();
+  FitToFrame();
 }
 
 void Dialog::LayoutFrame() {

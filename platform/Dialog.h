@@ -278,6 +278,9 @@ class KV_PLATFORM_API Dialog : public QWidget {
   // Wheel over the client while a scroll bar shows: three lines per notch.
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The move (or resize) the window system makes as it frames the window:
+  // fitted again with the frame's real size.
+  void moveEvent(QMoveEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
@@ -289,6 +292,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
   void Wire(int id, QWidget* w);
   void LayoutFrame();
   void FitToScreen();
+  void FitToFrame();  // fits again once the window system told the frame's size
   void ClientPainted(QPainter& painter);
   void ClientResized();
   void ScrollAction(int action);
@@ -320,6 +324,7 @@ class KV_PLATFORM_API Dialog : public QWidget {
   QPointer<QWidget> ownerWindow_;
   bool placed_ = false;
   bool fitToScreen_ = false;
+  QSize fittedFrame_;  // the frame's size the last fit counted with, as known then
   int wheelRest_ = 0;
   int hWheelRest_ = 0;
   bool sizing_ = false;

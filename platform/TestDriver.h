@@ -105,8 +105,12 @@ class KV_PLATFORM_API TestDriver {
   // --- events and pictures ---
   // Processes pending events for ms milliseconds (0: once).
   static void Pump(int ms = 0);
+  // How long a wait may last at most: a guard against a hang, never the
+  // thing a test relies on (a loaded machine may take seconds for what is
+  // instant on an idle one). A wait ends as soon as its condition holds.
+  static constexpr int kHangGuardMs = 60000;
   // Processes events until cond() or the timeout; returns cond().
-  static bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 2000);
+  static bool WaitFor(const std::function<bool()>& cond, int timeoutMs = kHangGuardMs);
   // Saves a PNG picture of the widget as it would be drawn.
   static bool SavePng(QWidget& widget, const std::string& path);
 

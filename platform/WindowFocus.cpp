@@ -99,17 +99,21 @@ class WindowFocus : public QObject {
   // A window that just opened asks for the keyboard once it is up, and asks
   // again while the keyboard stays with no window, a disabled one or one of
   // its owners (the window system may have kept the focus where it was).
+  // It stops asking once a later window opens: the keyboard belongs to the
+  // newest window, and an older one asking again (say while none is active
+  // because a window just closed) would take it from the newer one for good.
   void Opened(QWidget* w) {
     opened_.erase(std::remove(opened_.begin(), opened_.end(), nullptr), opened_.end());
     opened_.erase(std::remove(opened_.begin(), opened_.end(), w), opened_.end());
     opened_.push_back(w);
+    const quint64 opening = ++openings_;
     QPointer<QWidget> window(w);
     auto* timer = new QTimer(this);
     timer->setInterval(kAskEveryMs);
     auto asked = std::make_shared<int>(0);
-    const auto ask = [window, timer, asked] {
+    const auto ask = [this, opening, window, timer, asked] {
       if (!window || !window->isVisible() || !window->isEnabled() || window->isActiveWindow() ||
-          ++*asked > kAskTimes) {
+          opening != openings_ || ++*asked > kAskTimes) {
         timer->stop();
         timer->deleteLater();
         return;
@@ -145,6 +149,7 @@ class WindowFocus : public QObject {
   }
 
   std::vector<QPointer<QWidget>> opened_;
+  quint64 openings_ = 0;  // windows opened so far; the last one asks
 };
 
 }  // namespace

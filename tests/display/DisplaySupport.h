@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPixmap>
 #include <QPoint>
 #include <QScreen>
@@ -14,8 +16,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/TestDriver.h"
 
 namespace kv::display_test {
 
@@ -112,6 +119,60 @@ inline FrameHints MotifHints(QWidget& w) {
   return hints;
 }
 
+// How long a wait on the X server or the window manager may last: only a
+// guard against a hang. Each wait ends as soon as what it waits for happened.
+inline constexpr int kHangGuardMs = platform::TestDriver::kHangGuardMs;
+
+// Processes events until cond() holds (or the guard runs out); returns cond().
+inline bool Until(const std::function<bool()>& cond) { return platform::TestDriver::WaitFor(cond, kHangGuardMs); }
+
+// Sends what the tool asked of the X server, waits for its answer and handles
+// the events that came before it (after xdotool, which waits for the server,
+// these are the input it made).
+inline void SyncWithServer() {
+  QGuiApplication::sync();
+  platform::TestDriver::Pump();
+}
+
+// The frame the window manager drew around a window (_NET_FRAME_EXTENTS);
+// empty while it has drawn none.
+inline QMargins NetFrameExtents(QWidget& w) {
+  const std::string line = Shell("xprop -id " + Hex(w.winId()) + " _NET_FRAME_EXTENTS");
+  const auto equals = line.find('=');
+  int left = 0, right = 0, top = 0, bottom = 0;
+  if (equals == std::string::npos ||
+      std::sscanf(line.c_str() + equals + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom) != 4) {
+    return {};
+  }
+  return {left, top, right, bottom};
+}
+
+// A window's frame as the window system tells it now. (A widget's own frame
+// geometry is refreshed only by its next move or resize, which a frame drawn
+// late need not bring.)
+inline QRect FrameOf(QWidget& w) {
+  return w.windowHandle() != nullptr ? w.windowHandle()->frameGeometry() : w.frameGeometry();
+}
+
+// Whether `w` is shown and framed by the window manager, and Qt knows that
+// frame. Until then a window measures as its bare client, at a place the
+// window manager may still change.
+inline bool Framed(QWidget& w) {
+  if (!w.isVisible() || w.windowHandle() == nullptr || !w.windowHandle()->isExposed()) return false;
+  const QRect frame = FrameOf(w);
+  const QRect client = w.windowHandle()->geometry();
+  if (frame.height() <= client.height()) return false;  // Qt has not heard of a frame yet
+  const QMargins extents = NetFrameExtents(w);
+  return !extents.isNull() && frame == client.marginsAdded(extents);
+}
+
+// Shown, framed and holding the keyboard: a window as the engineer meets it.
+inline ::testing::AssertionResult WaitUp(QWidget& w) {
+  if (Until([&] { return Framed(w) && w.isActiveWindow(); })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << w.windowTitle().toStdString() << (Framed(w) ? " framed" : " not framed")
+                                       << (w.isActiveWindow() ? ", active" : ", not active");
+}
+
 // A window fixed in size, as the window manager offers it: closed, but
 // neither resized nor maximised; the whole frame on the screen.
 inline ::testing::AssertionResult FixedInSize(QWidget& w) {
@@ -125,14 +186,48 @@ inline ::testing::AssertionResult FixedInSize(QWidget& w) {
   if (actions.find("_NET_WM_ACTION_RESIZE") != std::string::npos) fail("may be resized");
   if (actions.find("_NET_WM_ACTION_CLOSE") == std::string::npos) fail("may not be closed");
   if (w.minimumSize() != w.maximumSize()) fail("has a sizing border");
-  if (!w.screen()->availableGeometry().contains(w.frameGeometry())) fail("is not wholly on the screen");
+  if (!w.screen()->availableGeometry().contains(FrameOf(w))) fail("is not wholly on the screen");
   if (!result) result << " (" << actions << ")";
   return result;
+}
+
+// The same once the window manager has taken in what the window asks of it:
+// it answers a change of size hints in its own time.
+inline ::testing::AssertionResult SettlesFixedInSize(QWidget& w) {
+  Until([&] { return static_cast<bool>(FixedInSize(w)); });
+  return FixedInSize(w);
+}
+
+// Counts the wheel events the window system delivers.
+class WheelEvents : public QObject {
+ public:
+  WheelEvents() { QCoreApplication::instance()->installEventFilter(this); }
+  ~WheelEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Wheel && event->spontaneous()) ++count;
+    return false;
+  }
+};
+
+// Turns the real wheel one notch where the pointer is (xdotool button 4: up,
+// 5: down) and waits until the tool has handled it; whether the window
+// scrolled (false at its end).
+inline bool WheelNotch(platform::Dialog& w, int button) {
+  const auto at = [&] { return std::pair(w.GetScrollInfo().pos, w.GetHScrollInfo().pos); };
+  const auto before = at();
+  WheelEvents wheel;
+  Shell("xdotool click " + std::to_string(button));
+  Until([&] { return wheel.count > 0; });
+  return at() != before;
 }
 
 // Moves the real pointer to a point of the screen.
 inline void MovePointer(const QPoint& global) {
   Shell("xdotool mousemove " + std::to_string(global.x()) + " " + std::to_string(global.y()));
+  SyncWithServer();
 }
 
 // A picture of the whole screen into the test's build folder (KV_SHOTS_DIR

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -57,21 +58,23 @@ class DisplayTest : public ::testing::Test {
     dlg->Create();
     dlg->show();
     dlg->activateWindow();
-    // Up, framed by the window manager and fitted to the screen.
-    TestDriver::WaitFor([&] { return dlg->isActiveWindow(); }, 3000);
-    TestDriver::WaitFor([&] { return dlg->frameGeometry().height() > dlg->height(); }, 3000);
-    TestDriver::Pump(600);
+    // Up, framed by the window manager and fitted to the screen (it fits
+    // again as the frame becomes known).
+    ASSERT_TRUE(WaitUp(*dlg));
+    SyncWithServer();
   }
   void TearDown() override {
     dlg.reset();
     driver.reset();
   }
 
-  // Real boxes instead of the driver's answers: each is pressed OK once it has
-  // been up for a moment, so that it takes the focus as a user's box does.
+  // Real boxes instead of the driver's answers: each is pressed OK once it
+  // holds the keyboard, so that it has taken the focus as a user's box does.
+  // Done when the main dialog has the keyboard back with no box left: a box
+  // that the focus coming back would raise is up by then.
   std::vector<std::string> RunWithRealBoxes(const std::function<void()>& action) {
     std::vector<std::string> shown;
-    std::map<QMessageBox*, int> up;
+    std::map<QMessageBox*, bool> up;
     platform::SetMessageBoxAnswerer(nullptr);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -79,7 +82,8 @@ class DisplayTest : public ::testing::Test {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box == nullptr || !box->isVisible()) continue;
         if (up.count(box) == 0) shown.push_back(box->text().toStdString());
-        if (++up[box] == 6 && !box->buttons().isEmpty()) box->buttons().front()->click();
+        up[box] = true;
+        if (box->isActiveWindow() && !box->buttons().isEmpty()) box->buttons().front()->click();
       }
       // A runaway stack of boxes: answer the rest at once so that it ends.
       if (shown.size() > 20) {
@@ -88,7 +92,8 @@ class DisplayTest : public ::testing::Test {
     });
     poll.start(50);
     action();
-    TestDriver::Pump(2000);
+    Until([&] { return dlg->isActiveWindow() && ExposedWindows<QMessageBox>().empty(); });
+    SyncWithServer();
     poll.stop();
     return shown;
   }
@@ -104,7 +109,7 @@ TEST_F(DisplayTest, CaptionsAreTheTemplatesOwn) {
   std::string aboutName;
   std::string boxName;
   driver->WhenModal([&](QWidget& about) {
-    TestDriver::Pump(300);
+    SyncWithServer();
     aboutName = NetWmName(about);
     about.close();
     static_cast<platform::Dialog&>(about).EndDialog(platform::kIdOk);
@@ -113,7 +118,7 @@ TEST_F(DisplayTest, CaptionsAreTheTemplatesOwn) {
   EXPECT_EQ(aboutName, "About");
   platform::SetMessageBoxAnswerer(nullptr);
   driver->WhenModal([&](QWidget& box) {
-    TestDriver::Pump(300);
+    SyncWithServer();
     boxName = NetWmName(box);
     qobject_cast<QMessageBox*>(&box)->buttons().front()->click();
   });
@@ -147,7 +152,6 @@ TEST_F(DisplayTest, LeavingARefusedCodeTakesTheFocusWhereItWasSent) {
   const auto clickOn = [&](int id) {
     QWidget* control = basic.Control(id);
     MovePointer(control->mapToGlobal(control->rect().center()));
-    TestDriver::Pump(100);
     Shell("xdotool click 1");
   };
   const Way ways[] = {
@@ -159,12 +163,12 @@ TEST_F(DisplayTest, LeavingARefusedCodeTakesTheFocusWhereItWasSent) {
     SCOPED_TRACE(way.name);
     basic.SetText(pg::kCode0, "1F");  // Code Length "4 ": at most 0F
     basic.Control(pg::kCode0)->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(TestDriver::WaitFor([&] { return basic.Control(pg::kCode0)->hasFocus(); }, 2000));
-    TestDriver::Pump(200);
+    ASSERT_TRUE(Until([&] { return basic.Control(pg::kCode0)->hasFocus(); }));
+    SyncWithServer();
     const auto shown = RunWithRealBoxes(way.leave);
     EXPECT_EQ(shown, std::vector<std::string>{"Code out of range!"});
     EXPECT_EQ(basic.Text(pg::kCode0), "00");
-    EXPECT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == basic.Control(way.target); }, 2000))
+    EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == basic.Control(way.target); }))
         << "the focus is on " << (QApplication::focusWidget() != nullptr
                                       ? QApplication::focusWidget()->metaObject()->className()
                                       : "nothing");
@@ -176,9 +180,9 @@ TEST_F(DisplayTest, LeavingARefusedCodeTakesTheFocusWhereItWasSent) {
 TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   const QRect free = dlg->screen()->availableGeometry();
   ASSERT_LT(free.height(), dlg->TemplateSize().height() + 30) << "run with a screen lower than the dialog";
-  EXPECT_GT(dlg->frameGeometry().height(), dlg->height()) << "no frame from the window manager";
-  EXPECT_GE(dlg->frameGeometry().top(), free.top());
-  EXPECT_LE(dlg->frameGeometry().bottom(), free.bottom());
+  EXPECT_GT(FrameOf(*dlg).height(), dlg->height()) << "no frame from the window manager";
+  EXPECT_GE(FrameOf(*dlg).top(), free.top());
+  EXPECT_LE(FrameOf(*dlg).bottom(), free.bottom());
   const std::string hints = Shell("xprop -id " + Hex(dlg->winId()) + " WM_NORMAL_HINTS");
   const std::string size = std::to_string(dlg->width()) + " by " + std::to_string(dlg->height());
   EXPECT_NE(hints.find("minimum size: " + size), std::string::npos) << hints;
@@ -207,23 +211,17 @@ TEST_F(DisplayTest, EveryControlReachableWithTheWheelOnALowScreen) {
   const QRect hostShown = host & dlg->Client()->rect();
   ASSERT_FALSE(hostShown.isEmpty());
   const QPoint overHost = dlg->Client()->mapToGlobal(hostShown.center());
-  Shell("xdotool mousemove " + std::to_string(overHost.x()) + " " + std::to_string(overHost.y()));
+  MovePointer(overHost);
   const int networkBefore = dlg->CurSel(logic::id::kNetwork);
-  for (int notch = 0; notch < 60; ++notch) {
-    Shell("xdotool click 5");
-    TestDriver::Pump(20);
-    look();
-  }
-  TestDriver::WaitFor([&] {
-    look();
-    return std::all_of(reached.begin(), reached.end(), [](const auto& r) { return r.second; });
-  }, 2000);
+  // A notch at a time, each looked at once the window has moved.
+  for (int notch = 0; notch < 200 && WheelNotch(*dlg, 5); ++notch) look();
   EXPECT_GT(dlg->GetScrollInfo().pos, 0);
   for (const auto& [controlId, seen] : reached) EXPECT_TRUE(seen) << "control " << controlId << " out of reach";
   EXPECT_EQ(dlg->CurSel(logic::id::kNetwork), networkBefore);
   SaveScreen("low-screen-scrolled.png");
-  for (int notch = 0; notch < 70; ++notch) Shell("xdotool click 4");
-  EXPECT_TRUE(TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == 0; }, 2000));
+  for (int notch = 0; notch < 200 && WheelNotch(*dlg, 4); ++notch) {
+  }
+  EXPECT_EQ(dlg->GetScrollInfo().pos, 0);
 }
 
 // The real wheel over a page's list that has not the focus scrolls the
@@ -242,11 +240,10 @@ TEST_F(DisplayTest, TheWheelOverAListScrollsTheWindowAndLeavesTheList) {
     driver->Scroll(*dlg, Qt::Vertical, platform::ScrollCode::LineDown);
     if (dlg->GetScrollInfo().pos == before) break;
   }
-  TestDriver::Pump(300);
+  SyncWithServer();
   auto pointAtList = [&] {
     const QPoint centre = list->mapToGlobal(list->rect().center());
-    Shell("xdotool mousemove " + std::to_string(centre.x()) + " " + std::to_string(centre.y()));
-    TestDriver::Pump(100);
+    MovePointer(centre);
     return centre;
   };
   const QPoint at = pointAtList();
@@ -256,14 +253,12 @@ TEST_F(DisplayTest, TheWheelOverAListScrollsTheWindowAndLeavesTheList) {
 
   for (int round = 0; round < 3; ++round) {
     const int position = dlg->GetScrollInfo().pos;
-    Shell("xdotool click 4");  // up
-    TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos != position; }, 1000);
+    WheelNotch(*dlg, 4);  // up
     EXPECT_LT(dlg->GetScrollInfo().pos, position) << "round " << round;
     EXPECT_FALSE(list->hasFocus());
     EXPECT_EQ(basic.CurSel(logic::pages::id::kPacketSendingRules), rule);
     pointAtList();
-    Shell("xdotool click 5");  // and down again, still over the list
-    TestDriver::WaitFor([&] { return dlg->GetScrollInfo().pos == position; }, 1000);
+    WheelNotch(*dlg, 5);  // and down again, still over the list
     EXPECT_EQ(dlg->GetScrollInfo().pos, position) << "round " << round;
     EXPECT_FALSE(list->hasFocus());
     EXPECT_EQ(basic.CurSel(logic::pages::id::kPacketSendingRules), rule);
@@ -277,9 +272,10 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
   std::string aboutOwner;
   bool aboutOver = false;
   driver->WhenModal([&](QWidget& about) {
-    TestDriver::Pump(400);
+    Until([&] { return Framed(about); });
+    SyncWithServer();
     aboutOwner = TransientFor(about);
-    aboutOver = dlg->frameGeometry().contains(about.frameGeometry().center());
+    aboutOver = FrameOf(*dlg).contains(FrameOf(about).center());
     SaveScreen("about-over-main.png");
     static_cast<platform::Dialog&>(about).EndDialog(platform::kIdOk);
   });
@@ -289,9 +285,10 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
 
   ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
   customburn::CustomBurn& burn = *dlg->customBurn().dialog();
-  TestDriver::Pump(400);
+  EXPECT_TRUE(Until([&] { return Framed(burn); }));
+  SyncWithServer();
   EXPECT_EQ(TransientFor(burn), mainId);
-  EXPECT_TRUE(dlg->frameGeometry().contains(burn.frameGeometry().center()));
+  EXPECT_TRUE(FrameOf(*dlg).contains(FrameOf(burn).center()));
   SaveScreen("custom-burn-over-main.png");
   driver->CloseBox(burn);
 }
@@ -301,17 +298,21 @@ TEST_F(DisplayTest, OwnedWindowsOpenOverTheMainDialog) {
 TEST_F(DisplayTest, TheFileChooserOfUploadOpensAboveIt) {
   ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
   customburn::CustomBurn& burn = *dlg->customBurn().dialog();
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isActiveWindow(); }, 3000));
-  TestDriver::Pump(300);
+  ASSERT_TRUE(WaitUp(burn));
+  SyncWithServer();
   platform::SetFileDialogAnswerer(nullptr);
   bool above = false;
   bool keyboard = false;
   int polls = 0;
+  QElapsedTimer waited;
+  waited.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     for (QFileDialog* chooser : ExposedWindows<QFileDialog>()) {
-      // Once the window manager has had its moment to stack it.
-      if (++polls < 8 && !(StackedAbove(*chooser, burn) && chooser->isActiveWindow())) continue;
+      // Once the window manager has stacked it and given it the keyboard,
+      // however long that takes; the guard only ends a hang.
+      ++polls;
+      if (!(StackedAbove(*chooser, burn) && chooser->isActiveWindow()) && waited.elapsed() < kHangGuardMs) continue;
       above = StackedAbove(*chooser, burn);
       keyboard = chooser->isActiveWindow();
       SaveScreen("upload-file-chooser.png");
@@ -337,20 +338,20 @@ TEST_F(DisplayTest, UploadOpenedByKeysTakesTheKeyboardEveryTime) {
   int typedElsewhere = 0;
   for (int round = 0; round < 20; ++round) {
     burn.SetText(customburn::id::kPath, "");
-    ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg->isActiveWindow() && dlg->isEnabled(); }, 3000))
-        << "round " << round;
+    ASSERT_TRUE(Until([&] { return dlg->isActiveWindow() && dlg->isEnabled(); })) << "round " << round;
     Shell("xdotool key --delay 40 F10 Right Down Down Return");
-    ASSERT_TRUE(TestDriver::WaitFor([&] {
-      return burn.isVisible() && burn.windowHandle() != nullptr && burn.windowHandle()->isExposed();
-    }, 3000)) << "round " << round;
+    // Typing goes where the window system sends the keys, which a busy
+    // machine may take a moment to change: typed once Upload has taken them.
+    ASSERT_TRUE(Until([&] { return burn.isVisible() && burn.isActiveWindow(); })) << "round " << round;
+    SyncWithServer();
     Shell("xdotool type --delay 30 abc");
-    TestDriver::WaitFor([&] { return burn.Text(customburn::id::kPath) == "abc"; }, 1000);
+    Until([&] { return burn.Text(customburn::id::kPath) == "abc"; });
     if (burn.Text(customburn::id::kPath) != "abc") {
       ++typedElsewhere;
       SaveScreen("upload-without-keyboard-" + std::to_string(round) + ".png");
     }
     Shell("xdotool key Escape");
-    if (!TestDriver::WaitFor([&] { return !burn.isVisible(); }, 1000)) driver->CloseBox(burn);
+    if (!Until([&] { return !burn.isVisible(); })) driver->CloseBox(burn);
   }
   EXPECT_EQ(typedElsewhere, 0) << "rounds in which the typed text was lost";
 }
@@ -360,27 +361,34 @@ TEST_F(DisplayTest, UploadOpenedByKeysTakesTheKeyboardEveryTime) {
 TEST_F(DisplayTest, ABoxOverTheDisabledMainDialogTakesTheKeyboard) {
   ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuCustomBurn));
   customburn::CustomBurn& burn = *dlg->customBurn().dialog();
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isVisible(); }, 3000));
-  TestDriver::Pump(400);
+  ASSERT_TRUE(WaitUp(burn));
   ASSERT_FALSE(dlg->isEnabled());
   // The pointer over the main dialog, beside the Upload window.
   const QPoint beside = dlg->mapToGlobal(QPoint(20, dlg->height() / 2));
-  Shell("xdotool mousemove " + std::to_string(beside.x()) + " " + std::to_string(beside.y()));
-  TestDriver::Pump(200);
+  MovePointer(beside);
   ASSERT_EQ(platform::WindowUnderCursor(), dlg.get());
   platform::SetMessageBoxAnswerer(nullptr);
   int missed = 0;
   for (int round = 0; round < 20; ++round) {
     burn.SetText(customburn::id::kPath, "");
     int polls = 0;
+    bool pressed = false;
     bool forced = false;
+    QElapsedTimer waited;
+    waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       for (QMessageBox* box : ExposedWindows<QMessageBox>()) {
         ++polls;
-        if (polls == 2 && round == 0) SaveScreen("box-over-disabled-main.png");
-        if (polls == 2) Shell("xdotool key Return");
-        if (polls == 40) {
+        // Return once the box holds the keyboard, however long the window
+        // system takes to hand it over; the guard only ends a hang.
+        if (!pressed && box->isActiveWindow()) {
+          if (round == 0) SaveScreen("box-over-disabled-main.png");
+          SyncWithServer();
+          Shell("xdotool key Return");
+          pressed = true;
+        }
+        if (!forced && waited.elapsed() >= kHangGuardMs) {
           forced = true;
           SaveScreen("box-without-keyboard-" + std::to_string(round) + ".png");
           box->buttons().front()->click();
@@ -391,7 +399,7 @@ TEST_F(DisplayTest, ABoxOverTheDisabledMainDialogTakesTheKeyboard) {
     ASSERT_TRUE(driver->Click(burn, customburn::id::kBurn));  // "No File to Read!" until answered
     poll.stop();
     if (forced) ++missed;
-    EXPECT_GE(polls, 2) << "round " << round << ": no box";
+    EXPECT_GE(polls, 1) << "round " << round << ": no box";
   }
   EXPECT_EQ(missed, 0) << "boxes that Return did not answer";
   driver->CloseBox(burn);

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
@@ -49,9 +50,10 @@ namespace {
 
 using platform::TestDriver;
 
+// Presses keys on the real keyboard and handles what they made.
 void Keys(const std::string& keys) {
   Shell("xdotool key --delay 60 " + keys);
-  TestDriver::Pump(300);
+  SyncWithServer();
 }
 
 class SmallScreen : public ::testing::Test {
@@ -62,14 +64,14 @@ class SmallScreen : public ::testing::Test {
     driver = std::make_unique<TestDriver>();
   }
 
-  // Shown, active, framed by the window manager and fitted to the screen.
+  // Shown, active, framed by the window manager and fitted to the screen
+  // (a window fits again as the frame becomes known).
   static void Up(platform::Dialog& window) {
     window.show();
     window.raise();
     window.activateWindow();
-    TestDriver::WaitFor([&] { return window.isActiveWindow(); }, 3000);
-    TestDriver::WaitFor([&] { return window.frameGeometry().height() > window.height(); }, 3000);
-    TestDriver::Pump(700);
+    ASSERT_TRUE(WaitUp(window));
+    SyncWithServer();
   }
 
   std::unique_ptr<TestDriver> driver;
@@ -127,10 +129,10 @@ class ToolWindow : public SmallScreen, public ::testing::WithParamInterface<Tool
 TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
   platform::Dialog& w = *window;
   const QRect free = w.screen()->availableGeometry();
-  const QRect frame = w.frameGeometry();
+  const QRect frame = FrameOf(w);
   EXPECT_TRUE(free.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                     << frame.height() << " off the screen";
-  EXPECT_TRUE(FixedInSize(w));
+  EXPECT_TRUE(SettlesFixedInSize(w));
   SaveScreen(std::string("small-screen-") + GetParam().name + "-top.png");
 
   std::map<int, bool> reached;
@@ -153,15 +155,10 @@ TEST_P(ToolWindow, FitsTheScreenAndScrollsToEveryControl) {
   // Down with the real wheel over the client's left margin, then across by
   // the horizontal bar, then up again with the wheel.
   const QPoint margin = w.Client()->mapToGlobal(QPoint(2, w.Client()->height() / 2));
-  Shell("xdotool mousemove " + std::to_string(margin.x()) + " " + std::to_string(margin.y()));
+  MovePointer(margin);
+  // A notch at a time, each looked at once the window has moved.
   const auto wheel = [&](int button) {
-    for (int notch = 0; notch < 60; ++notch) {
-      Shell("xdotool click " + std::to_string(button));
-      TestDriver::Pump(10);
-      look();
-    }
-    TestDriver::Pump(200);
-    look();
+    for (int notch = 0; notch < 200 && WheelNotch(w, button); ++notch) look();
   };
   wheel(5);
   if (w.ScrollBar()->isVisible()) {
@@ -216,15 +213,15 @@ void TabRounds(platform::Dialog& w, const std::string& name) {
   ASSERT_NE(first, nullptr);
   const auto round = [&](const char* key) {
     first->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == first; }, 2000));
-    TestDriver::Pump(100);
+    EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == first; }));
+    SyncWithServer();
     std::vector<QWidget*> visited{first};
     std::vector<std::string> unseen;
     for (std::size_t step = 0; step < 2 * targets.size() + 10; ++step) {
       QWidget* before = QApplication::focusWidget();
       Shell(std::string("xdotool key ") + key);
-      TestDriver::WaitFor([&] { return QApplication::focusWidget() != before; }, 1500);
-      TestDriver::Pump(20);
+      Until([&] { return QApplication::focusWidget() != before; });
+      SyncWithServer();
       QWidget* now = QApplication::focusWidget();
       if (now == nullptr || now->window() != &w) {
         ADD_FAILURE() << key << " step " << step << " took the focus to " << Describe(now, w) << " after "
@@ -278,7 +275,7 @@ TEST_P(ToolWindow, TabReachesEveryControlOncePerRoundInView) {
   // A tool with both modes: the same in Direct mode.
   if (GetParam().profile != nullptr && w.IsShown(logic::id::kDirect) && w.IsShown(logic::id::kPacket)) {
     ASSERT_TRUE(driver->Click(w, logic::id::kDirect));
-    TestDriver::Pump(300);
+    SyncWithServer();
     TabRounds(w, std::string(GetParam().name) + "-direct");
   }
 }
@@ -302,10 +299,10 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   Up(catalogue);
   QWidget* list = catalogue.Control(catalogue::id::kModelList);
   QWidget* next = catalogue.Control(catalogue::id::kNext);
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() == list; }, 2000));
+  ASSERT_TRUE(Until([&] { return QApplication::focusWidget() == list; }));
 
   // A modal frame: the window manager offers neither resize nor maximise.
-  EXPECT_TRUE(FixedInSize(catalogue));
+  EXPECT_TRUE(SettlesFixedInSize(catalogue));
   // Caption, system menu and close box, no minimise or maximise box, as the
   // window asks it of the window manager. (Openbox offers minimise to every
   // framed window whatever it asks, so its allowed actions cannot show this.)
@@ -317,20 +314,23 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
             FrameHints::kTitle | FrameHints::kMenu)
       << std::hex << hints.decorations;
   const int last = catalogue.ControlAs<platform::ReportListControl>(catalogue::id::kModelList)->ItemCount() - 1;
+  const auto row = [&](int expected) {
+    return Until([&] { return catalogue.FirstSelectedRow(catalogue::id::kModelList) == expected; });
+  };
   Keys("End");
-  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), last);
+  EXPECT_TRUE(row(last));
   Keys("Home");
-  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 0);
+  EXPECT_TRUE(row(0));
   Keys("Down Down");
-  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 2);
+  EXPECT_TRUE(row(2));
   // Tab leaves the list for NEXT and back, the selection stays.
   Keys("Tab");
-  EXPECT_EQ(QApplication::focusWidget(), next);
+  EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == next; }));
   EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 2);
   Keys("shift+Tab");
-  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == list; }));
   Keys("Up Up");
-  EXPECT_EQ(catalogue.FirstSelectedRow(catalogue::id::kModelList), 0);
+  EXPECT_TRUE(row(0));
   // Enter and Esc do nothing.
   Keys("Return Escape");
   EXPECT_TRUE(catalogue.isVisible());
@@ -338,7 +338,7 @@ TEST_F(SmallScreen, CatalogueOpensAChosenRowByKeyboardAlone) {
   SaveScreen("small-screen-catalogue.png");
   // Row 0 by NEXT and Space: the KV610 tool.
   Keys("Tab space");
-  EXPECT_TRUE(TestDriver::WaitFor([] { return ShownKv610Tool() != nullptr; }, 3000));
+  EXPECT_TRUE(Until([] { return ShownKv610Tool() != nullptr; }));
   EXPECT_FALSE(catalogue.isVisible());
   delete ShownKv610Tool();
 }
@@ -363,12 +363,13 @@ TEST_F(SmallScreen, F10AndAltOpenTheMenuBar) {
     Up(*window);
     for (const char* key : {"F10", "alt"}) {
       Keys(key);
+      Until([] { return QApplication::activePopupWidget() != nullptr; });
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(menu, nullptr) << key << " opened no menu in " << window->windowTitle().toStdString();
       EXPECT_EQ(menu->title().toStdString(), "Select");
       SaveScreen("small-screen-f10-" + window->windowTitle().trimmed().toStdString() + ".png");
       Keys("Escape Escape");
-      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_TRUE(Until([] { return QApplication::activePopupWidget() == nullptr; }));
     }
     window->hide();
   }
@@ -400,7 +401,6 @@ TEST_F(SmallScreen, TheWheelOverATabRowScrollsTheWindowAndKeepsThePage) {
     const auto pointAtRow = [&] {
       const QPoint at = bar->mapToGlobal(bar->tabRect(tab).center());
       MovePointer(at);
-      TestDriver::Pump(100);
       return at;
     };
     const QPoint at = pointAtRow();
@@ -410,8 +410,7 @@ TEST_F(SmallScreen, TheWheelOverATabRowScrollsTheWindowAndKeepsThePage) {
     const int start = window->GetScrollInfo().pos;
     for (int button : {5, 5, 5, 4, 4, 4}) {
       const int position = window->GetScrollInfo().pos;
-      Shell("xdotool click " + std::to_string(button));
-      TestDriver::WaitFor([&] { return window->GetScrollInfo().pos != position; }, 1000);
+      WheelNotch(*window, button);
       if (button == 5) {
         EXPECT_GT(window->GetScrollInfo().pos, position) << "down did not scroll";
       } else {
@@ -439,7 +438,10 @@ TEST_F(SmallScreen, Kv610DiagramLooksTheSameWhereverItWasPlaced) {
   MovePointer(tool.Client()->mapToGlobal(QPoint(2, 2)));
   // The diagram's band: below the Packet Mode list, above the tab control.
   const auto band = [&] {
-    TestDriver::Pump(400);
+    // Drawn whole and on the screen before the screen is read.
+    TestDriver::Pump();
+    tool.repaint();
+    SyncWithServer();
     const int top = tool.Control(kv610::id::kPacketMode)->geometry().bottom() + 1;
     const int bottom = tool.ControlRect(kv610::id::kTab).top() - 1;
     const QPoint from = tool.Client()->mapToGlobal(QPoint(0, top));
@@ -458,7 +460,7 @@ TEST_F(SmallScreen, Kv610DiagramLooksTheSameWhereverItWasPlaced) {
     EXPECT_GT(tool.GetHScrollInfo().pos, 0);
     EXPECT_GT(tool.GetScrollInfo().pos, 0);
     EXPECT_TRUE(driver->Select(tool, kv610::id::kPacketMode, mode));
-    TestDriver::Pump(300);
+    TestDriver::Pump();
     SaveScreen(std::string("small-screen-kv610-chosen-scrolled-") + mode + ".png");
     toEnd(Qt::Horizontal, platform::ScrollCode::LineUp);
     toEnd(Qt::Vertical, platform::ScrollCode::LineUp);
@@ -504,26 +506,25 @@ TEST_F(SmallScreen, MessageBoxCaptionsReadWhole) {
   for (const Box& b : boxes) {
     std::string name;
     int width = 0;
-    // The box is measured once the window manager has framed it; Qt learns of
-    // the frame only from a later event, which a loaded machine can miss, so
-    // after a while the box is measured as it stands instead of waiting forever.
-    int polls = 0;
+    // The box is measured once the window manager has framed it and Qt knows
+    // that frame, however long a loaded machine takes; the guard only ends a
+    // hang (and then the box is measured as it stands, and fails).
+    QElapsedTimer waited;
+    waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      ++polls;
       for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box == nullptr || !box->isVisible()) continue;
-        if (box->frameGeometry().height() <= box->height() && polls < 50) continue;
+        if (!Framed(*box) && waited.elapsed() < kHangGuardMs) continue;
         poll.stop();
-        TestDriver::Pump(400);
         name = NetWmName(*box);
-        width = box->frameGeometry().width();
+        width = FrameOf(*box).width();
         SaveScreen("small-screen-box-" + std::to_string(++n) + ".png");
         box->buttons().front()->click();
       }
     });
-    poll.start(100);
+    poll.start(50);
     platform::MessageBoxRequest request;
     request.text = b.text;
     if (b.caption != nullptr) request.caption = b.caption;
@@ -553,7 +554,7 @@ TEST_F(SmallScreen, TheSmallerWindowsAreFixedInSize) {
        {static_cast<platform::Dialog*>(&modelAbout), static_cast<platform::Dialog*>(&kv610About)}) {
     about->Create();
     Up(*about);
-    EXPECT_TRUE(FixedInSize(*about));
+    EXPECT_TRUE(SettlesFixedInSize(*about));
     SaveScreen(std::string("small-screen-about-") + (about == &modelAbout ? "model" : "kv610") + ".png");
     about->hide();
   }
@@ -561,29 +562,29 @@ TEST_F(SmallScreen, TheSmallerWindowsAreFixedInSize) {
   ASSERT_TRUE(driver->MenuCommand(tools.model, logic::id::kMenuCustomBurn));
   ui::customburn::CustomBurn& upload = *tools.model.customBurn().dialog();
   Up(upload);
-  EXPECT_TRUE(FixedInSize(upload));
+  EXPECT_TRUE(SettlesFixedInSize(upload));
   SaveScreen("small-screen-upload.png");
   driver->CloseBox(upload);
 
   ASSERT_TRUE(driver->Key(tools.model, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
   ui::CPermission& view = *tools.model.connection().currentView();
   Up(view);
-  EXPECT_TRUE(FixedInSize(view));
+  EXPECT_TRUE(SettlesFixedInSize(view));
   SaveScreen("small-screen-register-view.png");
   view.hide();
 
   Up(tools.tool);
   driver->SendCommand(tools.tool, kv610::id::kCmdBurn);
   platform::Dialog* burn = nullptr;
-  ASSERT_TRUE(TestDriver::WaitFor([&] {
+  ASSERT_TRUE(Until([&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* d = qobject_cast<platform::Dialog*>(w);
       if (d != nullptr && d->isVisible() && d->windowTitle() == "KV610 BURN") burn = d;
     }
     return burn != nullptr;
-  }, 3000));
+  }));
   Up(*burn);
-  EXPECT_TRUE(FixedInSize(*burn));
+  EXPECT_TRUE(SettlesFixedInSize(*burn));
   driver->CloseBox(*burn);
 }
 
@@ -595,16 +596,16 @@ TEST_F(SmallScreen, Kv610BurnDialogOpensCentredOverItsOwner) {
   Up(tool);
   driver->SendCommand(tool, kv610::id::kCmdBurn);
   platform::Dialog* burn = nullptr;
-  ASSERT_TRUE(TestDriver::WaitFor([&] {
+  ASSERT_TRUE(Until([&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* d = qobject_cast<platform::Dialog*>(w);
       if (d != nullptr && d->isVisible() && d->windowTitle() == "KV610 BURN") burn = d;
     }
-    return burn != nullptr && burn->frameGeometry().height() > burn->height();
-  }, 3000));
-  TestDriver::Pump(500);
-  EXPECT_TRUE(tool.frameGeometry().contains(burn->frameGeometry().center()))
-      << "burn dialog at " << burn->frameGeometry().x() << "," << burn->frameGeometry().y();
+    return burn != nullptr && Framed(*burn);
+  }));
+  SyncWithServer();
+  EXPECT_TRUE(FrameOf(tool).contains(FrameOf(*burn).center()))
+      << "burn dialog at " << FrameOf(*burn).x() << "," << FrameOf(*burn).y();
   EXPECT_EQ(TransientFor(*burn), Hex(tool.winId()));
   SaveScreen("small-screen-kv610-burn.png");
   driver->CloseBox(*burn);

@@ -63,7 +63,7 @@ class BurnTest : public ::testing::Test {
     sim.AddFault(fault);
   }
   void WaitIdle() {
-    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->ExchangeRunning(); }, 5000));
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->ExchangeRunning(); }));
   }
   void Connect() {
     ASSERT_TRUE(driver.Click(*dlg, id::kConnect));

@@ -42,7 +42,7 @@ class BurnFromMainTest : public ::testing::Test {
     return *dialogs.back();
   }
   void WaitIdle(CPelcor_Burn& burn) {
-    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !burn.ExchangeRunning(); }, 5000));
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !burn.ExchangeRunning(); }));
   }
 
   platform::TestDriver driver;

@@ -45,7 +45,7 @@ class TwoLibraries : public ::testing::Test {
       ASSERT_NE(dialog, nullptr);
       if (inside) inside(*dialog);
       // The register view's timer keeps the CRC label current.
-      platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, logic::id::kCrc).size() > 7; }, 2000);
+      platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, logic::id::kCrc).size() > 7; });
       seen = {dialog->windowTitle().toStdString(), driver.Text(*dialog, logic::id::kCrc),
               driver.Text(*dialog, logic::id::kConnect), driver.Text(*dialog, logic::id::kDataRate)};
       driver.AnswerBox(platform::kIdOk);
@@ -156,8 +156,8 @@ TEST_F(TwoLibraries, EachKeepsItsOwnStoreAndLink) {
     ASSERT_TRUE(driver.MenuCommand(dialog, logic::id::kMenuImport));
     ASSERT_TRUE(driver.Select(dialog, logic::id::kPort, sim.PortPath()));
     ASSERT_TRUE(driver.Click(dialog, logic::id::kConnect));
-    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kConnect) == "Disconnect"; }, 3000));
-    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kCrc) == importedCrc; }, 2000);
+    ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kConnect) == "Disconnect"; }));
+    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kCrc) == importedCrc; });
   });
   EXPECT_EQ(first.caption, " KV431");
   EXPECT_EQ(first.crc, importedCrc);
@@ -172,7 +172,7 @@ TEST_F(TwoLibraries, EachKeepsItsOwnStoreAndLink) {
 
   // KV431's store still holds its import under the new dialog's start values.
   const Seen third = Run(show431, [&](platform::Dialog& dialog) {
-    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kCrc) == reopenedCrc; }, 2000);
+    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kCrc) == reopenedCrc; });
   });
   EXPECT_EQ(third.crc, reopenedCrc);
 

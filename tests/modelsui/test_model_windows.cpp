@@ -191,7 +191,7 @@ TEST_P(ModelWindows, PageMessagesOfTheModel) {
 TEST_P(ModelWindows, SilentBoardShowsTheModelsReceiveFailureOnce) {
   ASSERT_TRUE(driver.Select(*dlg, logic::id::kPort, sim.PortPath()));
   ASSERT_TRUE(driver.Click(*dlg, logic::id::kConnect));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(logic::id::kConnect) == "Disconnect"; }, 3000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return dlg->Text(logic::id::kConnect) == "Disconnect"; }));
   driver.ClearBoxes();
   boardsim::BoardFault silence;
   silence.kind = boardsim::BoardFault::Kind::kSilence;
@@ -199,7 +199,7 @@ TEST_P(ModelWindows, SilentBoardShowsTheModelsReceiveFailureOnce) {
   silence.times = 3;
   sim.AddFault(silence);
   ASSERT_TRUE(driver.Click(*dlg, logic::id::kSet));
-  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->connection().operationRunning(); }, 5000));
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->connection().operationRunning(); }));
   const core::ReceiveFailureBox& box = profile.link.receiveFailure;
   ASSERT_EQ(BoxTexts(), Strings{box.text});
   if (!box.caption.empty()) {

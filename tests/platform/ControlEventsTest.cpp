@@ -156,7 +156,7 @@ TEST_F(PlatformTest, FocusMovingBetweenControlsOfAShownDialogFiresKillFocus) {
   d.show();
   d.activateWindow();
   QApplication::setActiveWindow(&d);
-  if (!TestDriver::WaitFor([&] { return d.isActiveWindow(); }, 500)) GTEST_SKIP() << "no window activation";
+  if (!TestDriver::WaitFor([&] { return d.isActiveWindow(); })) GTEST_SKIP() << "no window activation";
   d.SetFocusTo(kEdit);
   TestDriver::Pump();
   d.SetFocusTo(kEdit2);

@@ -31,9 +31,6 @@ inline std::string PictureFolder(std::string_view part = {}) {
   return folder.string();
 }
 
-// How long a picture waits for its window to settle; a loaded machine may
-// take seconds, and the wait ends as soon as the window is there.
-inline constexpr int kSettleLimitMs = 30000;
 
 // Saves `widget` as a PNG file the way the engineer sees it once its window is
 // up, so that a second run, on any machine and under any load, writes the same
@@ -51,7 +48,7 @@ inline bool SaveSettledPicture(QWidget& widget, const std::string& path, const s
   hints->setCursorFlashTime(0);  // a flash time of 0: the caret is shown, not blinking
   QWidget& window = *widget.window();
   const bool settled = platform::TestDriver::WaitFor(
-      [&] { return window.isActiveWindow() && (!ready || ready()); }, kSettleLimitMs);
+      [&] { return window.isActiveWindow() && (!ready || ready()); }, platform::TestDriver::kHangGuardMs);
   platform::TestDriver::Pump();
   const bool saved = settled && platform::TestDriver::SavePng(widget, path);
   hints->setCursorFlashTime(flashTime);

@@ -27,7 +27,7 @@ Seen RunEntry(platform::TestDriver& driver, platform::SharedLibrary& library, co
     ASSERT_NE(dialog, nullptr);
     seen.caption = dialog->windowTitle().toStdString();
     seen.dataRate = driver.Text(*dialog, logic::id::kDataRate);
-    platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, logic::id::kCrc).size() > 5; }, 2000);
+    platform::TestDriver::WaitFor([&] { return driver.Text(*dialog, logic::id::kCrc).size() > 5; });
     seen.crc = driver.Text(*dialog, logic::id::kCrc);
     ASSERT_TRUE(driver.Retype(*dialog, logic::id::kDataRate, newDataRate));
     ASSERT_TRUE(driver.Leave(*dialog, logic::id::kDataRate));

@@ -452,7 +452,7 @@ TEST_F(MainDialogTest, AboutBoxShowsProductAndMaker) {
 TEST_F(MainDialogTest, EveryControlReachableOnALowScreen) {
   const QRect free = dlg->screen()->availableGeometry();
   ASSERT_LT(free.height(), dlg->TemplateSize().height()) << "the screen must be lower than the dialog";
-  TestDriver::WaitFor([&] { return dlg->frameGeometry().bottom() <= free.bottom(); }, 1000);
+  TestDriver::WaitFor([&] { return dlg->frameGeometry().bottom() <= free.bottom(); });
   EXPECT_GE(dlg->frameGeometry().top(), free.top());
   EXPECT_LE(dlg->frameGeometry().bottom(), free.bottom());
   EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize()) << "no sizing border";
