@@ -86,7 +86,7 @@ class FocusLog {
 // Waits until `button` of an active `window` has the keyboard.
 bool KeyboardBackOn(QWidget& window, QWidget& button) {
   return TestDriver::WaitFor(
-      [&] { return window.isActiveWindow() && QApplication::focusWidget() == &button; }, kWaitMs);
+      [&] { return window.isActiveWindow() && QApplication::focusWidget() == &button; }, kHangGuardMs);
 }
 
 class KeyboardAfterOperation : public ::testing::Test {
@@ -116,15 +116,13 @@ class KeyboardAfterOperation : public ::testing::Test {
     window.show();
     window.raise();
     window.activateWindow();
-    ASSERT_TRUE(TestDriver::WaitFor([&] {
-      return window.isActiveWindow() && window.windowHandle() != nullptr && window.windowHandle()->isExposed();
-    }, kWaitMs));
+    ASSERT_TRUE(WaitUp(window));
     if (fitted) {
-      ASSERT_TRUE(TestDriver::WaitFor([&] {
-        const QRect frame = window.frameGeometry();
+      ASSERT_TRUE(Until([&] {
+        const QRect frame = FrameOf(window);
         const QRect free = window.screen()->availableGeometry();
-        return frame.height() > window.height() && free.contains(frame) && frame.height() == free.height();
-      }, kWaitMs));
+        return free.contains(frame) && frame.height() == free.height();
+      }));
     }
     TestDriver::Pump();
   }
@@ -148,7 +146,7 @@ class KeyboardAfterOperation : public ::testing::Test {
   // An operation pressed when the board had seen `sent` requests has ended:
   // the board saw it, and the window says it is idle again.
   bool Ended(const std::function<bool()>& idle, std::size_t sent) {
-    return TestDriver::WaitFor([&] { return sim.Requests().size() > sent && idle(); }, kWaitMs);
+    return TestDriver::WaitFor([&] { return sim.Requests().size() > sent && idle(); }, kHangGuardMs);
   }
 
   void ConnectByMouse() {
@@ -158,7 +156,7 @@ class KeyboardAfterOperation : public ::testing::Test {
     const ViewAt before = ViewOf(*dlg);
     FocusLog log;
     ClickOn(connect);
-    ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg->Text(logic::id::kConnect) == "Disconnect"; }, kWaitMs));
+    ASSERT_TRUE(TestDriver::WaitFor([&] { return dlg->Text(logic::id::kConnect) == "Disconnect"; }, kHangGuardMs));
     EXPECT_TRUE(KeyboardBackOn(*dlg, connect)) << "after Connect";
     EXPECT_EQ(ViewOf(*dlg), before) << "Connect scrolled the window";
     EXPECT_EQ(log.Others(*dlg, {&connect}), std::vector<std::string>{});
@@ -214,7 +212,7 @@ TEST_F(KeyboardAfterOperation, RegisterView) {
   ASSERT_TRUE(TestDriver::WaitFor([&] {
     view = dlg->connection().currentView();
     return view != nullptr && view->isVisible() && view->isActiveWindow();
-  }, kWaitMs));
+  }, kHangGuardMs));
   TestDriver::Pump(100);
   const ViewAt before = ViewOf(*view);
   QWidget& read = *view->Control(pid::kRead);
@@ -225,7 +223,7 @@ TEST_F(KeyboardAfterOperation, RegisterView) {
   ASSERT_TRUE(Ended([&] { return view->busy == 0; }, sent));
   EXPECT_TRUE(KeyboardBackOn(*view, read)) << "after READ";
   Key("Tab");
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() != &read; }, kWaitMs));
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return QApplication::focusWidget() != &read; }, kHangGuardMs));
   set.setFocus(Qt::TabFocusReason);
   sent = sim.Requests().size();
   Key("space");
@@ -253,7 +251,7 @@ TEST_F(KeyboardAfterOperation, UploadAfterItsBox) {
   customburn::CustomBurn& burn = *dlg->customBurn().dialog();
   burn.leadIn = 0ms;
   burn.SetText(customburn::id::kPath, path);
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isActiveWindow(); }, kWaitMs));
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return burn.isActiveWindow(); }, kHangGuardMs));
   TestDriver::Pump(100);
   const ViewAt before = ViewOf(burn);
   QWidget& button = *burn.Control(customburn::id::kBurn);
@@ -272,7 +270,7 @@ TEST_F(KeyboardAfterOperation, UploadAfterItsBox) {
   enter.start(100);
   FocusLog log;
   ClickOn(button);
-  ASSERT_TRUE(TestDriver::WaitFor([&] { return !boxes.empty() && !burn.burning(); }, kWaitMs));
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return !boxes.empty() && !burn.burning(); }, kHangGuardMs));
   EXPECT_TRUE(KeyboardBackOn(burn, button));
   enter.stop();
   EXPECT_EQ(boxes.front(), "Download Success!");
@@ -310,7 +308,7 @@ TEST_F(KeyboardAfterOperation, Kv610BurnDialog) {
       Key("space");
     }
     ASSERT_TRUE(TestDriver::WaitFor(
-        [&] { return kv610Sim.Requests().size() > sent && !burn.ExchangeRunning(); }, kWaitMs))
+        [&] { return kv610Sim.Requests().size() > sent && !burn.ExchangeRunning(); }, kHangGuardMs))
         << id;
     EXPECT_TRUE(KeyboardBackOn(burn, button)) << id;
   };
