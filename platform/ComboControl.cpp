@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QWheelEvent>
 
+#include "platform/MessageBox.h"
+
 namespace kv::platform {
 
 ComboControl::ComboControl(QWidget* parent) : QComboBox(parent) {
@@ -24,7 +26,7 @@ bool ComboControl::UserSelect(int index) {
 
 void ComboControl::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) emit FocusLost();
+  if (event->reason() != Qt::PopupFocusReason && !BoxAboutTypedTextUp()) emit FocusLost();
 }
 
 void ComboControl::focusInEvent(QFocusEvent* event) {

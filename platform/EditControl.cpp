@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QValidator>
 
+#include "platform/MessageBox.h"
+
 namespace kv::platform {
 
 namespace {
@@ -57,7 +59,7 @@ void EditControl::SetLimit(int maxChars) { limit_ = maxChars > 0 ? maxChars : 0;
 void EditControl::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // The edit's own context menu takes the focus only for a moment.
-  if (event->reason() != Qt::PopupFocusReason) emit FocusLost();
+  if (event->reason() != Qt::PopupFocusReason && !BoxAboutTypedTextUp()) emit FocusLost();
 }
 
 void EditControl::focusInEvent(QFocusEvent* event) {

@@ -11,6 +11,7 @@ void WarnTypedText(platform::Dialog& owner, const std::string& message) {
   box.icon = platform::BoxIcon::Warning;
   box.ownerChoice = platform::BoxOwner::Given;
   box.owner = &owner;
+  box.aboutTheTypedText = true;
   platform::ShowMessageBox(box);
 }
 

@@ -7,8 +7,9 @@
 namespace kv::toolui {
 
 // A "Warning" box (warning icon, OK) owned by the window, naming the field
-// and what it takes. The caller then gives the field the keyboard (once the
-// box has closed, so that the box's taking the focus does not end an edit).
+// and what it takes. While it is up no field reports losing the keyboard to
+// it (the field's own check would stack a box and reset the text); the
+// caller then gives the field the keyboard.
 void WarnTypedText(platform::Dialog& owner, const std::string& message);
 
 }  // namespace kv::toolui

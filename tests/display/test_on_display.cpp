@@ -138,6 +138,24 @@ TEST_F(DisplayTest, OneRealBoxPerRefusedEntry) {
   EXPECT_EQ(basic.Text(logic::pages::id::kHoppingNumber), "4");
 }
 
+// A typo refused by Export from the menu while the keyboard is still in its
+// field: one "Warning", the text kept for the engineer to mend, the keyboard
+// back in the field. The box taking the keyboard is no leaving of the field,
+// whose own check would stack a second box and reset the text.
+TEST_F(DisplayTest, ATypoRefusedWithTheKeyboardInItsFieldIsKept) {
+  namespace pg = logic::pages::id;
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  QWidget* field = basic.Control(pg::kPacketNumber);
+  ASSERT_TRUE(driver->Focus(basic, pg::kPacketNumber));
+  ASSERT_TRUE(driver->Retype(basic, pg::kPacketNumber, "ZZ"));
+  ASSERT_TRUE(Until([&] { return field->hasFocus(); }));
+  SyncWithServer();
+  const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuExport)); });
+  EXPECT_EQ(shown, std::vector<std::string>{"Packet Number must be a whole number from 1 to 256!"});
+  EXPECT_EQ(basic.Text(pg::kPacketNumber), "ZZ");
+  EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == field; }));
+}
+
 // A code refused on its way out of Code0 keeps its check and its message,
 // and the focus goes where the engineer sent it: on by Tab, back by
 // Shift+Tab, or to the control clicked.
