@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QWheelEvent>
 
-#include "platform/MessageBox.h"
+#include "platform/WindowFocus.h"
 
 namespace kv::platform {
 
@@ -26,7 +26,7 @@ bool ComboControl::UserSelect(int index) {
 
 void ComboControl::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason && !BoxAboutTypedTextUp()) emit FocusLost();
+  if (event->reason() != Qt::PopupFocusReason && !FocusLossQuiet::Now()) emit FocusLost();
 }
 
 void ComboControl::focusInEvent(QFocusEvent* event) {

@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QValidator>
 
-#include "platform/MessageBox.h"
+#include "platform/WindowFocus.h"
 
 namespace kv::platform {
 
@@ -59,7 +59,7 @@ void EditControl::SetLimit(int maxChars) { limit_ = maxChars > 0 ? maxChars : 0;
 void EditControl::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // The edit's own context menu takes the focus only for a moment.
-  if (event->reason() != Qt::PopupFocusReason && !BoxAboutTypedTextUp()) emit FocusLost();
+  if (event->reason() != Qt::PopupFocusReason && !FocusLossQuiet::Now()) emit FocusLost();
 }
 
 void EditControl::focusInEvent(QFocusEvent* event) {

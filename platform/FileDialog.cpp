@@ -82,6 +82,8 @@ std::vector<std::string> NameFilters(std::string_view filter) {
 std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) {
   std::optional<std::string> result;
   RunOnUiThread([&] {
+    // The chooser takes the keyboard from the field only for a moment.
+    const FocusLossQuiet quiet;
     if (FileDialogAnswerer answerer = Answerer()) {
       result = answerer(request);
     } else {

@@ -126,22 +126,10 @@ std::string DefaultCaption() {
   return name.toStdString();
 }
 
-namespace {
-int boxesAboutTypedText = 0;  // UI thread only
-}  // namespace
-
-bool BoxAboutTypedTextUp() { return boxesAboutTypedText > 0; }
-
 int ShowMessageBox(const MessageBoxRequest& request) {
   int result = kIdCancel;
   RunOnUiThread([&] {
-    struct Hold {
-      int count;
-      explicit Hold(bool about) : count(about ? 1 : 0) { boxesAboutTypedText += count; }
-      ~Hold() { boxesAboutTypedText -= count; }
-      Hold(const Hold&) = delete;
-      Hold& operator=(const Hold&) = delete;
-    } hold(request.aboutTheTypedText);
+    const FocusLossQuiet quiet(request.aboutTheTypedText);
     MessageBoxRecord rec;
     rec.text = request.text;
     rec.caption = request.caption.value_or(DefaultCaption());

@@ -31,7 +31,7 @@ struct MessageBoxRequest {
   // the keyboard's going to the box and back is no leaving of that field, so
   // no control reports a focus loss while it is up (the field's own range
   // check would stack a second box and reset the text the engineer is to
-  // mend).
+  // mend). See FocusLossQuiet.
   bool aboutTheTypedText = false;
 };
 
@@ -52,8 +52,6 @@ using MessageBoxAnswerer = std::function<int(const MessageBoxRecord&)>;
 // button pressed. Closing the box counts as Cancel (No for Yes/No); the quit
 // message closes it the same way.
 KV_PLATFORM_API int ShowMessageBox(const MessageBoxRequest& request);
-// Whether a box about the typed text is up (controls report no focus loss).
-KV_PLATFORM_API bool BoxAboutTypedTextUp();
 // Short forms with the owner under the cursor.
 KV_PLATFORM_API int ShowMessageBox(const std::string& text, const std::string& caption,
                                    BoxButtons buttons = BoxButtons::Ok,

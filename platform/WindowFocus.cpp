@@ -175,4 +175,12 @@ void InstallWindowFocus() {
   qApp->installEventFilter(focus);
 }
 
+namespace {
+int quietFocusLoss = 0;  // UI thread only
+}  // namespace
+
+FocusLossQuiet::FocusLossQuiet(bool quiet) : count_(quiet ? 1 : 0) { quietFocusLoss += count_; }
+FocusLossQuiet::~FocusLossQuiet() { quietFocusLoss -= count_; }
+bool FocusLossQuiet::Now() { return quietFocusLoss > 0; }
+
 }  // namespace kv::platform

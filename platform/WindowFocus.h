@@ -29,4 +29,21 @@ KV_PLATFORM_API void FocusKeepingView(QWidget* control);
 // or chooser then stays on top too.
 bool AnyWindowStaysOnTop();
 
+// While a window is up that opened over a field only for a moment (a box
+// about the field's typed text, a file chooser), the keyboard's going to it
+// and back is no leaving of the field: edits and lists report no focus loss
+// meanwhile. (A field's own range check would show its box over that window,
+// where boxes and activation bounce, and reset the text to be mended.)
+class KV_PLATFORM_API FocusLossQuiet {
+ public:
+  explicit FocusLossQuiet(bool quiet = true);
+  ~FocusLossQuiet();
+  FocusLossQuiet(const FocusLossQuiet&) = delete;
+  FocusLossQuiet& operator=(const FocusLossQuiet&) = delete;
+  static bool Now();
+
+ private:
+  int count_;
+};
+
 }  // namespace kv::platform

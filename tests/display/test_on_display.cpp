@@ -156,6 +156,36 @@ TEST_F(DisplayTest, ATypoRefusedWithTheKeyboardInItsFieldIsKept) {
   EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == field; }));
 }
 
+// A file chooser takes the keyboard from a field only for a moment: the
+// field's own check stays quiet (its box would open over the chooser), and
+// the text is there when the chooser closes.
+TEST_F(DisplayTest, AFileChooserOverATypedFieldLeavesItsCheckQuiet) {
+  namespace pg = logic::pages::id;
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  QWidget* field = basic.Control(pg::kPacketNumber);
+  ASSERT_TRUE(driver->Focus(basic, pg::kPacketNumber));
+  ASSERT_TRUE(driver->Retype(basic, pg::kPacketNumber, "ZZ"));
+  ASSERT_TRUE(Until([&] { return field->hasFocus(); }));
+  SyncWithServer();
+  platform::SetFileDialogAnswerer(nullptr);
+  bool chooserHadTheKeyboard = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QFileDialog* chooser : ExposedWindows<QFileDialog>()) {
+      if (!chooser->isActiveWindow()) continue;
+      chooserHadTheKeyboard = true;
+      chooser->reject();
+    }
+  });
+  poll.start(50);
+  const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuImport)); });
+  poll.stop();
+  EXPECT_TRUE(chooserHadTheKeyboard);
+  EXPECT_EQ(shown, std::vector<std::string>{});
+  EXPECT_EQ(basic.Text(pg::kPacketNumber), "ZZ");
+  EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == field; }));
+}
+
 // A code refused on its way out of Code0 keeps its check and its message,
 // and the focus goes where the engineer sent it: on by Tab, back by
 // Shift+Tab, or to the control clicked.
