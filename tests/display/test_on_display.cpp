@@ -98,6 +98,15 @@ class DisplayTest : public ::testing::Test {
     return shown;
   }
 
+  // Types `text` into a field that keeps the keyboard, as a typist who goes
+  // on to the menu without leaving it.
+  void TypeWithoutLeaving(platform::Dialog& page, int id, const char* text) {
+    ASSERT_TRUE(driver->Focus(page, id));
+    ASSERT_TRUE(driver->Retype(page, id, text));
+    ASSERT_TRUE(Until([&] { return page.Control(id)->hasFocus(); }));
+    SyncWithServer();
+  }
+
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
   std::unique_ptr<TestDriver> driver;
@@ -146,10 +155,7 @@ TEST_F(DisplayTest, ATypoRefusedWithTheKeyboardInItsFieldIsKept) {
   namespace pg = logic::pages::id;
   pages::PageWindow& basic = *dlg->packetPages()->pages[0];
   QWidget* field = basic.Control(pg::kPacketNumber);
-  ASSERT_TRUE(driver->Focus(basic, pg::kPacketNumber));
-  ASSERT_TRUE(driver->Retype(basic, pg::kPacketNumber, "ZZ"));
-  ASSERT_TRUE(Until([&] { return field->hasFocus(); }));
-  SyncWithServer();
+  TypeWithoutLeaving(basic, pg::kPacketNumber, "ZZ");
   const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuExport)); });
   EXPECT_EQ(shown, std::vector<std::string>{"Packet Number must be a whole number from 1 to 256!"});
   EXPECT_EQ(basic.Text(pg::kPacketNumber), "ZZ");
@@ -163,10 +169,7 @@ TEST_F(DisplayTest, AFileChooserOverATypedFieldLeavesItsCheckQuiet) {
   namespace pg = logic::pages::id;
   pages::PageWindow& basic = *dlg->packetPages()->pages[0];
   QWidget* field = basic.Control(pg::kPacketNumber);
-  ASSERT_TRUE(driver->Focus(basic, pg::kPacketNumber));
-  ASSERT_TRUE(driver->Retype(basic, pg::kPacketNumber, "ZZ"));
-  ASSERT_TRUE(Until([&] { return field->hasFocus(); }));
-  SyncWithServer();
+  TypeWithoutLeaving(basic, pg::kPacketNumber, "ZZ");
   platform::SetFileDialogAnswerer(nullptr);
   bool chooserHadTheKeyboard = false;
   QTimer poll;
