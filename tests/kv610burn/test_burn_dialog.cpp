@@ -278,6 +278,9 @@ TEST_F(BurnTest, AReadsLateReplyNeverConfirmsABurn) {
   Press(id::kRead);
   ASSERT_EQ(BoxTexts(), std::vector<std::string>{"接受数据失败，请确保已连接设备！"});
   driver.ClearBoxes();
+  // The READ gave up on a silent board, which may not have taken its last
+  // send yet on a busy machine: the log starts over once it has.
+  ASSERT_TRUE(sim.WaitForRequests(3, std::chrono::milliseconds(platform::TestDriver::kHangGuardMs)));
   sim.ClearLog();
 
   boardsim::Kv610Fault lateRead;
