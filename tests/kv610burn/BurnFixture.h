@@ -65,9 +65,16 @@ class BurnTest : public ::testing::Test {
   void WaitIdle() {
     ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->ExchangeRunning(); }));
   }
+  // The probe is answered, so it is not held to the short first-byte limit
+  // the silent boards' cases use: on a busy machine the board may be late.
   void Connect() {
+    const LinkTimings quick = link.Timings();
+    LinkTimings patient = quick;
+    patient.firstByteLimit = std::chrono::milliseconds(platform::TestDriver::kHangGuardMs / 4);
+    link.SetTimings(patient);
     ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
     WaitIdle();
+    link.SetTimings(quick);
     ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
     sim.ClearLog();
     driver.ClearBoxes();
