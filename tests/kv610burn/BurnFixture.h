@@ -65,13 +65,17 @@ class BurnTest : public ::testing::Test {
   void WaitIdle() {
     ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->ExchangeRunning(); }));
   }
-  // The probe is answered, so it is not held to the short first-byte limit
-  // the silent boards' cases use: on a busy machine the board may be late.
+  // For an exchange the board answers: on a busy machine the board may be
+  // late, so only the silent boards' cases keep FastLink's short wait.
+  static LinkTimings Patient() {
+    LinkTimings timings = FastLink();
+    timings.firstByteLimit = std::chrono::milliseconds(platform::TestDriver::kHangGuardMs / 4);
+    return timings;
+  }
+  // The probe is answered.
   void Connect() {
     const LinkTimings quick = link.Timings();
-    LinkTimings patient = quick;
-    patient.firstByteLimit = std::chrono::milliseconds(platform::TestDriver::kHangGuardMs / 4);
-    link.SetTimings(patient);
+    link.SetTimings(Patient());
     ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
     WaitIdle();
     link.SetTimings(quick);

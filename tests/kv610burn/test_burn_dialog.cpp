@@ -144,6 +144,7 @@ TEST_F(BurnTest, ReadFailures) {
     dlg->SetText(id::kFrequency, "");
     driver.ClearBoxes();
     sim.AddFault(c.fault);
+    link.SetTimings(c.fault.kind == Kind::kSilence ? FastLink() : Patient());
     Press(id::kRead);
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     for (const auto& box : driver.Boxes()) EXPECT_EQ(box.caption, "错误") << c.name;
