@@ -49,4 +49,9 @@ void StopWatchingDeviceChanges() {
   delete s.settle.data();
 }
 
+bool DeviceChangeSettling() {
+  const auto& s = State();
+  return s.settle && s.settle->isActive();
+}
+
 }  // namespace kv::platform

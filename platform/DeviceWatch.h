@@ -13,5 +13,8 @@ namespace kv::platform {
 // do not exist are skipped. Default: "/dev".
 KV_PLATFORM_API void WatchDeviceChanges(const std::vector<std::string>& folders = {"/dev"});
 KV_PLATFORM_API void StopWatchingDeviceChanges();
+// A burst is being waited out: its message is still to come. False once it
+// has been sent, and while nothing has changed or nothing is watched.
+KV_PLATFORM_API bool DeviceChangeSettling();
 
 }  // namespace kv::platform

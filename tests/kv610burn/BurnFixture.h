@@ -65,9 +65,20 @@ class BurnTest : public ::testing::Test {
   void WaitIdle() {
     ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return !dlg->ExchangeRunning(); }));
   }
+  // For an exchange the board answers: on a busy machine the board may be
+  // late, so only the silent boards' cases keep FastLink's short wait.
+  static LinkTimings Patient() {
+    LinkTimings timings = FastLink();
+    timings.firstByteLimit = std::chrono::milliseconds(platform::TestDriver::kHangGuardMs / 4);
+    return timings;
+  }
+  // The probe is answered.
   void Connect() {
+    const LinkTimings quick = link.Timings();
+    link.SetTimings(Patient());
     ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
     WaitIdle();
+    link.SetTimings(quick);
     ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
     sim.ClearLog();
     driver.ClearBoxes();

@@ -144,6 +144,7 @@ TEST_F(BurnTest, ReadFailures) {
     dlg->SetText(id::kFrequency, "");
     driver.ClearBoxes();
     sim.AddFault(c.fault);
+    link.SetTimings(c.fault.kind == Kind::kSilence ? FastLink() : Patient());
     Press(id::kRead);
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     for (const auto& box : driver.Boxes()) EXPECT_EQ(box.caption, "错误") << c.name;
@@ -278,6 +279,9 @@ TEST_F(BurnTest, AReadsLateReplyNeverConfirmsABurn) {
   Press(id::kRead);
   ASSERT_EQ(BoxTexts(), std::vector<std::string>{"接受数据失败，请确保已连接设备！"});
   driver.ClearBoxes();
+  // The READ gave up on a silent board, which may not have taken its last
+  // send yet on a busy machine: the log starts over once it has.
+  ASSERT_TRUE(sim.WaitForRequests(3, std::chrono::milliseconds(platform::TestDriver::kHangGuardMs)));
   sim.ClearLog();
 
   boardsim::Kv610Fault lateRead;

@@ -170,11 +170,16 @@ TEST_F(TwoLibraries, EachKeepsItsOwnStoreAndLink) {
   EXPECT_EQ(second.crc, CrcLabel(start431e));
   EXPECT_EQ(second.connect, "Connect");
 
-  // KV431's store still holds its import under the new dialog's start values.
+  // KV431's store still holds its import under the new dialog's start values;
+  // its link was let go with the first dialog, so Connect connects again.
   const Seen third = Run(show431, [&](platform::Dialog& dialog) {
     platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kCrc) == reopenedCrc; });
+    ASSERT_TRUE(driver.Select(dialog, logic::id::kPort, sim.PortPath()));
+    ASSERT_TRUE(driver.Click(dialog, logic::id::kConnect));
+    platform::TestDriver::WaitFor([&] { return driver.Text(dialog, logic::id::kConnect) == "Disconnect"; });
   });
   EXPECT_EQ(third.crc, reopenedCrc);
+  EXPECT_EQ(third.connect, "Disconnect");
 
   ::unsetenv("KV_EXTRA_PORTS");
   kv431.Release();

@@ -246,12 +246,19 @@ TEST_F(PlatformTest, DeviceChangesReachTopLevelDialogsOncePerBurst) {
     QFile node(QDir(dev.path()).filePath(name));
     ASSERT_TRUE(node.open(QIODevice::WriteOnly));
   }
-  EXPECT_TRUE(TestDriver::WaitFor([&] { return changes > 0; }, 3000));
-  TestDriver::Pump(300);
+  EXPECT_TRUE(TestDriver::WaitFor([&] { return changes > 0; }));
+  // Both changes were made before the watch looked; once it has settled no
+  // message is on its way, so the count is final.
+  EXPECT_TRUE(TestDriver::WaitFor([] { return !DeviceChangeSettling(); }));
+  TestDriver::Pump();
+  EXPECT_FALSE(DeviceChangeSettling());
   EXPECT_EQ(changes, 1);
+  // A change after the watch stopped starts no burst: one pass over the
+  // pending events would have read it, had the folder still been watched.
   StopWatchingDeviceChanges();
-  QFile::remove(QDir(dev.path()).filePath("ttyUSB0"));
-  TestDriver::Pump(300);
+  ASSERT_TRUE(QFile::remove(QDir(dev.path()).filePath("ttyUSB0")));
+  TestDriver::Pump();
+  EXPECT_FALSE(DeviceChangeSettling());
   EXPECT_EQ(changes, 1);
 }
 

@@ -41,6 +41,10 @@ ConnectionController::~ConnectionController() {
   // left to show the board's answer).
   session_.context.store().opOk.store(0);
   workers_.EndAll([this] { session_.link.DisconnectPort(); });
+  // The link outlives the window (it belongs to the library): left connected,
+  // the tool opened again would show Connect over a link that is still up, and
+  // its first press would disconnect instead of connecting.
+  session_.link.DisconnectPort();
   retired_.clear();
   view_.reset();
   // The main dialog outlives this controller by a little: its handlers here end now.
