@@ -26,7 +26,6 @@ class KV_PLATFORM_API OperationFocus {
   // the button when it is still where Started left it and the button can
   // take it. Without a Started before, nothing happens.
   void Ended();
-  bool Pending() const { return !button_.isNull(); }
 
  private:
   QPointer<QWidget> button_;
