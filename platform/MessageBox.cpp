@@ -126,9 +126,16 @@ std::string DefaultCaption() {
   return name.toStdString();
 }
 
+namespace {
+int boxesShown = 0;  // UI thread only
+}  // namespace
+
+int MessageBoxesShown() { return boxesShown; }
+
 int ShowMessageBox(const MessageBoxRequest& request) {
   int result = kIdCancel;
   RunOnUiThread([&] {
+    ++boxesShown;
     const FocusLossQuiet quiet(request.aboutTheTypedText);
     MessageBoxRecord rec;
     rec.text = request.text;

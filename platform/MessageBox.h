@@ -57,6 +57,10 @@ KV_PLATFORM_API int ShowMessageBox(const std::string& text, const std::string& c
                                    BoxButtons buttons = BoxButtons::Ok,
                                    BoxIcon icon = BoxIcon::None, bool systemModal = false);
 
+// How many boxes have been shown (or answered by a test's answerer) so far in
+// this process; UI thread.
+KV_PLATFORM_API int MessageBoxesShown();
+
 // Installs the answerer (empty: real boxes again).
 KV_PLATFORM_API void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 

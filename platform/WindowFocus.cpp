@@ -10,7 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ComboControl.h"
 #include "platform/Dialog.h"
+#include "platform/EditControl.h"
+#include "platform/MessageBox.h"
 
 namespace kv::platform {
 
@@ -182,5 +185,28 @@ int quietFocusLoss = 0;  // UI thread only
 FocusLossQuiet::FocusLossQuiet(bool quiet) : count_(quiet ? 1 : 0) { quietFocusLoss += count_; }
 FocusLossQuiet::~FocusLossQuiet() { quietFocusLoss -= count_; }
 bool FocusLossQuiet::Now() { return quietFocusLoss > 0; }
+
+bool FocusedFieldLeftQuietly(QWidget* window) {
+  if (window == nullptr) return true;
+  QWidget* top = window->window();
+  // The window's own focus child: the one that has the keyboard while the
+  // window is active, and gets it back when it is active again.
+  QWidget* field = top->focusWidget();
+  if (field == nullptr || !field->isVisible() || !field->isEnabled()) return true;
+  const int boxesBefore = MessageBoxesShown();
+  {
+    // The check's own box takes the keyboard from the field, which is no
+    // second leaving of it.
+    const FocusLossQuiet quiet;
+    if (auto* edit = qobject_cast<EditControl*>(field)) {
+      emit edit->FocusLost();
+    } else if (auto* list = qobject_cast<ComboControl*>(field)) {
+      emit list->FocusLost();
+    } else {
+      return true;
+    }
+  }
+  return MessageBoxesShown() == boxesBefore;
+}
 
 }  // namespace kv::platform

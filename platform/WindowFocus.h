@@ -46,4 +46,13 @@ class KV_PLATFORM_API FocusLossQuiet {
   int count_;
 };
 
+// A command that reads the settings (an export, a send to the board) starts
+// with the leaving check of the typed field that holds the keyboard in
+// `window`'s top-level window, run as leaving the field would run it, so its
+// rules and corrections are in the settings the command reads. The field
+// keeps the keyboard meanwhile. False when that check showed a box (a refusal
+// or a correction the engineer has not seen yet): the command stops there,
+// and the keyboard is back on the field once the box has gone.
+KV_PLATFORM_API bool FocusedFieldLeftQuietly(QWidget* window);
+
 }  // namespace kv::platform

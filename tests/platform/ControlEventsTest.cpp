@@ -9,6 +9,8 @@
 
 #include "Fixture.h"
 #include "platform/ButtonControl.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowFocus.h"
 #include "platform/ReportListControl.h"
 #include "platform/TabControl.h"
 
@@ -162,6 +164,41 @@ TEST_F(PlatformTest, FocusMovingBetweenControlsOfAShownDialogFiresKillFocus) {
   d.SetFocusTo(kEdit2);
   TestDriver::Pump();
   EXPECT_EQ(d.Hits(kEdit, Notify::KillFocus), 1);
+  d.hide();
+}
+
+// A command that starts while a field holds the keyboard runs the field's
+// leaving check first; a box from that check stops the command, and the
+// field keeps the keyboard without a second check.
+TEST_F(PlatformTest, ACommandRunsTheFocusedFieldsLeavingCheckFirst) {
+  Counting d;
+  d.Create();
+  int checks = 0;
+  d.On(kEdit, Notify::KillFocus, [&] {
+    ++checks;
+    if (d.Text(kEdit) != "ok") {
+      ShowMessageBox("out of range", "Warning");
+      d.SetText(kEdit, "ok");
+    }
+  });
+  d.show();
+  ASSERT_TRUE(driver.Focus(d, kEdit));
+  ASSERT_TRUE(driver.Retype(d, kEdit, "7"));
+  EXPECT_FALSE(FocusedFieldLeftQuietly(&d));
+  EXPECT_EQ(checks, 1);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(d.Text(kEdit), "ok");
+  EXPECT_EQ(d.focusWidget(), d.Control(kEdit));
+  // Now the check passes quietly: the command goes on.
+  EXPECT_TRUE(FocusedFieldLeftQuietly(&d));
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  // No field holds the keyboard: nothing runs.
+  ASSERT_TRUE(driver.Leave(d, kEdit));
+  const int afterLeaving = checks;
+  ASSERT_TRUE(driver.Focus(d, kButton));
+  EXPECT_TRUE(FocusedFieldLeftQuietly(&d));
+  EXPECT_EQ(checks, afterLeaving);
   d.hide();
 }
 
