@@ -346,6 +346,38 @@ TEST_F(HeaderWindows, AFocusedFieldsCheckRunsBeforeTheCommand) {
   EXPECT_NE(bytes.find("Data Rate                                  \t= 150Kbps\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("Deviation                                  \t= 75.00KHz\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("XTAL Frequency                             \t= 26MHz\r\n"), std::string::npos);
+
+  // Every other field whose check shows a box: that box alone (no Warning
+  // after it), the field as its check left it, no chooser.
+  const struct {
+    WindowOf window;
+    int id;
+    const char* typed;
+    const char* box;
+    const char* after;
+  } refused[] = {
+      {MainOf, id::kDataRate, "500", "数值超过范围!", "10.00"},
+      {PreambleOf, CDlgPage1::kLength, "300", "Preamble Length out of range!", "32"},
+      {PreambleOf, CDlgPage1::kMatchLength, "128", "Match Length out of range!", "127"},
+      {Fcs2Of, CDlgPage6::kWaitTime, "40", "数值超过范围!", "40"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    auto window = Make();
+    PacketMode3(driver, *window);
+    platform::Dialog& w = c.window(*window);
+    ShowPage(driver, *window, w);
+    ASSERT_TRUE(driver.Focus(w, c.id));
+    ASSERT_TRUE(driver.Retype(w, c.id, c.typed));
+    driver.ClearBoxes();
+    const std::size_t choosers = driver.FileDialogs().size();
+    ASSERT_TRUE(driver.MenuCommand(*window, id::kCmdExport));
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].text, c.box);
+    EXPECT_EQ(driver.FileDialogs().size(), choosers);
+    EXPECT_EQ(w.Text(c.id), c.after);
+    EXPECT_EQ(window->focusWidget(), w.Control(c.id));
+  }
 }
 
 TEST_F(HeaderWindows, AReadOnlyTargetIsNotReplaced) {
