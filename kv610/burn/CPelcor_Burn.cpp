@@ -11,6 +11,7 @@
 #include "kv610/link/BurnItems.h"
 #include "platform/MessageBox.h"
 #include "platform/ReportListControl.h"
+#include "platform/WindowFocus.h"
 #include "platform/WindowRef.h"
 #include "toolui/TypoWarning.h"
 
@@ -262,6 +263,9 @@ void CPelcor_Burn::OnBnClickedRead() {
 
 void CPelcor_Burn::OnBnClickedBurn() {
   if (ExchangeRunning()) return;
+  // A cell being edited is left first: its text goes into the table, as
+  // leaving the editor would put it there.
+  if (!platform::FocusedFieldLeftQuietly(this)) return;
   // The texts as they are at the press; the worker reads no control.
   auto* table = ControlAs<platform::ReportListControl>(id::kRateList);
   const BurnTexts texts{Text(id::kFrequency), Text(id::kXtal), table->ItemText(0, kDeviationColumn),

@@ -311,7 +311,12 @@ void SplitCrcInitBytes(const S_Kv610Settings& s, S_RegisterTexts& r) {
   if (InRange(s.crcLength, 4)) SplitInto(r, 0x99, s.crcInit, CrcInitBytes(s));
 }
 
-void CalcAckWaitTimeReg(const S_Kv610Settings& s, S_RegisterTexts& r) { SplitInto(r, 0xA3, s.ackWaitTime, 1); }
+void CalcAckWaitTimeReg(const S_Kv610Settings& s, S_RegisterTexts& r) {
+  // The field has no length limit: zeros in front of its two digits are the same value.
+  std::string_view text = s.ackWaitTime;
+  while (text.size() > 2 && text.front() == '0') text.remove_prefix(1);
+  SplitInto(r, 0xA3, text, 1);
+}
 
 std::optional<std::string> PaTableValue(std::string_view line) {
   std::string value;

@@ -5,7 +5,8 @@
 namespace kv::kv610 {
 namespace {
 
-constexpr FieldRule kFrequencyRule{.kind = FieldKind::kDecimal, .min = 200, .max = 960, .unit = "MHz"};
+// Up to the top of the highest band the band register (0x20) encodes.
+constexpr FieldRule kFrequencyRule{.kind = FieldKind::kDecimal, .min = 200, .max = 1000, .unit = "MHz"};
 // The crystal word is x * 2^24 in 32 bits.
 constexpr FieldRule kXtalRule{
     .kind = FieldKind::kDecimal, .min = 0, .max = 256, .minOpen = true, .maxOpen = true, .unit = "MHz"};

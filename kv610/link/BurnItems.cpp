@@ -44,10 +44,12 @@ struct BurnFieldRule {
 };
 constexpr BurnFieldRule kBurnFields[] = {
     {BurnField::kFrequency, &BurnTexts::frequency, "Frequency", {.kind = kv::text::FieldKind::kHex, .bytes = 2}},
+    // Sent as the integer the text starts with: "26.0" and "30.000000" are
+    // 26 and 30, "26.5" would go out as 26.
     {BurnField::kXtal, &BurnTexts::xtal, "XTAL Frequency",
-     {.kind = kv::text::FieldKind::kInteger, .min = 0, .max = 255, .unit = "MHz"}},
+     {.kind = kv::text::FieldKind::kWholeDecimal, .min = 0, .max = 255, .unit = "MHz"}},
     {BurnField::kDeviation, &BurnTexts::deviation, "Deviation of row 1",
-     {.kind = kv::text::FieldKind::kInteger, .min = 0, .max = 255, .unit = "KHz"}},
+     {.kind = kv::text::FieldKind::kWholeDecimal, .min = 0, .max = 255, .unit = "KHz"}},
 };
 
 }  // namespace

@@ -42,8 +42,8 @@ struct BurnTexts {
 
 // The typed texts BURN sends, each judged whole before anything goes out:
 // the Frequency as hexadecimal digits that fit the item's two data bytes,
-// the XTAL Frequency and row 1's deviation as whole decimal numbers that fit
-// their one byte. The row's modulation cell is not typed.
+// the XTAL Frequency and row 1's deviation as whole numbers (also written
+// "26.0") that fit their one byte. The row's modulation cell is not typed.
 enum class BurnField { kFrequency, kXtal, kDeviation };
 struct BurnRefusal {
   BurnField field;

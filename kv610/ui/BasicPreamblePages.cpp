@@ -176,22 +176,26 @@ void CDlgPage1::OnEnChangePreambleLength() { Main().SetText(id::kPreambleLengthT
 void CDlgPage1::OnEnChangePreambleValue() { Main().SetText(id::kPreambleValueText, "0x " + Text(kValue)); }
 
 void CDlgPage1::ReadNumbers() {
-  // A field that holds no whole number keeps the last number.
-  if (const auto v = ReadFieldNumber(kPreambleLengthRule, Text(kLength))) length_ = static_cast<float>(*v);
-  if (const auto v = ReadFieldNumber(kMatchLengthRule, Text(kMatchLength))) matchLength_ = static_cast<float>(*v);
+  // A field that holds no number keeps the last number.
+  if (const auto v = ReadFieldNumber(OnLeaving(kPreambleLengthRule), Text(kLength))) length_ = static_cast<float>(*v);
+  if (const auto v = ReadFieldNumber(OnLeaving(kMatchLengthRule), Text(kMatchLength))) {
+    matchLength_ = static_cast<float>(*v);
+  }
 }
 
 void CDlgPage1::WriteNumbers() {
   // Only a field's own check replaces a text that is no number.
-  if (ReadFieldNumber(kPreambleLengthRule, Text(kLength))) SetText(kLength, WriteFloatField(length_));
-  if (ReadFieldNumber(kMatchLengthRule, Text(kMatchLength))) SetText(kMatchLength, WriteFloatField(matchLength_));
+  if (ReadFieldNumber(OnLeaving(kPreambleLengthRule), Text(kLength))) SetText(kLength, WriteFloatField(length_));
+  if (ReadFieldNumber(OnLeaving(kMatchLengthRule), Text(kMatchLength))) {
+    SetText(kMatchLength, WriteFloatField(matchLength_));
+  }
 }
 
-// A text that is no whole number is out of range as well.
+// A text that is no number is out of range as well.
 void CDlgPage1::OnEnKillfocusPreambleLength() {
   const float kept = length_;
   ReadNumbers();
-  if (!FieldTakes(kPreambleLengthRule, Text(kLength))) {
+  if (!FieldTakes(OnLeaving(kPreambleLengthRule), Text(kLength))) {
     Message("Preamble Length out of range!", "错误");
     length_ = kept;
     SetText(kLength, WriteFloatField(length_));
@@ -200,13 +204,13 @@ void CDlgPage1::OnEnKillfocusPreambleLength() {
 }
 
 void CDlgPage1::OnEnKillfocusMatchLength() {
+  constexpr FieldRule rule = OnLeaving(kMatchLengthRule);
   ReadNumbers();
-  if (!FieldTakes(kMatchLengthRule, Text(kMatchLength))) {
+  if (!FieldTakes(rule, Text(kMatchLength))) {
     Message("Match Length out of range!", "Wrong");
     // The nearest bound; a text that is no number counts as one too large.
-    const auto n = ReadFieldNumber(kMatchLengthRule, Text(kMatchLength));
-    matchLength_ = n && *n < kMatchLengthRule.min ? static_cast<float>(kMatchLengthRule.min)
-                                                  : static_cast<float>(kMatchLengthRule.max);
+    const auto n = ReadFieldNumber(rule, Text(kMatchLength));
+    matchLength_ = n && *n < rule.min ? static_cast<float>(rule.min) : static_cast<float>(rule.max);
     SetText(kMatchLength, WriteFloatField(matchLength_));
     WriteNumbers();
   }

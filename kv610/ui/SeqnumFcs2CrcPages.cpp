@@ -156,8 +156,8 @@ void CDlgPage6::ApplyPacketMode() {
 }
 
 void CDlgPage6::OnEnKillfocusAckWaitTime() {
-  // A text that is no hexadecimal number of the register's two digits is out
-  // of range as well; the text stays as typed.
+  // A text that is no hexadecimal number is out of range as well; the text
+  // stays as typed.
   if (!FieldTakes(kAckWaitTimeRule, Text(kWaitTime))) Message("数值超过范围!", "错误");
 }
 

@@ -23,6 +23,11 @@ std::optional<double> ReadFieldNumber(const FieldRule& rule, std::string_view te
     case FieldKind::kInteger:
       if (const auto n = ReadWholeInteger(text)) return static_cast<double>(*n);
       return std::nullopt;
+    case FieldKind::kWholeDecimal: {
+      const std::optional<double> v = ReadWholeDecimal(text);
+      if (v && *v == static_cast<double>(ParseInteger(text))) return v;
+      return std::nullopt;
+    }
     case FieldKind::kHex: break;
   }
   return std::nullopt;
@@ -30,6 +35,9 @@ std::optional<double> ReadFieldNumber(const FieldRule& rule, std::string_view te
 
 bool FieldTakes(const FieldRule& rule, std::string_view text) {
   if (rule.kind == FieldKind::kHex) {
+    if (rule.leadingZeros) {
+      while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+    }
     const auto value = ReadWholeHex(text, static_cast<std::size_t>(2 * rule.bytes));
     return value && (rule.hexMax == 0 || *value <= rule.hexMax);
   }
@@ -43,7 +51,8 @@ bool FieldTakes(const FieldRule& rule, std::string_view text) {
 std::string FieldTakesMessage(std::string_view name, const FieldRule& rule) {
   std::string m(name);
   if (rule.kind == FieldKind::kHex) {
-    m += " must be 1 to " + std::to_string(2 * rule.bytes) + " hexadecimal digits";
+    m += rule.leadingZeros ? " must be hexadecimal digits"
+                           : " must be 1 to " + std::to_string(2 * rule.bytes) + " hexadecimal digits";
     // A largest value below what the digits hold is named.
     const bool belowWidth = rule.bytes >= 8 || rule.hexMax < (std::uint64_t{1} << (8 * std::max(rule.bytes, 0))) - 1;
     if (rule.hexMax != 0 && belowWidth) {
@@ -55,7 +64,7 @@ std::string FieldTakesMessage(std::string_view name, const FieldRule& rule) {
     }
     return m + "!";
   }
-  m += rule.kind == FieldKind::kInteger ? " must be a whole number " : " must be a number ";
+  m += rule.kind == FieldKind::kDecimal ? " must be a number " : " must be a whole number ";
   m += rule.minOpen ? "above " : "from ";
   m += Shortest(rule.min);
   m += rule.maxOpen ? " and below " : " to ";

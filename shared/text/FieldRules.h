@@ -10,7 +10,15 @@
 
 namespace kv::text {
 
-enum class FieldKind { kDecimal, kInteger, kHex };
+enum class FieldKind {
+  kDecimal,
+  kInteger,
+  kHex,
+  // A whole number, also when written as a decimal ("6", "6.0", "6."): the
+  // text is wholly a decimal number, and reading only its leading digits as
+  // an integer gives the same number ("6.5" and "1e2" give another: 6, 1).
+  kWholeDecimal,
+};
 
 struct FieldRule {
   FieldKind kind = FieldKind::kDecimal;
@@ -24,6 +32,9 @@ struct FieldRule {
   // when not 0, the largest value the field takes.
   int bytes = 1;
   std::uint32_t hexMax = 0;
+  // More digits than the width holds, when those in front are zeros ("003F"
+  // is 3F): a field without a length limit.
+  bool leadingZeros = false;
 };
 
 // The number a decimal or integer field's text is, whole, range aside; none

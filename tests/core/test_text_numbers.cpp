@@ -152,6 +152,24 @@ TEST(FieldRules, TakesAndNamesWhatAFieldTakes) {
   EXPECT_FALSE(kv::text::FieldTakes(word, "1FFFFFFFFFFFFFFFF"));
   for (const char* text : {"1", "32", " 8 "}) EXPECT_TRUE(kv::text::FieldTakes(length, text)) << text;
   for (const char* text : {"0", "33", "12a", "", "1.0"}) EXPECT_FALSE(kv::text::FieldTakes(length, text)) << text;
+  // A whole number written as a decimal is the number its leading digits read.
+  const FieldRule match{.kind = FieldKind::kWholeDecimal, .min = 0, .max = 127};
+  EXPECT_EQ(kv::text::FieldTakesMessage("Match", match), "Match must be a whole number from 0 to 127!");
+  for (const char* text : {"6", "6.0", "6.", " 6 ", "+6", "127.000", "6e0"}) {
+    EXPECT_TRUE(kv::text::FieldTakes(match, text)) << text;
+  }
+  for (const char* text : {"6.5", "1e2", "128", "-1", "6x", "", ".", "0x6"}) {
+    EXPECT_FALSE(kv::text::FieldTakes(match, text)) << text;
+  }
+  // Zeros in front of a field without a length limit.
+  const FieldRule unlimited{.kind = FieldKind::kHex, .bytes = 1, .hexMax = 0x3F, .leadingZeros = true};
+  EXPECT_EQ(kv::text::FieldTakesMessage("Wait", unlimited), "Wait must be hexadecimal digits, at most 3F!");
+  for (const char* text : {"3F", "003F", "0", "000", "0000000000000000003F"}) {
+    EXPECT_TRUE(kv::text::FieldTakes(unlimited, text)) << text;
+  }
+  for (const char* text : {"40", "0040", "103F", "3G", "", " 3F", "0x3F"}) {
+    EXPECT_FALSE(kv::text::FieldTakes(unlimited, text)) << text;
+  }
 }
 
 }  // namespace

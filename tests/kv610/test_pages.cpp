@@ -108,7 +108,9 @@ TEST_F(Kv610Test, PreambleLengthAndMatchLengthChecks) {
     const char* after;
     bool message;
   };
-  const Case cases[] = {{"0", "0", false}, {"127", "127", false}, {"128", "127", true}, {"-1", "0", true}};
+  // The page keeps the match length as a float: any number within the range.
+  const Case cases[] = {{"0", "0", false},    {"127", "127", false}, {"6.0", "6.0", false}, {"6.", "6.", false},
+                        {"6.5", "6.5", false}, {"128", "127", true}, {"-1", "0", true}};
   for (const Case& c : cases) {
     ASSERT_TRUE(driver.Retype(preamble, CDlgPage1::kMatchLength, c.typed));
     driver.Leave(preamble, CDlgPage1::kMatchLength);
@@ -120,9 +122,18 @@ TEST_F(Kv610Test, PreambleLengthAndMatchLengthChecks) {
     }
     driver.ClearBoxes();
   }
-  // A text that is no whole number is out of range: the field's own message
-  // and reset (the last accepted length; for the match length, as for one
-  // too large), and the other field keeps its text.
+  // The length too: "32.0", "32." and "12.5" are numbers within its range.
+  for (const char* typed : {"32.0", "32.", "12.5"}) {
+    ASSERT_TRUE(driver.Retype(preamble, CDlgPage1::kLength, typed));
+    driver.Leave(preamble, CDlgPage1::kLength);
+    EXPECT_TRUE(driver.Boxes().empty()) << typed;
+    EXPECT_EQ(preamble.Text(CDlgPage1::kLength), typed);
+  }
+  ASSERT_TRUE(driver.Retype(preamble, CDlgPage1::kLength, "20"));
+  driver.Leave(preamble, CDlgPage1::kLength);
+  // A text that is no number is out of range: the field's own message and
+  // reset (the last accepted length; for the match length, as for one too
+  // large), and the other field keeps its text.
   const struct {
     int field;
     const char* typed;
@@ -133,7 +144,8 @@ TEST_F(Kv610Test, PreambleLengthAndMatchLengthChecks) {
       {CDlgPage1::kMatchLength, "12abc", "Match Length out of range!", "127"},
       {CDlgPage1::kMatchLength, "", "Match Length out of range!", "127"},
       {CDlgPage1::kLength, "ZZ", "Preamble Length out of range!", "20"},
-      {CDlgPage1::kLength, "12.5", "Preamble Length out of range!", "20"},
+      {CDlgPage1::kLength, "0.5", "Preamble Length out of range!", "20"},
+      {CDlgPage1::kLength, "32x", "Preamble Length out of range!", "20"},
       {CDlgPage1::kLength, "", "Preamble Length out of range!", "20"},
   };
   for (const auto& t : typos) {
@@ -232,9 +244,10 @@ TEST_F(Kv610Test, Fcs2PageAndTheWaitTimeCheck) {
     const char* typed;
     bool message;
   };
-  // Only a whole hexadecimal number of the register's two digits is in range.
-  for (const Case& c : {Case{"40", true}, Case{"3F", false}, Case{"0", false}, Case{"003F", true},
-                        Case{"3G", true}, Case{"", true}, Case{"ff", true}}) {
+  // Only a whole hexadecimal number is in range, with as many zeros in front
+  // as typed (the field has no length limit).
+  for (const Case& c : {Case{"40", true}, Case{"3F", false}, Case{"0", false}, Case{"003F", false},
+                        Case{"0040", true}, Case{"3G", true}, Case{"", true}, Case{"ff", true}}) {
     ASSERT_TRUE(driver.Retype(fcs2, CDlgPage6::kWaitTime, c.typed));
     driver.Leave(fcs2, CDlgPage6::kWaitTime);
     EXPECT_EQ(driver.Boxes().size(), c.message ? 1u : 0u) << c.typed;

@@ -215,7 +215,8 @@ TEST_F(BurnTest, BurnSendsTheItemsTheBoardStores) {
 
 // A typo in a typed text BURN sends never reaches the board: a "Warning"
 // names the field, no frame goes out, the text stays, and the keyboard is on
-// the field (the cell editor over row 1's deviation).
+// the field (the cell editor over row 1's deviation). What the texts take
+// goes out as the number they show.
 TEST_F(BurnTest, ATypoNeverReachesTheBoard) {
   Connect();
   struct Case {
@@ -227,6 +228,7 @@ TEST_F(BurnTest, ATypoNeverReachesTheBoard) {
       {id::kXtal, "ZZ", "XTAL Frequency"},        {id::kXtal, "-1", "XTAL Frequency"},
       {id::kXtal, "300", "XTAL Frequency"},       {id::kXtal, "12abc", "XTAL Frequency"},
       {id::kXtal, "", "XTAL Frequency"},          {id::kXtal, "26.5", "XTAL Frequency"},
+      {id::kXtal, "1e1", "XTAL Frequency"},       {id::kCellEdit, "200.5", "Deviation of row 1"},
       {id::kFrequency, "ZZ", "Frequency"},        {id::kFrequency, "-1", "Frequency"},
       {id::kFrequency, "", "Frequency"},          {id::kFrequency, "1A3G", "Frequency"},
       {id::kFrequency, "12345", "Frequency"},     {id::kCellEdit, "12abc", "Deviation of row 1"},
@@ -256,16 +258,32 @@ TEST_F(BurnTest, ATypoNeverReachesTheBoard) {
     if (c.field == id::kCellEdit) driver.Leave(*dlg, id::kCellEdit);
     driver.ClearBoxes();
   }
-  // Mended, the same press goes out.
-  driver.Retype(*dlg, id::kFrequency, "1A3");
-  driver.Retype(*dlg, id::kXtal, "26");
-  ASSERT_TRUE(driver.DoubleClickCell(*dlg, id::kRateList, 0, 2));
-  driver.Retype(*dlg, id::kCellEdit, "150");
-  driver.Leave(*dlg, id::kCellEdit);
-  Press(id::kBurn);
-  EXPECT_TRUE(driver.Boxes().empty());
-  EXPECT_EQ(sim.Requests().size(), 1u);
-  EXPECT_EQ(sim.Board().xtalWritten, 26);
+  // Taken, as the whole number shown, with row 1's deviation typed into the
+  // cell editor and not left: BURN leaves the editor first, as a click
+  // elsewhere would, so the board gets what the cell then shows.
+  link.SetTimings(Patient());
+  const struct {
+    const char* xtal;
+    const char* deviation;
+    int xtalSent;
+    int deviationSent;
+  } taken[] = {{"26", "150", 26, 150}, {"26.0", "200.0", 26, 200}, {"30.000000", "150.", 30, 150}, {" 30 ", "0", 30, 0}};
+  for (const auto& t : taken) {
+    SCOPED_TRACE(t.xtal);
+    sim.ClearLog();
+    driver.Retype(*dlg, id::kFrequency, "1A3");
+    driver.Retype(*dlg, id::kXtal, t.xtal);
+    ASSERT_TRUE(driver.DoubleClickCell(*dlg, id::kRateList, 0, 2));
+    driver.Retype(*dlg, id::kCellEdit, t.deviation);
+    ASSERT_EQ(dlg->focusWidget(), dlg->Control(id::kCellEdit));
+    Press(id::kBurn);
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_EQ(sim.Requests().size(), 1u);
+    EXPECT_EQ(sim.Board().xtalWritten, t.xtalSent);
+    EXPECT_EQ(sim.Board().listAWritten, t.deviationSent);
+    EXPECT_EQ(driver.CellText(*dlg, id::kRateList, 0, 2), t.deviation);
+    EXPECT_FALSE(driver.Visible(*dlg, id::kCellEdit));
+  }
 }
 
 // A READ that went unanswered, whose reply comes only once the next BURN has

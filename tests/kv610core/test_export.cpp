@@ -99,7 +99,11 @@ TEST(Kv610Export, RefusalsNameTheFieldAndGiveNoText) {
       // Typos: only the whole text counts, never the number it starts with.
       {"Frequency", [](S_Kv610Settings& s) { s.frequency = "1G"; }},
       {"Frequency", [](S_Kv610Settings& s) { s.frequency = "433.92abc"; }},
-      {"Frequency", [](S_Kv610Settings& s) { s.frequency = "1e3"; }},
+      {"Frequency", [](S_Kv610Settings& s) { s.frequency = "2e3"; }},
+      {"Frequency", [](S_Kv610Settings& s) { s.frequency = "1000.5"; }},
+      {"RX Match Length", [](S_Kv610Settings& s) { s.rxMatchLength = "6.5"; }},
+      {"Preamble Length", [](S_Kv610Settings& s) { s.preambleLength = "1e2"; }},
+      {"FCS2 Auto Ack Wait Time", [](S_Kv610Settings& s) { s.packetMode = kModePacket3; s.ackWaitTime = "0040"; }},
       {"Deviation", [](S_Kv610Settings& s) { s.deviation = "ZZ"; }},
       {"Deviation", [](S_Kv610Settings& s) { s.deviation = ""; }},
       {"Data Rate", [](S_Kv610Settings& s) { s.dataRate = "12abc"; }},
@@ -129,7 +133,7 @@ TEST(Kv610Export, ATypedFieldsRefusalSaysWhatItTakes) {
     const char* message;
   } cases[] = {
       {[](S_Kv610Settings& s) { s.frequency = "1G"; }, {Kv610Page::Main, 1001},
-       "Frequency must be a number from 200 to 960 MHz!"},
+       "Frequency must be a number from 200 to 1000 MHz!"},
       {[](S_Kv610Settings& s) { s.xtalFrequency = "0"; }, {Kv610Page::Main, 1004},
        "XTAL Frequency must be a number above 0 and below 256 MHz!"},
       {[](S_Kv610Settings& s) { s.modulation = kModulationOok; s.dataRate = "41"; }, {Kv610Page::Main, 1142},
@@ -138,8 +142,8 @@ TEST(Kv610Export, ATypedFieldsRefusalSaysWhatItTakes) {
        "RX Match Length must be a whole number from 0 to 127!"},
       {[](S_Kv610Settings& s) { s.syncLength = 1; s.syncValue = "A7A7A"; }, {Kv610Page::SyncWord, 1051},
        "SyncWord Value must be 1 to 4 hexadecimal digits!"},
-      {[](S_Kv610Settings& s) { s.packetMode = kModePacket3; s.ackWaitTime = "003F"; }, {Kv610Page::Fcs2, 1065},
-       "FCS2 Auto Ack Wait Time must be 1 to 2 hexadecimal digits, at most 3F!"},
+      {[](S_Kv610Settings& s) { s.packetMode = kModePacket3; s.ackWaitTime = "0040"; }, {Kv610Page::Fcs2, 1065},
+       "FCS2 Auto Ack Wait Time must be hexadecimal digits, at most 3F!"},
   };
   for (const Case& c : cases) {
     S_Kv610Settings s;

@@ -182,58 +182,118 @@ TEST_F(HeaderWindows, RoundTripThroughNewWindowInEveryMode) {
   }
 }
 
+// A typo is refused before the file chooser opens: one box, no chooser.
 TEST_F(HeaderWindows, ExportRefusalNamesTheFieldAndWritesNothing) {
   Retype(driver, dlg->Page2(), CDlgPage2::kValue, "XYZ");
-  Export(*dlg, Path("refused.h"));
+  ASSERT_TRUE(driver.MenuCommand(*dlg, id::kCmdExport));
   ASSERT_EQ(driver.Boxes().size(), 1u);
   EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
   EXPECT_NE(driver.Boxes()[0].text.find("SyncWord Value"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(Path("refused.h")));
+  EXPECT_TRUE(driver.FileDialogs().empty());
 
   driver.ClearBoxes();
+  Retype(driver, dlg->Page2(), CDlgPage2::kValue, "F398A7A7");
   driver.AnswerFile(std::nullopt);  // Cancel: nothing at all
   ASSERT_TRUE(driver.MenuCommand(*dlg, id::kCmdExport));
   EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(driver.FileDialogs().size(), 1u);
 }
 
-// A typo in any typed field the export reads never reaches a header, also by
-// Export from the menu without leaving the field: a "Warning" names the
-// field, nothing is written, the text stays, and the keyboard is on the
-// field with its page in front.
-TEST_F(HeaderWindows, ATypoNeverReachesAHeader) {
-  struct Case {
+using WindowOf = platform::Dialog& (*)(CPelcorDlg&);
+platform::Dialog& MainOf(CPelcorDlg& w) { return w; }
+platform::Dialog& BasicOf(CPelcorDlg& w) { return w.Page0(); }
+platform::Dialog& PreambleOf(CPelcorDlg& w) { return w.Page1(); }
+platform::Dialog& AddressOf(CPelcorDlg& w) { return w.Page4(); }
+platform::Dialog& Fcs2Of(CPelcorDlg& w) { return w.Page6(); }
+platform::Dialog& CrcOf(CPelcorDlg& w) { return w.Page7(); }
+
+void PacketMode3(platform::TestDriver& d, CPelcorDlg& w) {
+  Choose(d, w, id::kPacketMode, "Packet Mode 3");
+  Choose(d, w.Page4(), CDlgPage4::kAddressField, "Enable");
+  Choose(d, w.Page6(), CDlgPage6::kFcs2Field, "Enable");
+}
+
+// What a typed field takes reaches the header as the number it shows: typed
+// with the keyboard left in the field, then Export from the menu (the
+// field's own check runs first, as leaving it would, and is quiet), and by
+// leaving the field. A typo never reaches a header, also by Export from the
+// menu without leaving the field: a "Warning" names the field, nothing is
+// written, the text stays, and the keyboard is on the field with its page in
+// front.
+TEST_F(HeaderWindows, ATypedFieldTakesWhatItShowsAndATypoNeverReachesAHeader) {
+  struct Taken {
     const char* name;
     void (*setUp)(platform::TestDriver&, CPelcorDlg&);  // nullptr: the start settings
-    platform::Dialog& (*window)(CPelcorDlg&);
+    WindowOf window;
+    int id;
+    const char* typed;
+    const char* summary;  // its line's value in the header
+    const char* written;  // rows of the header, with their line ends
+  };
+  const Taken taken[] = {
+      // The band register encodes up to 1000 MHz.
+      {"frequency_1000", nullptr, MainOf, id::kFrequency, "1000", "1000MHz",
+       "{0x00,0x3E},\r\n{0x01,0x80},\r\n{0x02,0x00},\r\n{0x03,0x00},\r\n{0x20,0x10},\r\n"},
+      {"frequency_1e3", nullptr, MainOf, id::kFrequency, "1e3", "1e3MHz", "{0x00,0x3E},\r\n{0x01,0x80},\r\n"},
+      {"xtal_30.0", nullptr, MainOf, id::kXtal, "30.0", "30.0MHz", "{0x08,0x1E},\r\n{0x09,0x00},\r\n"},
+      {"preamble_length_32.0", nullptr, PreambleOf, CDlgPage1::kLength, "32.0", "32.0Byte(s)", "{0x0C,0x20},\r\n"},
+      {"preamble_length_32.", nullptr, PreambleOf, CDlgPage1::kLength, "32.", "32.Byte(s)", "{0x0C,0x20},\r\n"},
+      {"match_length_6.0", nullptr, PreambleOf, CDlgPage1::kMatchLength, "6.0", "6.0", "{0x37,0x0C},\r\n"},
+      {"match_length_6.", nullptr, PreambleOf, CDlgPage1::kMatchLength, "6.", "6.", "{0x37,0x0C},\r\n"},
+      {"wait_time_3F", PacketMode3, Fcs2Of, CDlgPage6::kWaitTime, "3F", "0x3F", "{0xA3,0x3F},\r\n"},
+      {"wait_time_003F", PacketMode3, Fcs2Of, CDlgPage6::kWaitTime, "003F", "0x003F", "{0xA3,0x3F},\r\n"},
+  };
+  for (const Taken& c : taken) {
+    SCOPED_TRACE(c.name);
+    auto window = Make();
+    if (c.setUp != nullptr) c.setUp(driver, *window);
+    platform::Dialog& w = c.window(*window);
+    ShowPage(driver, *window, w);
+    ASSERT_TRUE(driver.Focus(w, c.id));
+    ASSERT_TRUE(driver.Retype(w, c.id, c.typed));
+    driver.ClearBoxes();
+    Export(*window, Path(std::string(c.name) + ".h"));
+    EXPECT_TRUE(driver.Boxes().empty()) << driver.Boxes().front().text;
+    const std::string bytes = ReadFile(Path(std::string(c.name) + ".h"));
+    EXPECT_NE(bytes.find(c.written), std::string::npos) << bytes;
+    // The summary shows the text as typed.
+    EXPECT_NE(bytes.find(std::string("\t= ") + c.summary + "\r\n"), std::string::npos);
+    EXPECT_EQ(w.Text(c.id), c.typed);
+    EXPECT_EQ(window->focusWidget(), w.Control(c.id));
+    driver.Leave(w, c.id);
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_EQ(w.Text(c.id), c.typed);
+  }
+
+  struct Typo {
+    const char* name;
+    void (*setUp)(platform::TestDriver&, CPelcorDlg&);  // nullptr: the start settings
+    WindowOf window;
     int id;
     const char* typed;
     const char* field;  // as the message names it
   };
-  using W = platform::Dialog&;
-  auto main = [](CPelcorDlg& w) -> W { return w; };
-  auto packetMode3 = [](platform::TestDriver& d, CPelcorDlg& w) {
-    Choose(d, w, id::kPacketMode, "Packet Mode 3");
-    Choose(d, w.Page4(), CDlgPage4::kAddressField, "Enable");
-    Choose(d, w.Page6(), CDlgPage6::kFcs2Field, "Enable");
+  const Typo typos[] = {
+      {"frequency_1G", nullptr, MainOf, id::kFrequency, "1G", "Frequency"},
+      {"frequency_tail", nullptr, MainOf, id::kFrequency, "433.92abc", "Frequency"},
+      {"frequency_2e3", nullptr, MainOf, id::kFrequency, "2e3", "Frequency"},
+      {"xtal_tail", nullptr, MainOf, id::kXtal, "30MHz", "XTAL Frequency"},
+      {"deviation_ZZ", nullptr, MainOf, id::kDeviation, "ZZ", "Deviation"},
+      {"deviation_empty", nullptr, MainOf, id::kDeviation, "", "Deviation"},
+      {"data_rate_tail", nullptr, MainOf, id::kDataRate, "12abc", "Data Rate"},
+      {"scramble_init", nullptr, BasicOf, CDlgPage0::kScrambleInit, "G", "Scramble Init"},
+      {"preamble_length_ZZ", nullptr, PreambleOf, CDlgPage1::kLength, "ZZ", "Preamble Length"},
+      {"preamble_length_empty", nullptr, PreambleOf, CDlgPage1::kLength, "", "Preamble Length"},
+      {"match_length_ZZ", nullptr, PreambleOf, CDlgPage1::kMatchLength, "ZZ", "RX Match Length"},
+      {"match_length_empty", nullptr, PreambleOf, CDlgPage1::kMatchLength, "", "RX Match Length"},
+      // A number the page keeps, but the header would take as 6.
+      {"match_length_6.5", nullptr, PreambleOf, CDlgPage1::kMatchLength, "6.5", "RX Match Length"},
+      {"crc_init", nullptr, CrcOf, CDlgPage7::kInit, "FFG", "CRC Init"},
+      {"address_value", PacketMode3, AddressOf, CDlgPage4::kValue, "1G1G1G1G", "Address Value"},
+      {"wait_time", PacketMode3, Fcs2Of, CDlgPage6::kWaitTime, "3G", "FCS2 Auto Ack Wait Time"},
+      {"wait_time_0040", PacketMode3, Fcs2Of, CDlgPage6::kWaitTime, "0040", "FCS2 Auto Ack Wait Time"},
   };
-  const Case cases[] = {
-      {"frequency_1G", nullptr, main, id::kFrequency, "1G", "Frequency"},
-      {"frequency_tail", nullptr, main, id::kFrequency, "433.92abc", "Frequency"},
-      {"frequency_1e3", nullptr, main, id::kFrequency, "1e3", "Frequency"},
-      {"xtal_tail", nullptr, main, id::kXtal, "30MHz", "XTAL Frequency"},
-      {"deviation_ZZ", nullptr, main, id::kDeviation, "ZZ", "Deviation"},
-      {"deviation_empty", nullptr, main, id::kDeviation, "", "Deviation"},
-      {"data_rate_tail", nullptr, main, id::kDataRate, "12abc", "Data Rate"},
-      {"scramble_init", nullptr, [](CPelcorDlg& w) -> W { return w.Page0(); }, CDlgPage0::kScrambleInit, "G", "Scramble Init"},
-      {"preamble_length_ZZ", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kLength, "ZZ", "Preamble Length"},
-      {"preamble_length_empty", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kLength, "", "Preamble Length"},
-      {"match_length_ZZ", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kMatchLength, "ZZ", "RX Match Length"},
-      {"match_length_empty", nullptr, [](CPelcorDlg& w) -> W { return w.Page1(); }, CDlgPage1::kMatchLength, "", "RX Match Length"},
-      {"crc_init", nullptr, [](CPelcorDlg& w) -> W { return w.Page7(); }, CDlgPage7::kInit, "FFG", "CRC Init"},
-      {"address_value", packetMode3, [](CPelcorDlg& w) -> W { return w.Page4(); }, CDlgPage4::kValue, "1G1G1G1G", "Address Value"},
-      {"wait_time", packetMode3, [](CPelcorDlg& w) -> W { return w.Page6(); }, CDlgPage6::kWaitTime, "3G", "FCS2 Auto Ack Wait Time"},
-  };
-  for (const Case& c : cases) {
+  for (const Typo& c : typos) {
     SCOPED_TRACE(c.name);
     auto window = Make();
     if (c.setUp != nullptr) c.setUp(driver, *window);
@@ -244,14 +304,78 @@ TEST_F(HeaderWindows, ATypoNeverReachesAHeader) {
       ASSERT_TRUE(driver.SelectTab(*window, id::kTab, &w == &window->Page0() ? 1 : 0));
     }
     driver.ClearBoxes();
-    Export(*window, Path(std::string(c.name) + ".h"));
+    const std::size_t choosers = driver.FileDialogs().size();
+    ASSERT_TRUE(driver.MenuCommand(*window, id::kCmdExport));
     ASSERT_EQ(driver.Boxes().size(), 1u);
     EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
     EXPECT_EQ(driver.Boxes()[0].owner.data(), window.get());
     EXPECT_EQ(driver.Boxes()[0].text.rfind(std::string(c.field) + " must be ", 0), 0u) << driver.Boxes()[0].text;
-    EXPECT_FALSE(std::filesystem::exists(Path(std::string(c.name) + ".h")));
+    EXPECT_EQ(driver.FileDialogs().size(), choosers);  // refused before a chooser opens
     EXPECT_EQ(w.Text(c.id), c.typed);
     EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(window->focusWidget(), w.Control(c.id));
+  }
+}
+
+// Export and Import with the keyboard still in a typed field run that
+// field's check first, as leaving it would: XTAL 26 over a data rate of 200
+// corrects the data rate to 150 with its box, and the command stops there,
+// with no chooser and nothing written, the keyboard on the field. Once the
+// correction has been seen, the same Export goes through.
+TEST_F(HeaderWindows, AFocusedFieldsCheckRunsBeforeTheCommand) {
+  Retype(driver, *dlg, id::kDataRate, "200");
+  ASSERT_TRUE(driver.Focus(*dlg, id::kXtal));
+  ASSERT_TRUE(driver.Retype(*dlg, id::kXtal, "26"));
+  for (const int command : {id::kCmdExport, id::kCmdImport}) {
+    SCOPED_TRACE(command);
+    driver.ClearBoxes();
+    Retype(driver, *dlg, id::kDataRate, "200");
+    ASSERT_TRUE(driver.MenuCommand(*dlg, command));
+    std::vector<std::string> texts;
+    for (const auto& box : driver.Boxes()) texts.push_back(box.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"数据率超过范围"});
+    EXPECT_TRUE(driver.FileDialogs().empty());
+    EXPECT_EQ(dlg->Text(id::kDataRate), "150");
+    EXPECT_EQ(dlg->Text(id::kDeviation), "75.00");  // proposed for 150 kbps
+    EXPECT_EQ(dlg->focusWidget(), dlg->Control(id::kXtal));
+  }
+  driver.ClearBoxes();
+  Export(*dlg, Path("crystal.h"));
+  EXPECT_TRUE(driver.Boxes().empty());
+  const std::string bytes = ReadFile(Path("crystal.h"));
+  EXPECT_NE(bytes.find("Data Rate                                  \t= 150Kbps\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("Deviation                                  \t= 75.00KHz\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("XTAL Frequency                             \t= 26MHz\r\n"), std::string::npos);
+
+  // Every other field whose check shows a box: that box alone (no Warning
+  // after it), the field as its check left it, no chooser.
+  const struct {
+    WindowOf window;
+    int id;
+    const char* typed;
+    const char* box;
+    const char* after;
+  } refused[] = {
+      {MainOf, id::kDataRate, "500", "数值超过范围!", "10.00"},
+      {PreambleOf, CDlgPage1::kLength, "300", "Preamble Length out of range!", "32"},
+      {PreambleOf, CDlgPage1::kMatchLength, "128", "Match Length out of range!", "127"},
+      {Fcs2Of, CDlgPage6::kWaitTime, "40", "数值超过范围!", "40"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    auto window = Make();
+    PacketMode3(driver, *window);
+    platform::Dialog& w = c.window(*window);
+    ShowPage(driver, *window, w);
+    ASSERT_TRUE(driver.Focus(w, c.id));
+    ASSERT_TRUE(driver.Retype(w, c.id, c.typed));
+    driver.ClearBoxes();
+    const std::size_t choosers = driver.FileDialogs().size();
+    ASSERT_TRUE(driver.MenuCommand(*window, id::kCmdExport));
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].text, c.box);
+    EXPECT_EQ(driver.FileDialogs().size(), choosers);
+    EXPECT_EQ(w.Text(c.id), c.after);
     EXPECT_EQ(window->focusWidget(), w.Control(c.id));
   }
 }

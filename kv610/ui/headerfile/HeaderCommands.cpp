@@ -11,6 +11,7 @@
 #include "shared/files/HeaderFile.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowFocus.h"
 #include "toolui/TypoWarning.h"
 
 namespace kv::kv610 {
@@ -90,7 +91,25 @@ class WindowTarget : public Kv610ImportTarget {
   CPelcorDlg& dlg_;
 };
 
+// The field that holds the keyboard is left first, as a click elsewhere
+// would leave it: its check may correct other fields (the crystal's) or
+// refuse its text. A box from it ends the command; the engineer sees the
+// correction before anything is read.
+bool FocusedFieldLeft(CPelcorDlg& dlg) { return platform::FocusedFieldLeftQuietly(&dlg); }
+
 void ExportToChosenFile(CPelcorDlg& dlg) {
+  if (!FocusedFieldLeft(dlg)) return;
+  const S_Kv610Settings settings = ReadKv610Settings(dlg);
+  // A typed field is judged as its focus-loss check would, whether or not
+  // it was left: a typo is named, kept, and given the keyboard, before a
+  // file chooser takes it.
+  if (const std::optional<TypedFieldRefusal> refusal = CheckTypedFields(settings)) {
+    toolui::WarnTypedText(dlg, refusal->message);
+    platform::Dialog& window = Window(dlg, refusal->control.page);
+    if (auto* page = dynamic_cast<KvPage*>(&window)) dlg.ShowPage(*page);
+    window.SetFocusTo(refusal->control.id);
+    return;
+  }
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Save;
   request.filter = "Supported Files(*.h)|*.h|All Files(*.*)|*.*||";
@@ -100,16 +119,6 @@ void ExportToChosenFile(CPelcorDlg& dlg) {
   const std::optional<std::string> path = platform::ShowFileDialog(request);
   if (!path) return;
 
-  const S_Kv610Settings settings = ReadKv610Settings(dlg);
-  // A typed field is judged as its focus-loss check would, whether or not
-  // it was left: a typo is named, kept, and given the keyboard.
-  if (const std::optional<TypedFieldRefusal> refusal = CheckTypedFields(settings)) {
-    toolui::WarnTypedText(dlg, refusal->message);
-    platform::Dialog& window = Window(dlg, refusal->control.page);
-    if (auto* page = dynamic_cast<KvPage*>(&window)) dlg.ShowPage(*page);
-    window.SetFocusTo(refusal->control.id);
-    return;
-  }
   // Nothing is written unless every row has its value.
   const S_Kv610Export exported =
       ComposeKv610Header(settings, kv::files::LocalTimeNow(), dlg.HostDirectory() + "config/txpower");
@@ -226,6 +235,7 @@ void ExportHeader(CPelcorDlg& dlg) {
 }
 
 void ImportHeader(CPelcorDlg& dlg) {
+  if (!FocusedFieldLeft(dlg)) return;
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Open;
   request.filter = "H(*.h)|*.h|TXT(*.txt)|*.txt|ALLSUPORTFILE(*.*)|*.*||";
