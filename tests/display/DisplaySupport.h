@@ -224,6 +224,16 @@ inline bool WheelNotch(platform::Dialog& w, int button) {
   return at() != before;
 }
 
+// A mouse click in the middle of a control, as the engineer's; placed
+// within its window where the X server has that window now.
+inline void ClickOn(QWidget& control) {
+  const QPoint at = control.mapTo(control.window(), control.rect().center());
+  Shell("xdotool mousemove --window " + std::to_string(control.window()->winId()) + " " + std::to_string(at.x()) + " " +
+        std::to_string(at.y()) + " click 1");
+}
+
+inline void Key(const std::string& key) { Shell("xdotool key " + key); }
+
 // Moves the real pointer to a point of the screen.
 inline void MovePointer(const QPoint& global) {
   Shell("xdotool mousemove " + std::to_string(global.x()) + " " + std::to_string(global.y()));

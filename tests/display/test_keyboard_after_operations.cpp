@@ -3,12 +3,16 @@
 // buttons pressed by mouse or key as an engineer does: while it runs the
 // keyboard never rests on a list or field (a wheel or key would change it),
 // afterwards it is back on the button pressed, and neither the press nor the
-// return scrolls the window. Skipped elsewhere.
+// return scrolls the window; a key held on BURN OTP asks once and answers
+// nothing. Skipped elsewhere.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -26,6 +30,7 @@
 #include "modeltool/ui/customburn/CustomBurnCommand.h"
 #include "modeltool/ui/customburn/CustomBurnTemplate.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalLoop.h"
 #include "tests/connect/ConnectFixture.h"
 #include "tests/kv610link/Kv610TestKit.h"
 #include "tools/boardsim/Kv610Sim.h"
@@ -35,16 +40,6 @@ namespace {
 
 using platform::TestDriver;
 using namespace display_test;
-
-// A mouse click in the middle of a control, as the engineer's; placed
-// within its window where the X server has that window now.
-void ClickOn(QWidget& control) {
-  const QPoint at = control.mapTo(control.window(), control.rect().center());
-  Shell("xdotool mousemove --window " + std::to_string(control.window()->winId()) + " " + std::to_string(at.x()) + " " +
-        std::to_string(at.y()) + " click 1");
-}
-
-void Key(const std::string& key) { Shell("xdotool key " + key); }
 
 struct ViewAt {
   int down;
@@ -91,13 +86,22 @@ bool KeyboardBackOn(QWidget& window, QWidget& button) {
 
 class KeyboardAfterOperation : public ::testing::Test {
  protected:
+  explicit KeyboardAfterOperation(const core::ModelProfile& profile = models::Kv431Profile(),
+                                  const ModelLook& look = models::Kv431Look())
+      : sim(ChipOf(profile)), context(profile), look_(look) {}
+  static boardsim::SimOptions ChipOf(const core::ModelProfile& profile) {
+    boardsim::SimOptions options;
+    options.board.chipCode = profile.chipCode;  // the model's chip in the socket
+    return options;
+  }
+
   void SetUp() override {
     if (!OnPrivateDisplay()) GTEST_SKIP() << "needs the private X display of scripts/with-x-display.sh";
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     ASSERT_TRUE(sim.Start());
     ::setenv("KV_EXTRA_PORTS", sim.PortPath().c_str(), 1);
     driver = std::make_unique<TestDriver>();
-    dlg = std::make_unique<ModelMainDialog>(context, models::Kv431Look(), link);
+    dlg = std::make_unique<ModelMainDialog>(context, look_, link);
     dlg->Create();
     dlg->connection().timings() = OperationTimings{{0ms, 0ms}, 0ms};
     Up(*dlg, true);
@@ -171,7 +175,8 @@ class KeyboardAfterOperation : public ::testing::Test {
   }
 
   boardsim::BoardSim sim;
-  core::ModelContext context{models::Kv431Profile()};
+  core::ModelContext context;
+  const ModelLook& look_;
   serial::CSerialLink link{FastLink()};
   std::unique_ptr<TestDriver> driver;
   std::unique_ptr<ModelMainDialog> dlg;
@@ -321,6 +326,151 @@ TEST_F(KeyboardAfterOperation, Kv610BurnDialog) {
             std::vector<std::string>{});
   EXPECT_TRUE(driver->Boxes().empty());
   SaveScreen("keyboard-after-kv610-burn.png");
+}
+
+// Space on the real keyboard, through the X server, while the tool goes on:
+// held for 1.5 s (the server repeats it as releases and presses) or pressed
+// once. A box that opens is left to the key until the tool has had all of
+// it; one still up then is answered by `answer` (in its own modal run).
+class SpaceOnTheServer : public QObject {
+ public:
+  explicit SpaceOnTheServer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+    qApp->installEventFilter(this);
+    platform::SetModalStartHook([this](QWidget& window) {
+      if (auto* box = qobject_cast<QMessageBox*>(&window)) Meet(*box);
+    });
+  }
+  ~SpaceOnTheServer() override {
+    platform::SetModalStartHook(nullptr);
+    qApp->removeEventFilter(this);
+    keys_.waitForFinished(kHangGuardMs);
+  }
+  SpaceOnTheServer(const SpaceOnTheServer&) = delete;
+  SpaceOnTheServer& operator=(const SpaceOnTheServer&) = delete;
+
+  void Hold() { Run("xdotool keydown space && sleep 1.5 && xdotool keyup space"); }
+  void Press() { Run("xdotool key space"); }
+  // Waits until the X server has made every event of the key and the tool
+  // has had them.
+  ::testing::AssertionResult Done() {
+    if (!Until([&] { return keys_.state() == QProcess::NotRunning; })) {
+      return ::testing::AssertionFailure() << "xdotool did not end";
+    }
+    SyncWithServer();
+    return ::testing::AssertionSuccess();
+  }
+
+  int spacePresses = 0;                   // as the windows got them
+  std::vector<std::string> questions;     // up once the key had ended, as answered
+  std::vector<std::string> answeredByKey;  // closed by the key itself
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Each key event once, as its window gets it.
+    if (watched->isWindowType() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+      ++spacePresses;
+    }
+    return false;
+  }
+
+ private:
+  void Run(const std::string& keys) { keys_.start("sh", {"-c", QString::fromStdString(keys)}); }
+  void Meet(QMessageBox& box) {
+    const std::string text = box.text().toStdString();
+    Done();
+    if (!box.isVisible()) {
+      answeredByKey.push_back(text);
+      return;
+    }
+    questions.push_back(text);
+    if (!WaitUp(box)) {
+      ADD_FAILURE() << text << ": not up to be answered";
+      box.reject();
+      return;
+    }
+    answer_(box);
+    Until([&] { return !box.isVisible(); });
+  }
+
+  std::function<void(QMessageBox&)> answer_;
+  QProcess keys_;
+};
+
+// KV433E in working mode Burn, the keyboard on BURN OTP, real boxes; the
+// processors may be loaded, where the tool gets a repeat's release before
+// its press.
+class HeldKeyOnBurnOtp : public KeyboardAfterOperation {
+ protected:
+  HeldKeyOnBurnOtp() : KeyboardAfterOperation(models::Kv433eProfile(), models::Kv433eLook()) {}
+
+  void SetUp() override {
+    KeyboardAfterOperation::SetUp();
+    if (IsSkipped()) return;
+    Shell("xset r on 2>/dev/null");  // the server repeats a held key
+    ConnectByMouse();
+    ASSERT_TRUE(driver->Select(*dlg, logic::id::kWorkingMode, "Burn "));
+    platform::SetMessageBoxAnswerer(nullptr);
+  }
+
+  // Gives BURN OTP the keyboard, as the engineer's Tab does.
+  void OnBurnOtp() {
+    QWidget& button = *dlg->Control(logic::id::kBurnOtp);
+    button.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(KeyboardBackOn(*dlg, button));
+  }
+  // The key has ended, and so has everything it started.
+  bool Idle(SpaceOnTheServer& space) {
+    return space.Done() && Until([&] {
+             return ExposedWindows<QMessageBox>().empty() && !dlg->connection().operationRunning();
+           });
+  }
+};
+
+const std::string kQuestion = "One Time Programmable, do you want to continue?";
+
+// Held, BURN OTP asks once; its question, up while the key is held or once
+// it is up, takes no answer from it and waits for a fresh one: No, by a
+// click or by Esc. Nothing reaches the board.
+TEST_F(HeldKeyOnBurnOtp, AsksOnceAndBurnsNothing) {
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_NO_FATAL_FAILURE(OnBurnOtp());
+    const std::size_t sent = sim.Requests().size();
+    SpaceOnTheServer space([round](QMessageBox& box) {
+      if (round % 2 == 0) {
+        ClickOn(*box.button(QMessageBox::No));
+      } else {
+        Key("Escape");
+      }
+    });
+    space.Hold();
+    ASSERT_TRUE(Idle(space));
+    ASSERT_GE(space.spacePresses, 3) << "the X server did not repeat the held key (xset r on)";
+    EXPECT_EQ(space.answeredByKey, std::vector<std::string>{}) << "the held key answered";
+    EXPECT_EQ(space.questions, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(sim.Requests().size(), sent) << "the held key burned";
+  }
+  SaveScreen("held-key-burn-otp.png");
+}
+
+// A single press still asks, and a fresh press (Space on Yes) burns.
+TEST_F(HeldKeyOnBurnOtp, APressAsksAndAFreshPressBurns) {
+  ASSERT_NO_FATAL_FAILURE(OnBurnOtp());
+  const std::size_t sent = sim.Requests().size();
+  SpaceOnTheServer space([](QMessageBox&) { Key("space"); });
+  space.Press();
+  ASSERT_TRUE(Idle(space));
+  EXPECT_EQ(space.answeredByKey, std::vector<std::string>{});
+  EXPECT_EQ(space.questions, std::vector<std::string>{kQuestion});
+  const auto requests = sim.Requests();
+  std::vector<std::string> burn;
+  for (std::size_t i = sent; i < requests.size(); ++i) burn.push_back(kv::test::Summary(requests[i]));
+  ASSERT_EQ(burn.size(), 4u);
+  EXPECT_EQ(burn[0], "02 0014=24 0003=01");
+  EXPECT_EQ(burn[1], "02 regs");
+  EXPECT_EQ(burn[2], "02 0004=01");
+  EXPECT_EQ(burn[3].substr(0, 8), "02 0005=");  // the CRC
 }
 
 }  // namespace

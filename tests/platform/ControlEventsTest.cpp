@@ -2,6 +2,8 @@
 // lists, every text change for edits, re-clicks of checked radios, focus loss,
 // typing limits that spare text set by code, and key filtering.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -254,6 +256,75 @@ TEST_F(PlatformTest, WindowsOwnedByADialogKeepTheirKeys) {
   QCoreApplication::sendEvent(edit, &press);
   EXPECT_TRUE(d.keys.empty());
   EXPECT_EQ(edit->text(), "a");
+}
+
+// How a held key reaches the window that has the keyboard: the fresh press,
+// repeats from 660 ms on every 40 ms, then the release. The X server sends
+// each repeat as a release and a press of one timestamp, which Qt leaves
+// unmarked on a busy machine.
+
+void KeyToTheFocusWindow(QEvent::Type type, int key, const QString& text, quint64 at) {
+  TestDriver::Pump();  // a window that opened takes the keyboard
+  QKeyEvent event(type, key, Qt::NoModifier, 8 + static_cast<quint32>(key & 0xFF), 0, 0, text);
+  event.setTimestamp(at);
+  ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+  QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &event);
+}
+
+// Holds the key from `at` for `repeats` repeats; the time after its release.
+quint64 Hold(int key, const QString& text, quint64 at, int repeats) {
+  KeyToTheFocusWindow(QEvent::KeyPress, key, text, at);
+  at += 660;
+  for (int i = 0; i < repeats; ++i, at += 40) {
+    KeyToTheFocusWindow(QEvent::KeyRelease, key, text, at);
+    KeyToTheFocusWindow(QEvent::KeyPress, key, text, at);
+  }
+  KeyToTheFocusWindow(QEvent::KeyRelease, key, text, at);
+  return at + 100;
+}
+
+void ShowActive(Dialog& d, int focus) {
+  d.show();
+  d.activateWindow();
+  d.Control(focus)->setFocus();
+  ASSERT_TRUE(TestDriver::WaitFor([&] { return d.isActiveWindow(); }));
+}
+
+TEST_F(PlatformTest, AHeldKeyPressesAButtonOnceAndAnswersNoWindowThatOpened) {
+  Counting d;
+  d.Create();
+  Counting box;  // opens on the button's click, as a question does
+  box.Create();
+  box.Watch(kButton, Notify::Clicked);
+  int clicks = 0;
+  d.On(kButton, Notify::Clicked, [&] {
+    ++clicks;
+    ShowActive(box, kButton);
+  });
+  ShowActive(d, kButton);
+  quint64 at = Hold(Qt::Key_Space, " ", 1000, 20);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(box.isActiveWindow());
+  EXPECT_EQ(box.Hits(kButton, Notify::Clicked), 0) << "the held key answered the window that opened";
+  // A fresh press answers it; a held one acts once there too.
+  at = Hold(Qt::Key_Space, " ", at, 0);
+  EXPECT_EQ(box.Hits(kButton, Notify::Clicked), 1);
+  Hold(Qt::Key_Space, " ", at, 20);
+  EXPECT_EQ(box.Hits(kButton, Notify::Clicked), 2);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlatformTest, AHeldKeyTypesOnInAFieldButGivesOneEnter) {
+  Counting d;
+  d.Create();
+  d.Watch(kIdOk, Notify::Clicked);
+  ShowActive(d, kEdit2);
+  quint64 at = Hold(Qt::Key_A, "a", 1000, 3);
+  EXPECT_EQ(d.Text(kEdit2), "xaaaa");
+  at = Hold(Qt::Key_Backspace, "", at, 2);
+  EXPECT_EQ(d.Text(kEdit2), "xa");
+  Hold(Qt::Key_Return, "\r", at, 5);
+  EXPECT_EQ(d.Hits(kIdOk, Notify::Clicked), 1);
 }
 
 TEST_F(PlatformTest, MenuCommandsAndButtonsShareCommandIds) {
