@@ -10,7 +10,12 @@
 
 namespace kv::text {
 
-enum class FieldKind { kDecimal, kInteger, kHex };
+// kHex: hexadecimal digits only. kScannedHex: a hexadecimal number as "%X"
+// reads the whole text (blanks around it, "0x", leading zeros: see
+// ReadWholeScannedHex); a run of more than one register is also read two
+// characters a register, as its registers are filled, and both readings
+// must give the same number.
+enum class FieldKind { kDecimal, kInteger, kHex, kScannedHex };
 
 struct FieldRule {
   FieldKind kind = FieldKind::kDecimal;
@@ -21,7 +26,8 @@ struct FieldRule {
   bool maxOpen = false;
   std::string_view unit = {};  // written after the range in the message
   // Hexadecimal fields: the register's width (two digits a byte, 1..8) and,
-  // when not 0, the largest value the field takes.
+  // when not 0, the largest value the field takes (kScannedHex: at most four
+  // registers, and the largest value is always given).
   int bytes = 1;
   std::uint32_t hexMax = 0;
 };
