@@ -111,34 +111,42 @@ TEST(BasicPage, HoppingNumberChecks) {
   }
 }
 
-// Leaving an integer field with a text that is no integer is out of range:
-// the field's own message, and its previous value back.
-TEST(PacketPages, NotAnIntegerIsOutOfRange) {
+// Leaving an integer field with a text that is no integer brings the
+// integer prompt: the field keeps its value, which the edit shows again, and
+// the field's own check works on that value.
+TEST(PacketPages, NotAnIntegerBringsThePrompt) {
   namespace pg = logic::pages::id;
   struct Case {
     test::FakeWindow PagesHarness::*window;
     int field;
     const char* restored;
-    const char* message;
   };
   const Case cases[] = {
-      {&PagesHarness::basicW, pg::kGroupNumber, "1", "Group Number out of range!"},
-      {&PagesHarness::basicW, pg::kHoppingNumber, "4", "Hopping Number out of range!"},
-      {&PagesHarness::basicW, pg::kPacketNumber, "9", "Packet Number out of range!"},
-      {&PagesHarness::basicW, pg::kGroupInterval, "8", "Group Interval out of range!"},
-      {&PagesHarness::preambleW, pg::kPreambleLength, "16", "Preamble Length Out of Range!"},
-      {&PagesHarness::syncW, pg::kSyncLength, "32", "Sync Length out of range!"},
-      {&PagesHarness::addrW, pg::kAddrLength, "32", "Addr Length Out of Range!"},
+      {&PagesHarness::basicW, pg::kGroupNumber, "1"},        {&PagesHarness::basicW, pg::kHoppingNumber, "4"},
+      {&PagesHarness::basicW, pg::kPacketNumber, "9"},       {&PagesHarness::basicW, pg::kGroupInterval, "8"},
+      {&PagesHarness::preambleW, pg::kPreambleLength, "16"}, {&PagesHarness::syncW, pg::kSyncLength, "32"},
+      {&PagesHarness::addrW, pg::kAddrLength, "32"},
   };
   for (const Case& c : cases) {
     for (const char* typo : {"12abc", "ZZ", "", "1.5"}) {
       PagesHarness h;
       test::FakeWindow& w = h.*c.window;
       w.TypeAndLeave(c.field, typo);
-      EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{c.message}) << typo;
-      EXPECT_EQ(w.Text(c.field), c.restored) << c.message << " " << typo;
+      ASSERT_EQ(w.MessageTexts(), std::vector<std::string>{"请输入一个整数。"}) << typo;
+      EXPECT_EQ(w.messages[0].icon, logic::pages::BoxIcon::Warning);
+      EXPECT_EQ(w.Text(c.field), c.restored) << c.field << " " << typo;
     }
   }
+  // The Group Number check goes on with the value kept: 5 sets the Hopping
+  // Number to 1 again.
+  PagesHarness h;
+  auto& w = h.basicW;
+  w.TypeAndLeave(pg::kGroupNumber, "5");
+  w.Retype(pg::kHoppingNumber, "4");
+  w.TypeAndLeave(pg::kGroupNumber, "1.5");
+  EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{"请输入一个整数。"});
+  EXPECT_EQ(w.Text(pg::kGroupNumber), "5");
+  EXPECT_EQ(w.Text(pg::kHoppingNumber), "1");
 }
 
 TEST(BasicPage, CodeChecksFollowTheCodeLength) {

@@ -25,7 +25,7 @@ TEST_F(WindowsTest, BasicPageChecksAndMessages) {
   EXPECT_EQ(driver.Text(basic, logic::pages::id::kGroupInterval), "8");
   driver.ClearBoxes();
   Enter(0, logic::pages::id::kGroupNumber, "x");
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Group Number out of range!"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"请输入一个整数。"});
   EXPECT_EQ(driver.Text(basic, logic::pages::id::kGroupNumber), "1");
   driver.ClearBoxes();
   Choose(0, logic::pages::id::kCodeLength, 2);
@@ -46,9 +46,9 @@ TEST_F(WindowsTest, OneBoxPerRefusedEntry) {
   PageWindow& basic = PageOf(0);
   struct Case { int refused; const char* text; int next; const char* restored; const char* box; };
   const Case cases[] = {
-      {logic::pages::id::kGroupNumber, "ab", logic::pages::id::kHoppingNumber, "1", "Group Number out of range!"},
-      {logic::pages::id::kHoppingNumber, "x", logic::pages::id::kPacketNumber, "4", "Hopping Number out of range!"},
-      {logic::pages::id::kGroupInterval, "?", logic::pages::id::kGroupNumber, "8", "Group Interval out of range!"},
+      {logic::pages::id::kGroupNumber, "ab", logic::pages::id::kHoppingNumber, "1", "请输入一个整数。"},
+      {logic::pages::id::kHoppingNumber, "x", logic::pages::id::kPacketNumber, "4", "请输入一个整数。"},
+      {logic::pages::id::kGroupInterval, "?", logic::pages::id::kGroupNumber, "8", "请输入一个整数。"},
       {logic::pages::id::kGroupNumber, "0", logic::pages::id::kHoppingNumber, "1", "Group Number out of range!"},
   };
   for (const Case& c : cases) {

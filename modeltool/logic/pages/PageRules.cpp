@@ -53,12 +53,6 @@ bool ReadIntegerFields(WindowControls& page, std::span<const IntegerField> field
   return true;
 }
 
-bool PutBackNoInteger(WindowControls& page, int editId, int remembered) {
-  if (ParseExchangeInteger(page.Text(editId))) return false;
-  page.SetText(editId, std::to_string(remembered));
-  return true;
-}
-
 void WriteIntegerFields(WindowControls& page, std::span<const IntegerField> fields) {
   for (const IntegerField& field : fields) {
     const std::string text = std::to_string(*field.value);
