@@ -157,8 +157,12 @@ TEST(BasicPage, CodeChecksFollowTheCodeLength) {
   EXPECT_EQ(w.Text(logic::pages::id::kCode1), "01");
   EXPECT_EQ(w.Text(logic::pages::id::kCode0Label), "Code0 (0x00-0x07)");
   EXPECT_EQ(w.Text(logic::pages::id::kCode1Label), "Code1 (0x00-0x07)");
-  w.TypeAndLeave(logic::pages::id::kCode0, "07");
-  EXPECT_TRUE(w.messages.empty());
+  // What the registers read as the number shown passes.
+  for (const char* code : {"07", " 7", "7 ", "+7", "7"}) {
+    w.TypeAndLeave(logic::pages::id::kCode0, code);
+    EXPECT_TRUE(w.messages.empty()) << code;
+    EXPECT_EQ(w.Text(logic::pages::id::kCode0), code);
+  }
   w.TypeAndLeave(logic::pages::id::kCode1, "08");
   ASSERT_EQ(w.MessageTexts(), std::vector<std::string>{"Code out of range!"});
   EXPECT_EQ(w.messages[0].icon, logic::pages::BoxIcon::None);
@@ -169,7 +173,7 @@ TEST(BasicPage, CodeChecksFollowTheCodeLength) {
   w.TypeAndLeave(logic::pages::id::kCode0, "FF");
   EXPECT_TRUE(w.messages.empty());
   // A text that is no hexadecimal number is out of range too.
-  for (const char* typo : {"ZZ", "1G", "", "-1"}) {
+  for (const char* typo : {"ZZ", "1G", "", "-1", "0x", "1 1"}) {
     w.messages.clear();
     w.TypeAndLeave(logic::pages::id::kCode0, typo);
     EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{"Code out of range!"}) << typo;

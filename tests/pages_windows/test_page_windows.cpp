@@ -170,9 +170,9 @@ TEST_F(WindowsTest, KeyPageModesAndKeyCodes) {
   EXPECT_TRUE(driver.Visible(key, logic::pages::id::kKeyCodeEdit[0]));
   EXPECT_EQ(main->Text(1124), "Matrix ");
   EXPECT_EQ(main->Text(1125), "8  bit");
-  // A key code fills one register: typing stops at two digits.
-  Enter(4, logic::pages::id::kKeyCodeEdit[0], "1FF");
-  EXPECT_EQ(driver.Text(key, logic::pages::id::kKeyCodeEdit[0]), "1F");
+  // A key code has no length limit: "001" stays as typed (it is 1).
+  Enter(4, logic::pages::id::kKeyCodeEdit[0], "001");
+  EXPECT_EQ(driver.Text(key, logic::pages::id::kKeyCodeEdit[0]), "001");
   Choose(4, logic::pages::id::kDataSize, 0);
   EXPECT_EQ(main->Text(1125), "Disable");
   EXPECT_FALSE(main->IsShown(1124));

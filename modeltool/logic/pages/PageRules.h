@@ -46,8 +46,9 @@ std::string HexWidthLabel(int bits);
 int HexWidthDigits(int bits);
 
 // The shared check of the Head/Sync and ID/ADDR values: adapts the value
-// label and the value field's limit to the length, and replaces a value too
-// large for the length by zeros after `message`.
+// label and the value field's limit to the length, and below 32 bits
+// replaces a value too large for the length (or no number) by zeros after
+// `message`; at 32 bits it takes every text.
 void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
                         std::string_view lengthText, std::string_view valueText,
                         std::string_view message);
