@@ -140,12 +140,12 @@ constexpr FieldRule Whole(double min, double max, std::string_view unit = {}) {
   return FieldRule{.kind = FieldKind::kInteger, .min = min, .max = max, .unit = unit};
 }
 
-// Hexadecimal digits up to the register run's width, no larger than `bits`
-// bits hold (every digit counts, as the focus-loss checks count them).
+// A hexadecimal number as the register computation reads it ("%X", a run of
+// registers two characters a register), no larger than `bits` bits hold.
 FieldRule HexBits(int bytes, int bits) {
   const int shown = bits >= 1 && bits <= 32 ? bits : 8 * bytes;
   const std::uint64_t top = (std::uint64_t{1} << shown) - 1;
-  return FieldRule{.kind = FieldKind::kHex, .bytes = bytes, .hexMax = static_cast<std::uint32_t>(top)};
+  return FieldRule{.kind = FieldKind::kScannedHex, .bytes = bytes, .hexMax = static_cast<std::uint32_t>(top)};
 }
 
 // The length the width of a head/sync or ID value follows; none while the
@@ -211,6 +211,8 @@ const PageFieldRow kPageFields[] = {
 bool CodeFits(int lengthIndex, std::string_view text) {
   return kv::text::FieldTakes(HexBits(1, lengthIndex + 1), text);
 }
+
+bool RunValueFits(int bits, std::string_view text) { return kv::text::FieldTakes(HexBits(4, bits), text); }
 
 std::optional<PageFieldRefusal> CheckPageSettings(const ModelProfile& profile, const S_RadioSettings& s) {
   for (const PageFieldRow& row : kPageFields) {

@@ -47,9 +47,13 @@ double DataRateMaxKbps(const ModelProfile& profile, const S_RadioSettings& setti
 std::optional<SettingRefusal> CheckMainSettings(const ModelProfile& profile,
                                                 const S_RadioSettings& settings);
 
-// Whether a Code0/Code1 text is a hexadecimal number the code length holds
-// (lengthIndex 0..7 for 1..8 bits); "ZZ", "1G" and "" are not.
+// Whether a Code0/Code1 text is a hexadecimal number, as the register
+// computation reads it, that the code length holds (lengthIndex 0..7 for
+// 1..8 bits): "7", " 7", "07" and "0x7" are 7; "ZZ", "1G" and "" are none.
 bool CodeFits(int lengthIndex, std::string_view text);
+// Whether a Head/Sync or ID/ADDR value text goes into its four registers as
+// the hexadecimal number it shows, within `bits` bits (1..32).
+bool RunValueFits(int bits, std::string_view text);
 
 // The typed fields of the packet pages, in the order of the tabs and, on a
 // page, of its Tab order.
@@ -69,12 +73,13 @@ struct PageFieldRefusal {
 };
 
 // The first page field these settings send whose text is not wholly a number
-// of its kind within its range and its register's width, or nullopt. Only
-// the fields the register image and the header read are looked at: none in
-// Direct mode (or for a model without packet mode), the preamble length only
-// with the preamble on, the head/sync length and value only with the
-// head/sync word or the stop bit on, the key codes only in a mode that has
-// them typed and only the model's keys.
+// of its kind within its range and its register's width (a hexadecimal one as
+// the register computation reads it: blanks around, "0x", leading zeros), or
+// nullopt. Only the fields the register image and the header read are
+// looked at: none in Direct mode (or for a model without packet mode), the
+// preamble length only with the preamble on, the head/sync length and value
+// only with the head/sync word or the stop bit on, the key codes only in a
+// mode that has them typed and only the model's keys.
 std::optional<PageFieldRefusal> CheckPageSettings(const ModelProfile& profile,
                                                   const S_RadioSettings& settings);
 

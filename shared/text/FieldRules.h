@@ -10,15 +10,15 @@
 
 namespace kv::text {
 
-enum class FieldKind {
-  kDecimal,
-  kInteger,
-  kHex,
-  // A whole number, also when written as a decimal ("6", "6.0", "6."): the
-  // text is wholly a decimal number, and reading only its leading digits as
-  // an integer gives the same number ("6.5" and "1e2" give another: 6, 1).
-  kWholeDecimal,
-};
+// kHex: hexadecimal digits only. kScannedHex: a hexadecimal number as "%X"
+// reads the whole text (blanks around it, "0x", leading zeros: see
+// ReadWholeScannedHex); a run of more than one register is also read two
+// characters a register, as its registers are filled, and both readings
+// must give the same number. kWholeDecimal: a whole number, also when written
+// as a decimal ("6", "6.0", "6."): the text is wholly a decimal number, and
+// reading only its leading digits as an integer gives the same number ("6.5"
+// and "1e2" give another: 6, 1).
+enum class FieldKind { kDecimal, kInteger, kHex, kScannedHex, kWholeDecimal };
 
 struct FieldRule {
   FieldKind kind = FieldKind::kDecimal;
@@ -29,7 +29,8 @@ struct FieldRule {
   bool maxOpen = false;
   std::string_view unit = {};  // written after the range in the message
   // Hexadecimal fields: the register's width (two digits a byte, 1..8) and,
-  // when not 0, the largest value the field takes.
+  // when not 0, the largest value the field takes (kScannedHex: at most four
+  // registers, and the largest value is always given).
   int bytes = 1;
   std::uint32_t hexMax = 0;
   // More digits than the width holds, when those in front are zeros ("003F"

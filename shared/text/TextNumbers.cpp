@@ -88,25 +88,51 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::uint32_t> ScanHex(std::string_view text) {
-  std::size_t i = SkipBlanks(text, 0);
+namespace {
+
+// What "%X" reads from the start of a text: blanks, a sign, a "0x" before a
+// digit, then hexadecimal digits; the value kept modulo 2^32.
+struct HexScan {
+  std::uint32_t value = 0;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  bool any = false;      // at least one digit
+  bool wrapped = false;  // digits beyond 32 bits were dropped
+  std::size_t end = 0;   // where the reading stopped
+};
+
+HexScan ScanHexStart(std::string_view text) {
+  HexScan scan;
+  std::size_t i = SkipBlanks(text, 0);
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) scan.negative = text[i++] == '-';
   if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
       HexDigit(text[i + 2]) >= 0) {
     i += 2;
   }
-  std::uint32_t value = 0;
-  bool any = false;
   for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) {
-    value = (value << 4) | static_cast<std::uint32_t>(HexDigit(text[i]));
-    any = true;
+    if ((scan.value >> 28) != 0) scan.wrapped = true;
+    scan.value = (scan.value << 4) | static_cast<std::uint32_t>(HexDigit(text[i]));
+    scan.any = true;
   }
-  if (!any) return std::nullopt;
-  return negative ? 0u - value : value;
+  scan.end = i;
+  return scan;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> ScanHex(std::string_view text) {
+  const HexScan scan = ScanHexStart(text);
+  if (!scan.any) return std::nullopt;
+  return scan.negative ? 0u - scan.value : scan.value;
 }
 
 int HexDigitValue(char c) { return HexDigit(c); }
+
+std::optional<std::uint32_t> ReadWholeScannedHex(std::string_view text) {
+  const HexScan scan = ScanHexStart(text);
+  if (!scan.any || scan.wrapped || SkipBlanks(text, scan.end) != text.size()) return std::nullopt;
+  if (scan.negative && scan.value != 0) return std::nullopt;
+  return scan.value;
+}
 
 namespace {
 

@@ -30,6 +30,14 @@ std::optional<std::int64_t> ReadWholeInteger(std::string_view text);
 // `maxDigits` of them (at most 16).
 std::optional<std::uint64_t> ReadWholeHex(std::string_view text, std::size_t maxDigits);
 
+// The number "%X" reads when the whole text is that number: blanks before and
+// after it, an optional sign and "0x"/"0X", then hexadecimal digits, leading
+// zeros included (" 1", "0x01", "001" and "1 " are all 1). None when "%X"
+// would read another number than the text shows: no digit, a stray character
+// after the number ("1G", "0x"), more than 32 bits (it wraps) or a minus sign
+// before anything but 0.
+std::optional<std::uint32_t> ReadWholeScannedHex(std::string_view text);
+
 // Hexadecimal reading as "%X" does: leading blanks, optional sign, optional
 // "0x"/"0X" prefix, hex digits. No digit: nullopt (the caller keeps its value).
 // The value wraps modulo 2^32 (so only the last 8 digits count).

@@ -334,7 +334,7 @@ TEST_F(RegisterViewTest, AnImageFromSettingsWithATypoIsNotSent) {
   Connect();
   ASSERT_TRUE(driver.Retype(*dlg->packetPages()->pages[0], logic::pages::id::kCode1, "ZZ"));
   CPermission& view = Open();
-  const std::string refusal = "Code1 must be 1 to 2 hexadecimal digits, at most F!";
+  const std::string refusal = "Code1 must be a hexadecimal number from 0 to F!";
   const std::pair<const char*, int> presses[] = {{"Online", pid::kSet}, {"Burn", pid::kBurnOtp}, {"Offline", pid::kDownload}};
   for (const auto& [mode, button] : presses) {
     ASSERT_TRUE(driver.Select(view, pid::kMode, mode));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <tuple>
 #include <fstream>
@@ -219,9 +220,11 @@ TEST_P(SteppedDownload, SendsAndExportsEveryWholeStepInRange) {
 
 // The packet pages' typed fields, each as the engineer left it typed: SET,
 // BURN OTP, DOWNLOAD and Export from the menu (none of which leaves the
-// field) refuse a text that is not wholly a number of the field's kind in its
-// range and its registers' width, with a "Warning" naming the field; nothing
-// reaches the board or a file, the text stays and the keyboard is on it.
+// field) refuse a text that the registers would read as another number than
+// it shows (a stray character, nothing, a wrap) or out of its range, with a
+// "Warning" naming the field; nothing reaches the board or a file, the text
+// stays and the keyboard is on it. What they read whole as the number shown
+// goes out as that number, left or not.
 class PageFieldTypos : public SettingChecks {
  protected:
   enum class Setup { kNone, kStopBitOnly, kTypedKeys };
@@ -241,6 +244,28 @@ class PageFieldTypos : public SettingChecks {
       ASSERT_TRUE(driver.Select(*host.pages[4], pg::kButtonMode, static_cast<int>(typed - modes.begin())));
     }
   }
+  // A fresh set of pages with `text` typed into the field, its page shown.
+  // A fresh set of pages with `text` typed into the field, its page shown
+  // (nullptr when that could not be done).
+  platform::Dialog* TypeInto(int pageIndex, int field, const char* text, Setup setup) {
+    if (!driver.Click(*dlg, logic::id::kPacket)) return nullptr;
+    pages::CDIALOGTAB& host = *dlg->packetPages();
+    Prepare(host, setup);
+    platform::Dialog& page = *host.pages[static_cast<std::size_t>(pageIndex)];
+    const bool typed = driver.SelectTab(host, logic::pages::id::kTab, pageIndex) && driver.Retype(page, field, text);
+    return typed ? &page : nullptr;
+  }
+  // The row of `address` in the exported header, "" when it has none.
+  std::string HeaderRow(int address) const {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "  {0x%02X,", address);
+    std::ifstream in(exportPath);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind(prefix, 0) == 0) return line;
+    }
+    return {};
+  }
 };
 
 TEST_P(PageFieldTypos, NeverReachAFrameOrAHeader) {
@@ -252,70 +277,126 @@ TEST_P(PageFieldTypos, NeverReachAFrameOrAHeader) {
     const char* message;
     Setup setup = Setup::kNone;
   };
+  const char* const code0 = "Code0 must be a hexadecimal number from 0 to F!";
   const char* const packetNumber = "Packet Number must be a whole number from 1 to 256!";
-  const char* const syncValue = "Head/Sync Value must be 1 to 8 hexadecimal digits!";
+  const char* const syncValue = "Head/Sync Value must be a hexadecimal number from 0 to FFFFFFFF!";
+  const char* const keyS1 = "Key code S1 must be a hexadecimal number from 0 to FF!";
   const Case cases[] = {
-      {0, pg::kCode1, "ZZ", "Code1 must be 1 to 2 hexadecimal digits, at most F!"},
-      {0, pg::kCode0, "1G", "Code0 must be 1 to 2 hexadecimal digits, at most F!"},
-      {0, pg::kCode0, "1F", "Code0 must be 1 to 2 hexadecimal digits, at most F!"},
+      {0, pg::kCode1, "ZZ", "Code1 must be a hexadecimal number from 0 to F!"},
+      {0, pg::kCode0, "1G", code0},
+      {0, pg::kCode0, "1F", code0},
+      {0, pg::kCode0, "0x", code0},
       {0, pg::kPacketNumber, "ZZ", packetNumber},
       {0, pg::kPacketNumber, "99999", packetNumber},
       {0, pg::kGroupNumber, "-1", "Group Number must be a whole number from 1 to 256!"},
+      {0, pg::kGroupNumber, "1.5", "Group Number must be a whole number from 1 to 256!"},
       {0, pg::kHoppingNumber, "12a", "Hopping Number must be a whole number from 1 to 8!"},
       {0, pg::kHoppingNumber, "9", "Hopping Number must be a whole number from 1 to 8!"},
       {0, pg::kGroupInterval, "1", "Group Interval must be a whole number from 2 to 255 symbols!"},
       {1, pg::kPreambleLength, "", "Preamble Length must be a whole number from 1 to 256 bytes!"},
       {2, pg::kSyncLength, "33", "Head/Sync Length must be a whole number from 1 to 32 bits!"},
       {2, pg::kSyncValue, "ZZZZZZZZ", syncValue},
+      // Length 32 takes every text on leaving; the image would carry nothing typed.
+      {2, pg::kSyncValue, "", syncValue},
       {2, pg::kSyncValue, "G1G1G1G1", syncValue, Setup::kStopBitOnly},  // sent as the stop bit's value
       {3, pg::kAddrLength, "0x", "ID/ADDR Length must be a whole number from 1 to 32 bits!"},
-      {3, pg::kAddrValue, "1G1G1G1G", "ID/ADDR Value must be 1 to 8 hexadecimal digits!"},
-      {4, pg::kKeyCodeEdit[0], "G1", "Key code S1 must be 1 to 2 hexadecimal digits!", Setup::kTypedKeys},
+      {3, pg::kAddrValue, "1G1G1G1G", "ID/ADDR Value must be a hexadecimal number from 0 to FFFFFFFF!"},
+      {4, pg::kKeyCodeEdit[0], "G1", keyS1, Setup::kTypedKeys},
+      {4, pg::kKeyCodeEdit[0], "100", keyS1, Setup::kTypedKeys},  // register 0x30 would get 00
+      {4, pg::kKeyCodeEdit[0], "1 1", keyS1, Setup::kTypedKeys},
+      {4, pg::kKeyCodeEdit[0], "", keyS1, Setup::kTypedKeys},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("page ") + std::to_string(c.page) + " field " + std::to_string(c.field) + " \"" +
                  c.text + "\"");
-    // A fresh set of pages for each case.
-    ASSERT_TRUE(driver.Click(*dlg, logic::id::kPacket));
-    pages::CDIALOGTAB& host = *dlg->packetPages();
-    Prepare(host, c.setup);
-    platform::Dialog& page = *host.pages[static_cast<std::size_t>(c.page)];
-    ASSERT_TRUE(driver.SelectTab(host, pg::kTab, c.page));
-    ASSERT_TRUE(driver.Retype(page, c.field, c.text));
-    ASSERT_TRUE(driver.SelectTab(host, pg::kTab, c.page == 0 ? 1 : 0));  // the field's page behind
+    platform::Dialog* page = TypeInto(c.page, c.field, c.text, c.setup);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(driver.SelectTab(*dlg->packetPages(), pg::kTab, c.page == 0 ? 1 : 0));  // the field's page behind
     ASSERT_NO_FATAL_FAILURE(ExpectRefusedOnEveryWayOut(c.message));
-    EXPECT_EQ(page.Text(c.field), c.text);
-    EXPECT_EQ(host.currentPage, c.page);
-    EXPECT_EQ(dlg->FocusedControl(), page.Control(c.field));
+    EXPECT_EQ(page->Text(c.field), c.text);
+    EXPECT_EQ(dlg->packetPages()->currentPage, c.page);
+    EXPECT_EQ(dlg->FocusedControl(), page->Control(c.field));
   }
 }
 
-// The fields' edges and the forms their focus-loss checks take go out as the
-// settings give them, on the board and in a header.
-TEST_P(PageFieldTypos, EdgesInRangeGoOutAsAlways) {
+// What the registers read whole as the number shown (blanks, a sign, "0x",
+// leading zeros, the fields' edges) passes as typed and after leaving the
+// field, and goes out as that number: on the board (SET) and in a header's
+// rows (Export).
+TEST_P(PageFieldTypos, TakenTextsGoOutAsTheNumberShown) {
   namespace pg = logic::pages::id;
-  const std::tuple<int, int, const char*> cases[] = {
-      {0, pg::kCode0, "0F"},          {0, pg::kCode1, "a"},           {0, pg::kPacketNumber, "256"},
-      {0, pg::kPacketNumber, " 1 "},  {0, pg::kGroupInterval, "255"}, {0, pg::kHoppingNumber, "+1"},
-      {1, pg::kPreambleLength, "256"}, {2, pg::kSyncValue, "ffffffff"}, {3, pg::kAddrValue, "0"},
+  struct Case {
+    int page;
+    int field;
+    const char* text;
+    int address;                      // the first register the field fills
+    std::vector<std::uint8_t> bytes;  // from `address` on
+    std::uint8_t mask = 0xFF;         // the bits of a single register the field owns
+    Setup setup = Setup::kNone;
+    // Register 0x20 takes the page's checked copy of the Group Number, which
+    // leaving the field sets: looked at once the field is left.
+    bool leftOnly = false;
   };
-  for (const auto& [pageIndex, field, text] : cases) {
-    SCOPED_TRACE(text);
-    ASSERT_TRUE(driver.Click(*dlg, logic::id::kPacket));
-    platform::Dialog& page = *dlg->packetPages()->pages[static_cast<std::size_t>(pageIndex)];
-    ASSERT_TRUE(driver.SelectTab(*dlg->packetPages(), pg::kTab, pageIndex));
-    ASSERT_TRUE(driver.Retype(page, field, text));
-    sim.ClearLog();
-    driver.ClearBoxes();
-    PressIn("Online ", logic::id::kSet);
-    dlg->RefreshRegisters();
-    const auto image = core::RegisterBytesFromTexts(context.store().hexText);
-    EXPECT_EQ(LastRegisterWrite(), std::vector<std::uint8_t>(image.begin(), image.end()));
-    driver.AnswerFile(exportPath.string());
-    ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
-    EXPECT_TRUE(driver.Boxes().empty());
-    EXPECT_TRUE(std::filesystem::exists(exportPath));
-    std::filesystem::remove(exportPath);
+  const Case cases[] = {
+      {0, pg::kGroupNumber, "05", 0x20, {0x04}, 0xFF, Setup::kNone, true},
+      {0, pg::kGroupNumber, "+3", 0x20, {0x02}, 0xFF, Setup::kNone, true},
+      {0, pg::kHoppingNumber, "+1", 0x1B, {0x00}, 0x1C},
+      {0, pg::kHoppingNumber, " 8", 0x1B, {0x1C}, 0x1C},
+      {0, pg::kPacketNumber, " 1 ", 0x28, {0x00}},
+      {0, pg::kPacketNumber, "256", 0x28, {0xFF}},
+      {0, pg::kGroupInterval, "255", 0x26, {0xFF}},
+      {0, pg::kGroupInterval, "02", 0x26, {0x02}},
+      {0, pg::kCode0, "0F", 0x2D, {0x0F}},
+      {0, pg::kCode0, " 7", 0x2D, {0x07}},
+      {0, pg::kCode1, "a ", 0x2E, {0x0A}},
+      {0, pg::kCode1, "+1", 0x2E, {0x01}},
+      {1, pg::kPreambleLength, "256", 0x04, {0xFF}},
+      {1, pg::kPreambleLength, "001", 0x04, {0x00}},
+      {2, pg::kSyncLength, "08", 0x27, {0x07}, 0x1F},
+      {2, pg::kSyncValue, "ffffffff", 0x29, {0xFF, 0xFF, 0xFF, 0xFF}},
+      {2, pg::kSyncValue, "0x0A0B", 0x29, {0x0B, 0x0A, 0x00, 0x00}},
+      {2, pg::kSyncValue, " 1 ", 0x29, {0x01, 0x00, 0x00, 0x00}},
+      {3, pg::kAddrLength, " 8", 0x25, {0x07}},
+      {3, pg::kAddrValue, "0", 0x21, {0x00, 0x00, 0x00, 0x00}},
+      {3, pg::kAddrValue, "00ABCDEF", 0x21, {0xEF, 0xCD, 0xAB, 0x00}},
+      {4, pg::kKeyCodeEdit[0], "001", 0x30, {0x01}, 0xFF, Setup::kTypedKeys},
+      {4, pg::kKeyCodeEdit[0], "0x01", 0x30, {0x01}, 0xFF, Setup::kTypedKeys},
+      {4, pg::kKeyCodeEdit[0], " 1", 0x30, {0x01}, 0xFF, Setup::kTypedKeys},
+      {4, pg::kKeyCodeEdit[0], "1 ", 0x30, {0x01}, 0xFF, Setup::kTypedKeys},
+      {4, pg::kKeyCodeEdit[0], "0XfF", 0x30, {0xFF}, 0xFF, Setup::kTypedKeys},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("page ") + std::to_string(c.page) + " field " + std::to_string(c.field) + " \"" +
+                 c.text + "\"");
+    platform::Dialog* page = TypeInto(c.page, c.field, c.text, c.setup);
+    ASSERT_NE(page, nullptr);
+    for (const bool left : {false, true}) {
+      SCOPED_TRACE(left ? "left" : "not left");
+      driver.ClearBoxes();
+      if (left) {
+        ASSERT_TRUE(driver.Leave(*page, c.field));
+        EXPECT_TRUE(driver.Boxes().empty());
+      }
+      sim.ClearLog();
+      PressIn("Online ", logic::id::kSet);
+      const std::vector<std::uint8_t> sent = LastRegisterWrite();
+      ASSERT_EQ(sent.size(), 63u);
+      driver.AnswerFile(exportPath.string());
+      ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
+      EXPECT_TRUE(driver.Boxes().empty());
+      for (std::size_t k = 0; k < c.bytes.size() && (left || !c.leftOnly); ++k) {
+        const int address = c.address + static_cast<int>(k);
+        EXPECT_EQ(sent[static_cast<std::size_t>(address)] & c.mask, c.bytes[k]) << address;
+        // The header's row carries what the board got (a model may leave the row out).
+        const std::string row = HeaderRow(address);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "  {0x%02X,0x%02X},", address, sent[static_cast<std::size_t>(address)]);
+        if (!row.empty()) {
+          EXPECT_EQ(row.substr(0, std::strlen(expected)), expected);
+        }
+      }
+      std::filesystem::remove(exportPath);
+    }
   }
 }
 

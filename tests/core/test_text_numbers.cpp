@@ -172,4 +172,39 @@ TEST(FieldRules, TakesAndNamesWhatAFieldTakes) {
   }
 }
 
+// A register's hexadecimal number is what "%X" reads from the whole text
+// (blanks around it, "0x", leading zeros); a run of registers must read the
+// same two characters a register. A text read as another number than it
+// shows (a stray character, nothing, a wrap) is a typo.
+TEST(FieldRules, ScannedHexTakesWhatTheRegistersReadAsShown) {
+  using kv::text::FieldKind;
+  using kv::text::FieldRule;
+  const FieldRule key{.kind = FieldKind::kScannedHex, .bytes = 1, .hexMax = 0xFF};
+  const FieldRule code{.kind = FieldKind::kScannedHex, .bytes = 1, .hexMax = 0x07};
+  const FieldRule run{.kind = FieldKind::kScannedHex, .bytes = 4, .hexMax = 0xFFFFFFFF};
+  const FieldRule run9{.kind = FieldKind::kScannedHex, .bytes = 4, .hexMax = 0x1FF};
+  struct Case {
+    const FieldRule* rule;
+    const char* text;
+    bool taken;
+  };
+  const Case cases[] = {
+      {&key, "1", true},       {&key, "01", true},     {&key, "001", true},    {&key, " 1", true},
+      {&key, "1 ", true},      {&key, "0x01", true},   {&key, "0XfF", true},   {&key, "+1", true},
+      {&key, "00000000000001", true},
+      {&key, "", false},       {&key, " ", false},     {&key, "ZZ", false},    {&key, "1G", false},
+      {&key, "G1", false},     {&key, "0x", false},    {&key, "0x1G", false},  {&key, "1 1", false},
+      {&key, "100", false},    {&key, "-1", false},    {&key, "100000001", false},
+      {&code, "7", true},      {&code, " 7", true},    {&code, "07", true},    {&code, "8", false},
+      {&run, "FFFFFFFF", true}, {&run, "0", true},     {&run, " 1 ", true},    {&run, "0x01", true},
+      {&run, "000000001", true},
+      {&run, "", false},       {&run, "1  ", false},   {&run, "0x1", false},   {&run, "100000000", false},
+      {&run, "1G1G1G1G", false},
+      {&run9, "1FF", true},    {&run9, "200", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kv::text::FieldTakes(*c.rule, c.text), c.taken) << "\"" << c.text << "\"";
+  EXPECT_EQ(kv::text::FieldTakesMessage("Key code S1", key), "Key code S1 must be a hexadecimal number from 0 to FF!");
+  EXPECT_EQ(kv::text::FieldTakesMessage("Value", run9), "Value must be a hexadecimal number from 0 to 1FF!");
+}
+
 }  // namespace

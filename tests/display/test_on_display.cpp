@@ -142,7 +142,7 @@ TEST_F(DisplayTest, OneRealBoxPerRefusedEntry) {
   ASSERT_TRUE(driver->Focus(basic, logic::pages::id::kGroupNumber));
   ASSERT_TRUE(driver->Retype(basic, logic::pages::id::kGroupNumber, "ab"));
   const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->Focus(basic, logic::pages::id::kHoppingNumber)); });
-  EXPECT_EQ(shown, std::vector<std::string>{"Group Number out of range!"});
+  EXPECT_EQ(shown, std::vector<std::string>{"请输入一个整数。"});
   EXPECT_EQ(basic.Text(logic::pages::id::kGroupNumber), "1");
   EXPECT_EQ(basic.Text(logic::pages::id::kHoppingNumber), "4");
 }

@@ -142,15 +142,15 @@ TEST_P(ModelWindows, KeyPageOffersTheModelsModesAndKeys) {
     ASSERT_TRUE(platform::TestDriver::SavePng(
         key, std::string(KV_TEST_OUTPUT_DIR) + "/key-" + profile.name + "-" + std::to_string(m) + ".png"));
   }
-  // A key code takes two hexadecimal digits at most.
+  // A key code is read as "%X" reads it, with no length limit: "0x0FF" is FF.
   for (std::size_t m = 0; m < modes.size(); ++m) {
     if (core::KeyCodesTyped(profile.keys.modes[m].rule)) {
       ASSERT_TRUE(driver.Select(key, pid::kButtonMode, static_cast<int>(m)));
       break;
     }
   }
-  ASSERT_TRUE(driver.Retype(key, pid::kKeyCodeEdit[0], "FFF"));
-  EXPECT_EQ(driver.Text(key, pid::kKeyCodeEdit[0]), "FF");
+  ASSERT_TRUE(driver.Retype(key, pid::kKeyCodeEdit[0], "0x0FF"));
+  EXPECT_EQ(driver.Text(key, pid::kKeyCodeEdit[0]), "0x0FF");
   dlg->RefreshRegisters();
   EXPECT_EQ(context.store().regs[0x30], 0xFF);
 }

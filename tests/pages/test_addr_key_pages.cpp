@@ -140,7 +140,7 @@ TEST(KeyPage, SetUpValues) {
   EXPECT_EQ(w.Text(logic::pages::id::kKeyCodeEdit[14]), "0F");
   for (int e : logic::pages::id::kKeyCodeEdit) {
     EXPECT_FALSE(w.Shown(e));
-    EXPECT_EQ(w.limits[e], 2);  // a key code fills one register
+    EXPECT_EQ(w.limits.count(e), 0u);  // no length limit: "001" and "0x01" are 1
   }
   EXPECT_FALSE(h.main.texts.count(1124));  // no handler runs at set-up
 }

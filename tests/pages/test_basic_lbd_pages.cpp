@@ -111,34 +111,42 @@ TEST(BasicPage, HoppingNumberChecks) {
   }
 }
 
-// Leaving an integer field with a text that is no integer is out of range:
-// the field's own message, and its previous value back.
-TEST(PacketPages, NotAnIntegerIsOutOfRange) {
+// Leaving an integer field with a text that is no integer brings the
+// integer prompt: the field keeps its value, which the edit shows again, and
+// the field's own check works on that value.
+TEST(PacketPages, NotAnIntegerBringsThePrompt) {
   namespace pg = logic::pages::id;
   struct Case {
     test::FakeWindow PagesHarness::*window;
     int field;
     const char* restored;
-    const char* message;
   };
   const Case cases[] = {
-      {&PagesHarness::basicW, pg::kGroupNumber, "1", "Group Number out of range!"},
-      {&PagesHarness::basicW, pg::kHoppingNumber, "4", "Hopping Number out of range!"},
-      {&PagesHarness::basicW, pg::kPacketNumber, "9", "Packet Number out of range!"},
-      {&PagesHarness::basicW, pg::kGroupInterval, "8", "Group Interval out of range!"},
-      {&PagesHarness::preambleW, pg::kPreambleLength, "16", "Preamble Length Out of Range!"},
-      {&PagesHarness::syncW, pg::kSyncLength, "32", "Sync Length out of range!"},
-      {&PagesHarness::addrW, pg::kAddrLength, "32", "Addr Length Out of Range!"},
+      {&PagesHarness::basicW, pg::kGroupNumber, "1"},        {&PagesHarness::basicW, pg::kHoppingNumber, "4"},
+      {&PagesHarness::basicW, pg::kPacketNumber, "9"},       {&PagesHarness::basicW, pg::kGroupInterval, "8"},
+      {&PagesHarness::preambleW, pg::kPreambleLength, "16"}, {&PagesHarness::syncW, pg::kSyncLength, "32"},
+      {&PagesHarness::addrW, pg::kAddrLength, "32"},
   };
   for (const Case& c : cases) {
     for (const char* typo : {"12abc", "ZZ", "", "1.5"}) {
       PagesHarness h;
       test::FakeWindow& w = h.*c.window;
       w.TypeAndLeave(c.field, typo);
-      EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{c.message}) << typo;
-      EXPECT_EQ(w.Text(c.field), c.restored) << c.message << " " << typo;
+      ASSERT_EQ(w.MessageTexts(), std::vector<std::string>{"请输入一个整数。"}) << typo;
+      EXPECT_EQ(w.messages[0].icon, logic::pages::BoxIcon::Warning);
+      EXPECT_EQ(w.Text(c.field), c.restored) << c.field << " " << typo;
     }
   }
+  // The Group Number check goes on with the value kept: 5 sets the Hopping
+  // Number to 1 again.
+  PagesHarness h;
+  auto& w = h.basicW;
+  w.TypeAndLeave(pg::kGroupNumber, "5");
+  w.Retype(pg::kHoppingNumber, "4");
+  w.TypeAndLeave(pg::kGroupNumber, "1.5");
+  EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{"请输入一个整数。"});
+  EXPECT_EQ(w.Text(pg::kGroupNumber), "5");
+  EXPECT_EQ(w.Text(pg::kHoppingNumber), "1");
 }
 
 TEST(BasicPage, CodeChecksFollowTheCodeLength) {
@@ -149,8 +157,12 @@ TEST(BasicPage, CodeChecksFollowTheCodeLength) {
   EXPECT_EQ(w.Text(logic::pages::id::kCode1), "01");
   EXPECT_EQ(w.Text(logic::pages::id::kCode0Label), "Code0 (0x00-0x07)");
   EXPECT_EQ(w.Text(logic::pages::id::kCode1Label), "Code1 (0x00-0x07)");
-  w.TypeAndLeave(logic::pages::id::kCode0, "07");
-  EXPECT_TRUE(w.messages.empty());
+  // What the registers read as the number shown passes.
+  for (const char* code : {"07", " 7", "7 ", "+7", "7"}) {
+    w.TypeAndLeave(logic::pages::id::kCode0, code);
+    EXPECT_TRUE(w.messages.empty()) << code;
+    EXPECT_EQ(w.Text(logic::pages::id::kCode0), code);
+  }
   w.TypeAndLeave(logic::pages::id::kCode1, "08");
   ASSERT_EQ(w.MessageTexts(), std::vector<std::string>{"Code out of range!"});
   EXPECT_EQ(w.messages[0].icon, logic::pages::BoxIcon::None);
@@ -161,7 +173,7 @@ TEST(BasicPage, CodeChecksFollowTheCodeLength) {
   w.TypeAndLeave(logic::pages::id::kCode0, "FF");
   EXPECT_TRUE(w.messages.empty());
   // A text that is no hexadecimal number is out of range too.
-  for (const char* typo : {"ZZ", "1G", "", "-1"}) {
+  for (const char* typo : {"ZZ", "1G", "", "-1", "0x", "1 1"}) {
     w.messages.clear();
     w.TypeAndLeave(logic::pages::id::kCode0, typo);
     EXPECT_EQ(w.MessageTexts(), std::vector<std::string>{"Code out of range!"}) << typo;

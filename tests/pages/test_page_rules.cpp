@@ -51,9 +51,15 @@ TEST(PageRules, HexWidthCheckLimitsAndRefuses) {
       {"0", "FFFF", 2, nullptr}, {"33", "FFFF", 2, nullptr},
       // A header import writes eight digits whatever the length.
       {"8", "000000AB", 2, nullptr},
-      // No hexadecimal number is out of range at any length.
-      {"32", "ZZZZZZZZ", 8, "00000000"}, {"32", "1G1G1G1G", 8, "00000000"}, {"32", "", 8, "00000000"},
-      {"8", "G1", 2, "00"}, {"32", "0x1", 8, "00000000"},
+      // Read as the registers read it: blanks around, "0x", leading zeros.
+      {"8", " 1", 2, nullptr}, {"16", "0x01", 4, nullptr}, {"16", "001", 4, nullptr},
+      // Below 32 bits no hexadecimal number is out of range, nor a text its
+      // registers would read as another number.
+      {"31", "ZZZZZZZZ", 8, "00000000"}, {"8", "G1", 2, "00"}, {"8", "", 2, "00"},
+      {"16", "0x1", 4, "0000"}, {"16", "1  ", 4, "0000"},
+      // At 32 bits every text passes and no message comes.
+      {"32", "ZZZZZZZZ", 8, nullptr}, {"32", "1G1G1G1G", 8, nullptr}, {"32", "", 8, nullptr},
+      {"32", "0x1", 8, nullptr},
   };
   for (const Case& c : cases) {
     test::FakeWindow w;

@@ -25,7 +25,7 @@ TEST_F(WindowsTest, BasicPageChecksAndMessages) {
   EXPECT_EQ(driver.Text(basic, logic::pages::id::kGroupInterval), "8");
   driver.ClearBoxes();
   Enter(0, logic::pages::id::kGroupNumber, "x");
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Group Number out of range!"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"请输入一个整数。"});
   EXPECT_EQ(driver.Text(basic, logic::pages::id::kGroupNumber), "1");
   driver.ClearBoxes();
   Choose(0, logic::pages::id::kCodeLength, 2);
@@ -46,9 +46,9 @@ TEST_F(WindowsTest, OneBoxPerRefusedEntry) {
   PageWindow& basic = PageOf(0);
   struct Case { int refused; const char* text; int next; const char* restored; const char* box; };
   const Case cases[] = {
-      {logic::pages::id::kGroupNumber, "ab", logic::pages::id::kHoppingNumber, "1", "Group Number out of range!"},
-      {logic::pages::id::kHoppingNumber, "x", logic::pages::id::kPacketNumber, "4", "Hopping Number out of range!"},
-      {logic::pages::id::kGroupInterval, "?", logic::pages::id::kGroupNumber, "8", "Group Interval out of range!"},
+      {logic::pages::id::kGroupNumber, "ab", logic::pages::id::kHoppingNumber, "1", "请输入一个整数。"},
+      {logic::pages::id::kHoppingNumber, "x", logic::pages::id::kPacketNumber, "4", "请输入一个整数。"},
+      {logic::pages::id::kGroupInterval, "?", logic::pages::id::kGroupNumber, "8", "请输入一个整数。"},
       {logic::pages::id::kGroupNumber, "0", logic::pages::id::kHoppingNumber, "1", "Group Number out of range!"},
   };
   for (const Case& c : cases) {
@@ -170,9 +170,9 @@ TEST_F(WindowsTest, KeyPageModesAndKeyCodes) {
   EXPECT_TRUE(driver.Visible(key, logic::pages::id::kKeyCodeEdit[0]));
   EXPECT_EQ(main->Text(1124), "Matrix ");
   EXPECT_EQ(main->Text(1125), "8  bit");
-  // A key code fills one register: typing stops at two digits.
-  Enter(4, logic::pages::id::kKeyCodeEdit[0], "1FF");
-  EXPECT_EQ(driver.Text(key, logic::pages::id::kKeyCodeEdit[0]), "1F");
+  // A key code has no length limit: "001" stays as typed (it is 1).
+  Enter(4, logic::pages::id::kKeyCodeEdit[0], "001");
+  EXPECT_EQ(driver.Text(key, logic::pages::id::kKeyCodeEdit[0]), "001");
   Choose(4, logic::pages::id::kDataSize, 0);
   EXPECT_EQ(main->Text(1125), "Disable");
   EXPECT_FALSE(main->IsShown(1124));

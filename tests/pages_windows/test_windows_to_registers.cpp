@@ -104,10 +104,10 @@ TEST_F(WindowsToRegisters, TableOfEntries) {
          t.Choose(4, logic::pages::id::kDataInv, 1);
        },
        {{0x1E, 0x1B}, {0x1F, 0x5A}, {0x30, 0x01}}},
-      {"matrix, S15 typed 1FF",
+      {"matrix, S15 typed 0x01F",
        [](auto& t) {
          t.Choose(4, logic::pages::id::kButtonMode, 1);
-         t.Enter(4, logic::pages::id::kKeyCodeEdit[14], "1FF");
+         t.Enter(4, logic::pages::id::kKeyCodeEdit[14], "0x01F");
        },
        {{0x3E, 0x1F}, {0x1E, 0x1F}, {0x1F, 0xD4}}},
       {"LBD on", [](auto& t) { t.Choose(5, logic::pages::id::kLbdEnable, 1); }, {{0x0B, 0x80}}},

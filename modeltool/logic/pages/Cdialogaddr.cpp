@@ -79,9 +79,8 @@ void Cdialogaddr::OnEnChangeAddrLength() {
 void Cdialogaddr::OnEnKillfocusAddrLength() {
   const int remembered = idLength == 0 ? 1 : idLength;
   const IntegerField fields[] = {{id::kAddrLength, &idLength}};
-  const bool typo = PutBackNoInteger(page_, id::kAddrLength, remembered);
   ReadIntegerFields(page_, fields);
-  if (typo || idLength < 1 || idLength > 32) {
+  if (idLength < 1 || idLength > 32) {
     page_.ShowMessage({"Addr Length Out of Range!", std::string(kWarningCaption), BoxIcon::None,
                        look_->addrBoxOwnedByPage ? BoxOwner::Self : BoxOwner::UnderCursor});
     idLength = remembered;

@@ -104,16 +104,15 @@ void Cdialogbasic::OnCbnSelchangeAutoFreqHop() {
 
 void Cdialogbasic::OnEnKillfocusGroupNumber() {
   const int remembered = groupNumber;
-  const bool typo = PutBackNoInteger(page_, id::kGroupNumber, remembered);
   ReadFields();
   if (page_.CurSel(id::kAutoFreqHop) == kAutoFreqHopEnable) {
-    if (!typo && groupNumber >= 2 && groupNumber <= 256) return;
+    if (groupNumber >= 2 && groupNumber <= 256) return;
     WarnRangeStyled("Group Number out of range!");
     groupNumber = remembered;
     WriteFields();
     return;
   }
-  if (typo || groupNumber < 1 || groupNumber > 256) {
+  if (groupNumber < 1 || groupNumber > 256) {
     WarnRangeStyled("Group Number out of range!");
     groupNumber = remembered;
     WriteFields();
@@ -126,10 +125,9 @@ void Cdialogbasic::OnEnKillfocusGroupNumber() {
 
 void Cdialogbasic::OnEnKillfocusHoppingNumber() {
   const int remembered = hoppingNumber;
-  const bool typo = PutBackNoInteger(page_, id::kHoppingNumber, remembered);
   ReadFields();
   // A hopping number below 1 would borrow into the register's neighbouring bits.
-  if (typo || hoppingNumber < 1) {
+  if (hoppingNumber < 1) {
     WarnRange(page_, "Hopping Number out of range!");
     hoppingNumber = remembered >= 1 && remembered <= kMaxHoppingNumber ? remembered : 1;
     WriteFields();
@@ -150,9 +148,8 @@ void Cdialogbasic::OnEnKillfocusHoppingNumber() {
 
 void Cdialogbasic::OnEnKillfocusPacketNumber() {
   const int remembered = packetNumber;
-  const bool typo = PutBackNoInteger(page_, id::kPacketNumber, remembered);
   ReadFields();
-  if (!typo && packetNumber >= 1 && packetNumber <= 256) return;
+  if (packetNumber >= 1 && packetNumber <= 256) return;
   WarnRange(page_, "Packet Number out of range!");
   packetNumber = remembered;
   WriteFields();
@@ -160,9 +157,8 @@ void Cdialogbasic::OnEnKillfocusPacketNumber() {
 
 void Cdialogbasic::OnEnKillfocusGroupInterval() {
   const int remembered = groupInterval;
-  const bool typo = PutBackNoInteger(page_, id::kGroupInterval, remembered);
   ReadFields();
-  if (!typo && groupInterval >= 2 && groupInterval <= 255) return;
+  if (groupInterval >= 2 && groupInterval <= 255) return;
   WarnRangeStyled("Group Interval out of range!");
   groupInterval = remembered;
   WriteFields();

@@ -76,9 +76,9 @@ void Cdialogkeyvalue::OnInitDialog() {
   for (int k = 0; k < 15; ++k) {
     char text[3];
     std::snprintf(text, sizeof text, "%02X", k + 1);
+    // No length limit: the send-time check judges the number a text is
+    // ("001" and "0x01" are 1), a limit would cut it to another one.
     page_.SetText(id::kKeyCodeEdit[k], text);
-    // A key code fills one register: at most two hexadecimal digits.
-    page_.SetLimitText(id::kKeyCodeEdit[k], 2);
   }
   ShowKeyGrid(first != nullptr && core::KeyCodesTyped(first->rule));
 }

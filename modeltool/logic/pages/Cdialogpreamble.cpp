@@ -55,9 +55,8 @@ void Cdialogpreamble::OnEnChangePreambleLength() {
 void Cdialogpreamble::OnEnKillfocusPreambleLength() {
   const int remembered = preambleLength;
   const IntegerField fields[] = {{id::kPreambleLength, &preambleLength}};
-  const bool typo = PutBackNoInteger(page_, id::kPreambleLength, remembered);
   ReadIntegerFields(page_, fields);
-  if (!typo && preambleLength >= 1 && preambleLength <= 256) return;
+  if (preambleLength >= 1 && preambleLength <= 256) return;
   WarnRangeStyled("Preamble Length Out of Range!");
   preambleLength = remembered;
   WriteIntegerFields(page_, fields);

@@ -53,9 +53,8 @@ void Cdialogsync::OnEnChangeSyncLength() {
 void Cdialogsync::OnEnKillfocusSyncLength() {
   const int remembered = syncLength == 0 ? 1 : syncLength;
   const IntegerField fields[] = {{id::kSyncLength, &syncLength}};
-  const bool typo = PutBackNoInteger(page_, id::kSyncLength, remembered);
   ReadIntegerFields(page_, fields);
-  if (typo || syncLength < 1 || syncLength > 32) {
+  if (syncLength < 1 || syncLength > 32) {
     WarnRangeStyled("Sync Length out of range!");
     syncLength = remembered;
     WriteIntegerFields(page_, fields);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shared/text/HexText.h"
+#include "modeltool/core/SettingChecks.h"
 #include "shared/text/TextNumbers.h"
 
 namespace kv::logic::pages {
@@ -53,12 +53,6 @@ bool ReadIntegerFields(WindowControls& page, std::span<const IntegerField> field
   return true;
 }
 
-bool PutBackNoInteger(WindowControls& page, int editId, int remembered) {
-  if (ParseExchangeInteger(page.Text(editId))) return false;
-  page.SetText(editId, std::to_string(remembered));
-  return true;
-}
-
 void WriteIntegerFields(WindowControls& page, std::span<const IntegerField> fields) {
   for (const IntegerField& field : fields) {
     const std::string text = std::to_string(*field.value);
@@ -99,10 +93,9 @@ void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
   const int digits = HexWidthDigits(bits);
   page.SetText(labelId, HexWidthLabel(bits));
   page.SetLimitText(valueFieldId, digits);
-  // Up to the four registers' eight digits (a header import writes eight);
-  // a text that is no hexadecimal number is out of range too.
-  const std::optional<std::uint64_t> value = kv::text::ReadWholeHex(valueText, 8);
-  if (!value || *value >= (std::uint64_t{1} << static_cast<unsigned>(bits))) {
+  // At 32 bits every value fits and no message comes; below, a text that is
+  // no hexadecimal number as the registers read it is out of range too.
+  if (bits < 32 && !core::RunValueFits(bits, valueText)) {
     WarnValue(page, message);
     page.SetText(valueFieldId, std::string(static_cast<std::size_t>(digits), '0'));
   }

@@ -30,12 +30,6 @@ struct IntegerField {
 // prompt; its field keeps its value, the edit shows that value again, and the
 // fields after it are not read. Returns false when a text was refused.
 bool ReadIntegerFields(WindowControls& page, std::span<const IntegerField> fields);
-// The first step of a field's own focus-loss check: a text that is no
-// integer gives way to the remembered value at once (the exchange then reads
-// a number, and no check that runs while a box is open sees the text again).
-// True then: the caller refuses it as out of range, with the field's own
-// message, as it does a value too large.
-bool PutBackNoInteger(WindowControls& page, int editId, int remembered);
 // Writes the fields into their edits; an edit already showing its value is
 // not set again (so it fires no change).
 void WriteIntegerFields(WindowControls& page, std::span<const IntegerField> fields);
@@ -52,8 +46,9 @@ std::string HexWidthLabel(int bits);
 int HexWidthDigits(int bits);
 
 // The shared check of the Head/Sync and ID/ADDR values: adapts the value
-// label and the value field's limit to the length, and replaces a value too
-// large for the length by zeros after `message`.
+// label and the value field's limit to the length, and below 32 bits
+// replaces a value too large for the length (or no number) by zeros after
+// `message`; at 32 bits it takes every text.
 void CheckHexWidthRange(WindowControls& page, int labelId, int valueFieldId,
                         std::string_view lengthText, std::string_view valueText,
                         std::string_view message);
