@@ -321,28 +321,43 @@ TEST_F(BurnTest, AReadsLateReplyNeverConfirmsABurn) {
 
 // The previous probe on this port was answered late, and its second send is
 // answered later still, after the user has disconnected and connected the
-// same port again: that reply is the old probe's, not this board's.
+// same port again: that reply is the old probe's, not this board's, and the
+// new probe goes out only once the line has been quiet for the wait.
 TEST_F(BurnTest, ReconnectToTheSamePortWaitsOutAnEarlierProbesLateReply) {
-  LinkTimings timings = FastLink();
-  timings.firstByteLimit = 400ms;
-  link.SetTimings(timings);
+  // A stray byte ends the first send's read; its reply comes only once the
+  // probe has been sent again, and answers that send. The board holds the
+  // second send's reply until the port has been opened again.
   boardsim::Kv610Fault lateFirst;
-  lateFirst.kind = Kind::kLate;
-  lateFirst.delay = 600ms;  // inside the second send's read
+  lateFirst.kind = Kind::kUntilNextRequest;
+  lateFirst.bytes = {0x00};
   sim.AddFault(lateFirst);
-  boardsim::Kv610Fault lateSecond = lateFirst;
-  lateSecond.delay = 270ms;  // after the reconnect, inside the quiet wait
-  sim.AddFault(lateSecond);
+  AddFault(Kind::kHeld);
   AddFault(Kind::kSilence, {}, 3);
-
+  link.SetTimings(Patient());
   Press(id::kConnect);
   ASSERT_EQ(dlg->Text(id::kConnect), "Disconnect");
+  ASSERT_TRUE(sim.WaitForRequests(2, std::chrono::milliseconds(platform::TestDriver::kHangGuardMs)));
+  sim.ClearLog();
+
+  // The wait is far longer than the few steps from the first connect to the
+  // reconnect take, also on a busy machine; the silent probes end soon.
+  const std::chrono::milliseconds quiet = 2000ms;
+  LinkTimings timings = FastLink();
+  timings.quietBeforeSend = quiet;
+  link.SetTimings(timings);
   ASSERT_TRUE(driver.Click(*dlg, id::kConnect));  // Disconnect
   ASSERT_EQ(dlg->Text(id::kConnect), "Connect");
-  Press(id::kConnect);
+  const auto reconnected = std::chrono::steady_clock::now();
+  ASSERT_TRUE(driver.Click(*dlg, id::kConnect));
+  sim.ReleaseHeld();  // the port is open again: the second send's reply comes now
+  WaitIdle();
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"请连接KV610发射器或者接收器"});
   EXPECT_EQ(dlg->Text(id::kConnect), "Connect");
   EXPECT_FALSE(link.IsConnected());
+  const std::vector<boardsim::SimExchange> log = sim.Log();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(log[0].taken - reconnected), quiet)
+      << "the new probe went out before the line had been quiet for the wait";
 }
 
 TEST_F(BurnTest, CellEditorColumns) {

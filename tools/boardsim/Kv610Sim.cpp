@@ -68,7 +68,8 @@ SimDelivery Kv610Sim::Respond(SimExchange& exchange) {
     reply = EncodeSimFrame(answer);
     if (fault) {
       switch (kind) {
-        case Kind::kGarbage: reply.insert(reply.begin(), fault->bytes.begin(), fault->bytes.end()); break;
+        case Kind::kGarbage:
+        case Kind::kUntilNextRequest: reply.insert(reply.begin(), fault->bytes.begin(), fault->bytes.end()); break;
         case Kind::kTrailing: reply.insert(reply.end(), fault->bytes.begin(), fault->bytes.end()); break;
         case Kind::kPartial: reply.resize(std::min(reply.size(), fault->count)); break;
         case Kind::kReplace: reply = fault->bytes; break;
@@ -90,6 +91,10 @@ SimDelivery Kv610Sim::Respond(SimExchange& exchange) {
   if (kind == Kind::kSplit || (kind == Kind::kReplace && fault->count > 0)) {
     delivery.splitAt = fault->count;
     delivery.splitPause = fault->delay;
+  }
+  if (kind == Kind::kUntilNextRequest) {
+    delivery.splitAt = fault->bytes.size();
+    delivery.untilNextRequest = true;
   }
   return delivery;
 }

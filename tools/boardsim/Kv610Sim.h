@@ -31,6 +31,8 @@ struct Kv610Fault {
     kEarlierReply,  // instead of the reply, the answer to the earlier request in bytes
                     // (a late reply of a request that went unanswered), as the device
                     // gives it now and without acting on it; this request is not acted on
+    kUntilNextRequest,  // bytes at once, the reply only once the next request has begun to
+                        // come, ahead of that one's answer: late however long the link waits
   };
   Kind kind = Kind::kSilence;
   // The fault hits requests holding an item with this id (any request when

@@ -121,17 +121,18 @@ void PtySim::Run() {
     while (master_ >= 0) {
       std::optional<std::vector<std::uint8_t>> request = TakeFrame(buffer);
       if (!request) break;
-      Handle(*request, firstByte);
+      Handle(*request, firstByte, !buffer.empty());
       firstByte = Clock::now();
     }
   }
 }
 
-void PtySim::Handle(const std::vector<std::uint8_t>& request, Clock::time_point firstByte) {
+void PtySim::Handle(const std::vector<std::uint8_t>& request, Clock::time_point firstByte, bool nextBegun) {
   if (pace_) std::this_thread::sleep_until(firstByte + request.size() * kWireByteTime);
 
   SimExchange exchange;
   exchange.request = request;
+  exchange.taken = Clock::now();
   SimDelivery delivery;
   {
     std::lock_guard lock(mutex_);
@@ -152,14 +153,27 @@ void PtySim::Handle(const std::vector<std::uint8_t>& request, Clock::time_point 
     if (stopping_) return;
     --releases_;
   }
+  const auto awaitNext = [&] { return !delivery.untilNextRequest || nextBegun || AwaitNextRequest(); };
   if (delivery.splitAt && *delivery.splitAt < exchange.reply.size()) {
     const auto cut = exchange.reply.begin() + static_cast<std::ptrdiff_t>(*delivery.splitAt);
     WriteBytes({exchange.reply.begin(), cut});
-    if (!Pause(delivery.splitPause)) return;
+    if (!Pause(delivery.splitPause) || !awaitNext()) return;
     WriteBytes({cut, exchange.reply.end()});
     return;
   }
+  if (!awaitNext()) return;
   WriteBytes(exchange.reply);
+}
+
+bool PtySim::AwaitNextRequest() const {
+  for (;;) {
+    pollfd fds[2] = {{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0 && errno != EINTR) return false;
+    if ((fds[1].revents & POLLIN) != 0) return false;
+    if ((fds[0].revents & POLLIN) != 0) return true;
+    // Nobody has the terminal open: wait for the tool to connect again.
+    if ((fds[0].revents & (POLLHUP | POLLERR)) != 0 && !Pause(std::chrono::milliseconds(2))) return false;
+  }
 }
 
 void PtySim::WriteBytes(const std::vector<std::uint8_t>& bytes) {

@@ -25,6 +25,8 @@ inline constexpr std::chrono::nanoseconds kWireByteTime{86'806};
 // One request the device saw, in order, and the bytes it wrote back.
 struct SimExchange {
   std::vector<std::uint8_t> request;
+  // When the device took the request whole.
+  std::chrono::steady_clock::time_point taken;
   std::vector<std::uint8_t> reply;
   // The item statuses of the device's answer (fault statuses included);
   // empty when it did not act on the request.
@@ -38,6 +40,9 @@ struct SimDelivery {
   bool vanish = false;                 // the port disappears instead of a reply
   std::chrono::milliseconds delay{0};  // a pause before the reply
   bool held = false;                   // the reply waits for ReleaseHeld()
+  // The reply (its part behind splitAt, when split) waits until the next
+  // request has begun to come: late however long the tool waits for it.
+  bool untilNextRequest = false;
   // When below the reply's size: the first splitAt bytes, a pause of
   // splitPause, then the rest.
   std::optional<std::size_t> splitAt;
@@ -119,9 +124,13 @@ class PtySim {
 
  private:
   void Run();
-  void Handle(const std::vector<std::uint8_t>& request, std::chrono::steady_clock::time_point firstByte);
+  // nextBegun: bytes behind this request have come already.
+  void Handle(const std::vector<std::uint8_t>& request, std::chrono::steady_clock::time_point firstByte,
+              bool nextBegun);
   // Sleeps for d unless Stop() comes first; false when stopping.
   bool Pause(std::chrono::milliseconds d) const;
+  // Waits until a byte of the next request is there; false when stopping.
+  bool AwaitNextRequest() const;
   void WriteBytes(const std::vector<std::uint8_t>& bytes);
   void Vanish();
 
