@@ -1,5 +1,7 @@
 #include "platform/ButtonControl.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -40,6 +42,16 @@ void ButtonControl::paintEvent(QPaintEvent* event) {
                                              : DrawItemInfo::Action::DrawEntire;
   lastPressed_ = info.pressed;
   DrawItem(info);
+}
+
+void ButtonControl::mousePressEvent(QMouseEvent* event) {
+  // The focus this press took from a field ran the field's check, whose box
+  // took the release: the press is over, and the button must not stay down.
+  if (event->button() == Qt::LeftButton && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    event->accept();
+    return;
+  }
+  QPushButton::mousePressEvent(event);
 }
 
 void ButtonControl::mouseMoveEvent(QMouseEvent* event) {

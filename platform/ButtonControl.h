@@ -37,6 +37,7 @@ class KV_PLATFORM_API ButtonControl : public QPushButton {
   virtual void MouseLeft() {}
 
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 

@@ -24,6 +24,7 @@
 #include "toolui/TypoWarning.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
+#include "platform/WindowFocus.h"
 
 namespace kv::ui {
 
@@ -147,7 +148,6 @@ void ModelMainDialog::OnInitDialog() {
   WireIdPage(*connection_, [this] { return tabHost_.get(); });
   connection_->guards().mayStart = [this](OperationKind kind) { return MayStartOperation(kind); };
   connection_->guards().holdSettings = [this](bool hold) { HoldSettings(hold); };
-  connection_->SetSettingsRefusal([this] { return SettingsRefusal(); });
   header_->Attach();
   customBurn_->Attach();
   if (rules.packetMode && !tabHost_) tabHost_ = CreateTabHost();
@@ -311,13 +311,6 @@ platform::Dialog* ModelMainDialog::directPanel() const { return directPanel_.get
 
 void ModelMainDialog::RefreshRegisters() { core::RefreshRegisters(context_, ReadSettings()); }
 
-std::optional<std::string> ModelMainDialog::SettingsRefusal() const {
-  const core::S_RadioSettings settings = ReadSettings();
-  if (const auto refusal = core::CheckMainSettings(profile(), settings)) return refusal->message;
-  if (const auto refusal = core::CheckPageSettings(profile(), settings)) return refusal->message;
-  return std::nullopt;
-}
-
 bool ModelMainDialog::SettingsReadyToSend() {
   const core::S_RadioSettings settings = ReadSettings();
   if (const std::optional<core::SettingRefusal> refusal = core::CheckMainSettings(profile(), settings)) {
@@ -334,7 +327,10 @@ bool ModelMainDialog::SettingsReadyToSend() {
   return true;
 }
 
+bool ModelMainDialog::FocusedFieldChecked() { return platform::FocusedFieldLeftQuietly(this); }
+
 bool ModelMainDialog::MayStartOperation(OperationKind kind) {
+  if (!FocusedFieldChecked()) return false;
   // Only the operations that send the image; READ and SEND ONCE send none.
   if (kind != OperationKind::kSet && kind != OperationKind::kBurnOtp &&
       kind != OperationKind::kDownloadWithIds) {
@@ -521,7 +517,12 @@ bool ModelMainDialog::PreTranslateKey(int key, Qt::KeyboardModifiers mods) {
   }
 }
 
-void ModelMainDialog::OnRegisterViewKey() { connection_->OpenRegisterView(); }
+void ModelMainDialog::OnRegisterViewKey() {
+  // The view shows the image of the settings as they are and sends what its
+  // table shows: it opens only from settings that may leave the tool.
+  if (!FocusedFieldChecked() || !SettingsReadyToSend()) return;
+  connection_->OpenRegisterView();
+}
 
 void ModelMainDialog::OnClose() { AskExit(); }
 

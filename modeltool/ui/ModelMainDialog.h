@@ -7,8 +7,6 @@
 // register computation to the core.
 #include <array>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "MainDialogRules.h"
@@ -58,9 +56,11 @@ class ModelMainDialog : public platform::Dialog {
   // box naming the field and what it takes, with the focus on that field
   // (its page in front), which keeps what was typed.
   bool SettingsReadyToSend();
-  // The message SettingsReadyToSend would show, without showing it; none
-  // when every field may leave the tool.
-  std::optional<std::string> SettingsRefusal() const;
+  // A command that reads the settings starts here: the leaving check of the
+  // typed field that holds the keyboard (of this dialog, its pages or its
+  // Direct panel) runs as leaving the field would run it. False when that
+  // check showed a box: the command stops, the keyboard back on the field.
+  bool FocusedFieldChecked();
   // Whether the ID/ADDR page's Step Value may leave the tool (a stepped
   // download, the step line of an export): false after a "Warning" box,
   // with the focus on the field while its page shows.

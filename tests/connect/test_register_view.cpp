@@ -327,34 +327,71 @@ TEST_F(RegisterViewTest, BurnAndDownloadFromTheView) {
   EXPECT_EQ(Seen(), Strings{"02 002D=01"});
 }
 
-// A view opened while a settings field holds a typo shows the image computed
-// from it: SET, BURN OTP and DOWNLOAD refuse it with the field's "Warning"
-// and send nothing, until a read has filled the table from the chip.
-TEST_F(RegisterViewTest, AnImageFromSettingsWithATypoIsNotSent) {
+// The view opens only from settings that may be sent: a typo in a field
+// not left is refused with its "Warning" and a typo in the field holding the
+// keyboard by that field's own check; the main dialog stays, the keyboard in
+// the field. Opened, its table and its CRC are of one image through the
+// refreshes, and its own values go out as the table shows them, no READ first.
+TEST_F(RegisterViewTest, OpensOnlyFromSettingsThatMayBeSentAndSendsItsOwnTable) {
+  namespace pg = logic::pages::id;
   Connect();
-  ASSERT_TRUE(driver.Retype(*dlg->packetPages()->pages[0], logic::pages::id::kCode1, "ZZ"));
-  CPermission& view = Open();
-  const std::string refusal = "Code1 must be a hexadecimal number from 0 to F!";
+  platform::Dialog& basic = *dlg->packetPages()->pages[0];
+  ASSERT_TRUE(driver.Retype(basic, pg::kCode1, "ZZ"));
+  const auto opened = [&] {
+    driver.ClearBoxes();
+    EXPECT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+    platform::TestDriver::Pump();
+    return View().isVisible();
+  };
+  EXPECT_FALSE(opened());
+  ASSERT_EQ(BoxTexts(), Strings{"Code1 must be a hexadecimal number from 0 to F!"});
+  EXPECT_EQ(driver.Boxes()[0].caption, "Warning");
+  EXPECT_EQ(driver.Boxes()[0].owner, dlg.get());
+  EXPECT_EQ(basic.Text(pg::kCode1), "ZZ");
+  // The keyboard is in the field now: its own check comes first.
+  ASSERT_EQ(dlg->FocusedControl(), basic.Control(pg::kCode1));
+  EXPECT_FALSE(opened());
+  EXPECT_EQ(BoxTexts(), Strings{"Code out of range!"});
+  EXPECT_EQ(basic.Text(pg::kCode1), "00");
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(dlg->FocusedControl(), basic.Control(pg::kCode1));
+
+  ASSERT_TRUE(opened());
+  EXPECT_TRUE(driver.Boxes().empty());
+  CPermission& view = View();
+  struct TimerTicks : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Timer) ++count;
+      return false;
+    }
+  } ticks;
+  view.installEventFilter(&ticks);
+  ASSERT_TRUE(platform::TestDriver::WaitFor([&] { return ticks.count >= 3; }, kWaitMs));
+  view.removeEventFilter(&ticks);
+  dlg->RefreshRegisters();
+  for (int a = 0; a < 63; ++a) {
+    EXPECT_EQ(driver.CellText(view, pid::kTable, a / 5, (a % 5) * 2 + 1), context.store().hexText[std::size_t(a)]) << a;
+  }
+  EXPECT_EQ(view.Text(pid::kCrc), ValuesCrc(view));
+  EXPECT_EQ(dlg->Text(logic::id::kCrc), ValuesCrc(view));
+
+  ASSERT_TRUE(driver.DoubleClickCell(view, pid::kTable, 1, 5));  // reg07
+  ASSERT_TRUE(driver.Retype(view, pid::kEditor, "5A"));
+  ASSERT_TRUE(driver.Leave(view, pid::kEditor));
+  driver.AnswerBox(platform::kIdYes);  // BURN OTP's question
   const std::pair<const char*, int> presses[] = {{"Online", pid::kSet}, {"Burn", pid::kBurnOtp}, {"Offline", pid::kDownload}};
   for (const auto& [mode, button] : presses) {
+    SCOPED_TRACE(mode);
+    sim.ClearLog();
     ASSERT_TRUE(driver.Select(view, pid::kMode, mode));
     PressOnView(view, button);
+    const auto written = LastRegisterWrite();
+    ASSERT_EQ(written.size(), 63u);
+    EXPECT_EQ(written[7], 0x5A);
+    for (const std::string& seen : Seen()) EXPECT_NE(seen.rfind("01 ", 0), 0u) << seen;  // no read
   }
-  EXPECT_EQ(BoxTexts(), Strings(3, refusal));
-  for (const auto& box : driver.Boxes()) {
-    EXPECT_EQ(box.caption, "Warning");
-    EXPECT_EQ(box.owner, &view);
-  }
-  EXPECT_TRUE(sim.Requests().empty());
-
-  driver.ClearBoxes();
-  ASSERT_TRUE(driver.Select(view, pid::kMode, "Online"));
-  PressOnView(view, pid::kRead);
-  sim.ClearLog();
-  PressOnView(view, pid::kSet);
-  EXPECT_TRUE(driver.Boxes().empty());
-  ASSERT_EQ(Seen().size(), 4u);
-  EXPECT_EQ(Seen()[1], "02 regs");
+  EXPECT_EQ(BoxTexts(), (Strings{"One Time Programmable, do you want to continue? ", "Success!", "Download Success!"}));
 }
 
 TEST_F(RegisterViewTest, PortRemovedDuringAnOperationOfTheView) {

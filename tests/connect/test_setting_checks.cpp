@@ -7,13 +7,19 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <tuple>
 #include <fstream>
 
 #include "ConnectFixture.h"
 #include "modeltool/core/Crc16.h"
+#include "modeltool/protocol/FrameBuilders.h"
+#include "modeltool/ui/customburn/CustomBurn.h"
+#include "modeltool/ui/customburn/CustomBurnCommand.h"
 #include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "modeltool/logic/pages/PageIds.h"
+#include "platform/WindowFocus.h"
 
 namespace kv::ui::test {
 namespace {
@@ -33,6 +39,13 @@ class SettingChecks : public ModelConnectTest {
     ConnectTest::TearDown();
   }
 
+  // The keyboard away from every typed field without their leaving checks:
+  // a text typed and never left, as the send-time check meets it.
+  void KeyboardOffTheFields() {
+    const platform::FocusLossQuiet quiet;
+    dlg->setFocus();
+  }
+
   // The field can be typed into on this model (some hide or lack it).
   bool Typeable(int field) const { return dlg->Control(field) != nullptr && dlg->IsShown(field); }
 
@@ -44,13 +57,18 @@ class SettingChecks : public ModelConnectTest {
   }
 
   // SET, BURN OTP (refused before its question), DOWNLOAD and Export from
-  // the menu: one "Warning" each, owned by the main dialog, with `message`;
-  // the board's log stays empty and no file is chosen or written.
+  // the menu, each with the keyboard away from the field: one "Warning"
+  // each, owned by the main dialog, with `message`; the board's log stays
+  // empty and no file is chosen or written.
   void ExpectRefusedOnEveryWayOut(const std::string& message) {
     driver.ClearBoxes();
+    KeyboardOffTheFields();
     PressIn("Online ", logic::id::kSet);
+    KeyboardOffTheFields();
     PressIn("Burn ", logic::id::kBurnOtp);
+    KeyboardOffTheFields();
     PressIn("Offline ", logic::id::kDownload);
+    KeyboardOffTheFields();
     driver.AnswerFile(exportPath.string());
     ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
     ASSERT_EQ(BoxTexts(), Strings(4, message));
@@ -175,9 +193,11 @@ TEST_P(SteppedDownload, RefusesAStepThatIsNoWholeNumberInRange) {
   for (const char* text : {"xyz", "", "12abc", "1.5", "--1", "- 1", "99999999999", "4294967296", "-2147483649"}) {
     ASSERT_TRUE(driver.Retype(*addr, logic::pages::id::kIdStepValue, text));
     driver.ClearBoxes();
+    KeyboardOffTheFields();
     ASSERT_TRUE(driver.Click(*dlg, logic::id::kDownload));
     WaitIdle();
     // Nor does the export write it on its step line.
+    KeyboardOffTheFields();
     driver.AnswerFile(exportPath.string());
     ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
     EXPECT_EQ(BoxTexts(), Strings(2, "ID Step Value must be a whole number from -2147483648 to 4294967295!")) << text;
@@ -228,6 +248,45 @@ TEST_P(SteppedDownload, SendsAndExportsEveryWholeStepInRange) {
 class PageFieldTypos : public SettingChecks {
  protected:
   enum class Setup { kNone, kStopBitOnly, kTypedKeys };
+  struct Case {
+    int page;
+    int field;
+    const char* text;
+    const char* message;
+    Setup setup = Setup::kNone;
+  };
+  static std::vector<Case> Cases() {
+    namespace pg = logic::pages::id;
+    const char* const code0 = "Code0 must be a hexadecimal number from 0 to F!";
+    const char* const packetNumber = "Packet Number must be a whole number from 1 to 256!";
+    const char* const syncValue = "Head/Sync Value must be a hexadecimal number from 0 to FFFFFFFF!";
+    const char* const keyS1 = "Key code S1 must be a hexadecimal number from 0 to FF!";
+    return {
+        {0, pg::kCode1, "ZZ", "Code1 must be a hexadecimal number from 0 to F!"},
+        {0, pg::kCode0, "1G", code0},
+        {0, pg::kCode0, "1F", code0},
+        {0, pg::kCode0, "0x", code0},
+        {0, pg::kPacketNumber, "ZZ", packetNumber},
+        {0, pg::kPacketNumber, "99999", packetNumber},
+        {0, pg::kGroupNumber, "-1", "Group Number must be a whole number from 1 to 256!"},
+        {0, pg::kGroupNumber, "1.5", "Group Number must be a whole number from 1 to 256!"},
+        {0, pg::kHoppingNumber, "12a", "Hopping Number must be a whole number from 1 to 8!"},
+        {0, pg::kHoppingNumber, "9", "Hopping Number must be a whole number from 1 to 8!"},
+        {0, pg::kGroupInterval, "1", "Group Interval must be a whole number from 2 to 255 symbols!"},
+        {1, pg::kPreambleLength, "", "Preamble Length must be a whole number from 1 to 256 bytes!"},
+        {2, pg::kSyncLength, "33", "Head/Sync Length must be a whole number from 1 to 32 bits!"},
+        {2, pg::kSyncValue, "ZZZZZZZZ", syncValue},
+        // Length 32 takes every text on leaving; the image would carry nothing typed.
+        {2, pg::kSyncValue, "", syncValue},
+        {2, pg::kSyncValue, "G1G1G1G1", syncValue, Setup::kStopBitOnly},  // sent as the stop bit's value
+        {3, pg::kAddrLength, "0x", "ID/ADDR Length must be a whole number from 1 to 32 bits!"},
+        {3, pg::kAddrValue, "1G1G1G1G", "ID/ADDR Value must be a hexadecimal number from 0 to FFFFFFFF!"},
+        {4, pg::kKeyCodeEdit[0], "G1", keyS1, Setup::kTypedKeys},
+        {4, pg::kKeyCodeEdit[0], "100", keyS1, Setup::kTypedKeys},  // register 0x30 would get 00
+        {4, pg::kKeyCodeEdit[0], "1 1", keyS1, Setup::kTypedKeys},
+        {4, pg::kKeyCodeEdit[0], "", keyS1, Setup::kTypedKeys},
+    };
+  }
   void Prepare(pages::CDIALOGTAB& host, Setup setup) {
     namespace pg = logic::pages::id;
     if (setup == Setup::kStopBitOnly) {
@@ -244,17 +303,6 @@ class PageFieldTypos : public SettingChecks {
       ASSERT_TRUE(driver.Select(*host.pages[4], pg::kButtonMode, static_cast<int>(typed - modes.begin())));
     }
   }
-  // A fresh set of pages with `text` typed into the field, its page shown.
-  // A fresh set of pages with `text` typed into the field, its page shown
-  // (nullptr when that could not be done).
-  platform::Dialog* TypeInto(int pageIndex, int field, const char* text, Setup setup) {
-    if (!driver.Click(*dlg, logic::id::kPacket)) return nullptr;
-    pages::CDIALOGTAB& host = *dlg->packetPages();
-    Prepare(host, setup);
-    platform::Dialog& page = *host.pages[static_cast<std::size_t>(pageIndex)];
-    const bool typed = driver.SelectTab(host, logic::pages::id::kTab, pageIndex) && driver.Retype(page, field, text);
-    return typed ? &page : nullptr;
-  }
   // The row of `address` in the exported header, "" when it has none.
   std::string HeaderRow(int address) const {
     char prefix[16];
@@ -266,56 +314,200 @@ class PageFieldTypos : public SettingChecks {
     }
     return {};
   }
+
+  // A fresh set of pages with the case's text typed into its field, the
+  // field's page in front; with `keyboardInField` the field keeps the
+  // keyboard, as a typist who goes on without leaving it.
+  platform::Dialog* TypeInFreshPages(const Case& c, bool keyboardInField) {
+    namespace pg = logic::pages::id;
+    if (!driver.Click(*dlg, logic::id::kPacket)) return nullptr;
+    pages::CDIALOGTAB& host = *dlg->packetPages();
+    Prepare(host, c.setup);
+    platform::Dialog& page = *host.pages[static_cast<std::size_t>(c.page)];
+    if (!driver.SelectTab(host, pg::kTab, c.page)) return nullptr;
+    if (keyboardInField && !driver.Focus(page, c.field)) return nullptr;
+    if (!driver.Retype(page, c.field, c.text)) return nullptr;
+    return &page;
+  }
+
+  // The commands that start from the main dialog, each as the engineer
+  // gives it: a button, the menu or a key.
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  std::vector<Command> Commands() {
+    const auto press = [this](const char* mode, int button) { return [=, this] { PressIn(mode, button); }; };
+    const auto menu = [this](int command) { return [=, this] { ASSERT_TRUE(driver.MenuCommand(*dlg, command)); }; };
+    return {
+        {"SET", press("Online ", logic::id::kSet)},
+        {"BURN OTP", press("Burn ", logic::id::kBurnOtp)},
+        {"DOWNLOAD", press("Offline ", logic::id::kDownload)},
+        {"SEND ONCE", press("Online ", logic::id::kSendOnce)},
+        {"Export", menu(logic::id::kMenuExport)},
+        {"Import", menu(logic::id::kMenuImport)},
+        {"Custom Burn", menu(logic::id::kMenuCustomBurn)},
+        {"Ctrl+Shift+F8",
+         [this] {
+           ASSERT_TRUE(driver.Key(*dlg, 0, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier));
+           platform::TestDriver::Pump();
+         }},
+    };
+  }
+  bool CustomBurnShown() const {
+    const customburn::CustomBurn* upload = dlg->customBurn().dialog();
+    return upload != nullptr && upload->isVisible();
+  }
+
+  // Auto Freq Hop "Enable ", Group Number 3 typed and left, Hopping Number
+  // typed and not left: the Basic page.
+  platform::Dialog& HoppingTypedOverGroupThree(const char* hopping) {
+    namespace pg = logic::pages::id;
+    EXPECT_TRUE(driver.Click(*dlg, logic::id::kPacket));
+    platform::Dialog& basic = *dlg->packetPages()->pages[0];
+    EXPECT_TRUE(driver.Select(basic, pg::kAutoFreqHop, "Enable "));
+    EXPECT_TRUE(driver.Focus(basic, pg::kGroupNumber));
+    EXPECT_TRUE(driver.Retype(basic, pg::kGroupNumber, "3"));
+    EXPECT_TRUE(driver.Leave(basic, pg::kGroupNumber));
+    EXPECT_TRUE(driver.Focus(basic, pg::kHoppingNumber));
+    EXPECT_TRUE(driver.Retype(basic, pg::kHoppingNumber, hopping));
+    return basic;
+  }
 };
 
 TEST_P(PageFieldTypos, NeverReachAFrameOrAHeader) {
   namespace pg = logic::pages::id;
-  struct Case {
-    int page;
-    int field;
-    const char* text;
-    const char* message;
-    Setup setup = Setup::kNone;
-  };
-  const char* const code0 = "Code0 must be a hexadecimal number from 0 to F!";
-  const char* const packetNumber = "Packet Number must be a whole number from 1 to 256!";
-  const char* const syncValue = "Head/Sync Value must be a hexadecimal number from 0 to FFFFFFFF!";
-  const char* const keyS1 = "Key code S1 must be a hexadecimal number from 0 to FF!";
-  const Case cases[] = {
-      {0, pg::kCode1, "ZZ", "Code1 must be a hexadecimal number from 0 to F!"},
-      {0, pg::kCode0, "1G", code0},
-      {0, pg::kCode0, "1F", code0},
-      {0, pg::kCode0, "0x", code0},
-      {0, pg::kPacketNumber, "ZZ", packetNumber},
-      {0, pg::kPacketNumber, "99999", packetNumber},
-      {0, pg::kGroupNumber, "-1", "Group Number must be a whole number from 1 to 256!"},
-      {0, pg::kGroupNumber, "1.5", "Group Number must be a whole number from 1 to 256!"},
-      {0, pg::kHoppingNumber, "12a", "Hopping Number must be a whole number from 1 to 8!"},
-      {0, pg::kHoppingNumber, "9", "Hopping Number must be a whole number from 1 to 8!"},
-      {0, pg::kGroupInterval, "1", "Group Interval must be a whole number from 2 to 255 symbols!"},
-      {1, pg::kPreambleLength, "", "Preamble Length must be a whole number from 1 to 256 bytes!"},
-      {2, pg::kSyncLength, "33", "Head/Sync Length must be a whole number from 1 to 32 bits!"},
-      {2, pg::kSyncValue, "ZZZZZZZZ", syncValue},
-      // Length 32 takes every text on leaving; the image would carry nothing typed.
-      {2, pg::kSyncValue, "", syncValue},
-      {2, pg::kSyncValue, "G1G1G1G1", syncValue, Setup::kStopBitOnly},  // sent as the stop bit's value
-      {3, pg::kAddrLength, "0x", "ID/ADDR Length must be a whole number from 1 to 32 bits!"},
-      {3, pg::kAddrValue, "1G1G1G1G", "ID/ADDR Value must be a hexadecimal number from 0 to FFFFFFFF!"},
-      {4, pg::kKeyCodeEdit[0], "G1", keyS1, Setup::kTypedKeys},
-      {4, pg::kKeyCodeEdit[0], "100", keyS1, Setup::kTypedKeys},  // register 0x30 would get 00
-      {4, pg::kKeyCodeEdit[0], "1 1", keyS1, Setup::kTypedKeys},
-      {4, pg::kKeyCodeEdit[0], "", keyS1, Setup::kTypedKeys},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : Cases()) {
     SCOPED_TRACE(std::string("page ") + std::to_string(c.page) + " field " + std::to_string(c.field) + " \"" +
                  c.text + "\"");
-    platform::Dialog* page = TypeInto(c.page, c.field, c.text, c.setup);
+    platform::Dialog* page = TypeInFreshPages(c, false);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(driver.SelectTab(*dlg->packetPages(), pg::kTab, c.page == 0 ? 1 : 0));  // the field's page behind
+    pages::CDIALOGTAB& host = *dlg->packetPages();
+    ASSERT_TRUE(driver.SelectTab(host, pg::kTab, c.page == 0 ? 1 : 0));  // the field's page behind
     ASSERT_NO_FATAL_FAILURE(ExpectRefusedOnEveryWayOut(c.message));
     EXPECT_EQ(page->Text(c.field), c.text);
-    EXPECT_EQ(dlg->packetPages()->currentPage, c.page);
+    EXPECT_EQ(host.currentPage, c.page);
     EXPECT_EQ(dlg->FocusedControl(), page->Control(c.field));
+  }
+}
+
+// With the keyboard still in the field, a way out first runs the field's
+// own leaving check, exactly as leaving the field does: a box of that check
+// stops it there, with the text as the check left it and the keyboard back
+// in the field; a check that shows nothing leaves the text to the typo check.
+TEST_P(PageFieldTypos, WithTheKeyboardInTheFieldItsOwnCheckComesFirst) {
+  const std::pair<const char*, int> ways[] = {{"Online ", logic::id::kSet},
+                                              {"Burn ", logic::id::kBurnOtp},
+                                              {"Offline ", logic::id::kDownload},
+                                              {nullptr, logic::id::kMenuExport}};
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(std::string("field ") + std::to_string(c.field) + " \"" + c.text + "\"");
+    // What leaving the field shows, and the text it leaves.
+    platform::Dialog* page = TypeInFreshPages(c, true);
+    ASSERT_NE(page, nullptr);
+    driver.ClearBoxes();
+    ASSERT_TRUE(driver.Leave(*page, c.field));
+    const Strings leaving = BoxTexts();
+    const std::string left = page->Text(c.field);
+    for (const auto& [mode, way] : ways) {
+      SCOPED_TRACE(way);
+      page = TypeInFreshPages(c, true);
+      ASSERT_NE(page, nullptr);
+      driver.ClearBoxes();
+      if (mode != nullptr) {
+        PressIn(mode, way);
+      } else {
+        driver.AnswerFile(exportPath.string());
+        ASSERT_TRUE(driver.MenuCommand(*dlg, way));
+      }
+      EXPECT_EQ(BoxTexts(), leaving.empty() ? Strings{c.message} : leaving);
+      EXPECT_EQ(page->Text(c.field), left);
+      EXPECT_EQ(dlg->FocusedControl(), page->Control(c.field));
+      EXPECT_TRUE(sim.Requests().empty());
+      EXPECT_TRUE(driver.FileDialogs().empty());
+      EXPECT_FALSE(std::filesystem::exists(exportPath));
+    }
+  }
+}
+
+// A rule between two fields, told by the box of the field being typed in:
+// every command stops at that box, with nothing sent, chosen or opened, and
+// the keyboard back in the field, which holds the check's correction.
+TEST_P(PageFieldTypos, EveryCommandStopsAtTheBoxOfTheFieldsOwnCheck) {
+  for (const Command& command : Commands()) {
+    SCOPED_TRACE(command.name);
+    platform::Dialog& basic = HoppingTypedOverGroupThree("8");
+    sim.ClearLog();
+    driver.ClearBoxes();
+    command.run();
+    EXPECT_EQ(BoxTexts(), Strings{"Hopping Number should be less than Group Number!"});
+    EXPECT_EQ(basic.Text(logic::pages::id::kHoppingNumber), "1");
+    EXPECT_EQ(dlg->FocusedControl(), basic.Control(logic::pages::id::kHoppingNumber));
+    EXPECT_TRUE(sim.Requests().empty());
+    EXPECT_TRUE(driver.FileDialogs().empty());
+    EXPECT_FALSE(std::filesystem::exists(exportPath));
+    EXPECT_FALSE(CustomBurnShown());
+    EXPECT_FALSE(View().isVisible());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->isEnabled());
+  }
+}
+
+// A field's check that corrects without a word (a Group Number of 2 or more
+// sets the Hopping Number to 1) lets every command go on with the settings
+// as corrected: what is sent, written or shown is their image.
+TEST_P(PageFieldTypos, EveryCommandGoesOnWithTheCorrectionOfTheFieldsOwnCheck) {
+  namespace pg = logic::pages::id;
+  const Case groupFive{0, pg::kGroupNumber, "5", ""};
+  const auto image = [&] {
+    dlg->RefreshRegisters();
+    const auto bytes = core::RegisterBytesFromTexts(context.store().hexText);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  };
+  for (const Command& command : Commands()) {
+    SCOPED_TRACE(command.name);
+    platform::Dialog* basic = TypeInFreshPages(groupFive, true);
+    ASSERT_NE(basic, nullptr);
+    sim.ClearLog();
+    driver.ClearBoxes();
+    const std::string name = command.name;
+    if (name == "BURN OTP") driver.AnswerBox(platform::kIdYes);
+    if (name == "Export") driver.AnswerFile(exportPath.string());
+    const std::size_t choosers = driver.FileDialogs().size();
+    command.run();
+    EXPECT_EQ(basic->Text(pg::kHoppingNumber), "1");
+    if (name == "SET" || name == "BURN OTP" || name == "DOWNLOAD") {
+      EXPECT_EQ(LastRegisterWrite(), image());
+    } else if (name == "SEND ONCE") {
+      EXPECT_EQ(Seen(), Strings{"02 002D=01"});
+    } else if (name == "Export") {
+      std::ifstream in(exportPath);
+      std::string line, group, hopping;
+      std::map<int, int> rows;  // "  {0x20,0x04},": register, value
+      while (std::getline(in, line)) {
+        if (line.rfind(" * Group Number", 0) == 0) group = line.substr(line.find("= ") + 2);
+        if (line.rfind(" * Hopping Number", 0) == 0) hopping = line.substr(line.find("= ") + 2);
+        if (line.rfind("  {0x", 0) == 0) rows[std::stoi(line.substr(5, 2), nullptr, 16)] = std::stoi(line.substr(10, 2), nullptr, 16);
+      }
+      EXPECT_EQ(group, "5\r");
+      EXPECT_EQ(hopping, "1\r");
+      const auto bytes = image();
+      EXPECT_FALSE(rows.empty());
+      for (const auto& [address, value] : rows) EXPECT_EQ(value, bytes.at(static_cast<std::size_t>(address))) << address;
+      std::filesystem::remove(exportPath);
+    } else if (name == "Import") {
+      EXPECT_EQ(driver.FileDialogs().size(), choosers + 1);
+    } else if (name == "Custom Burn") {
+      EXPECT_TRUE(CustomBurnShown());
+      driver.CloseBox(*dlg->customBurn().dialog());
+    } else {
+      CPermission& view = View();
+      ASSERT_TRUE(view.isVisible());
+      const auto table = protocol::ValueTextBytes(view.Values());
+      EXPECT_EQ(std::vector<std::uint8_t>(table.begin(), table.end()), image());
+      view.hide();
+      dlg->show();
+    }
   }
 }
 
@@ -325,7 +517,7 @@ TEST_P(PageFieldTypos, NeverReachAFrameOrAHeader) {
 // rows (Export).
 TEST_P(PageFieldTypos, TakenTextsGoOutAsTheNumberShown) {
   namespace pg = logic::pages::id;
-  struct Case {
+  struct Taken {
     int page;
     int field;
     const char* text;
@@ -333,13 +525,13 @@ TEST_P(PageFieldTypos, TakenTextsGoOutAsTheNumberShown) {
     std::vector<std::uint8_t> bytes;  // from `address` on
     std::uint8_t mask = 0xFF;         // the bits of a single register the field owns
     Setup setup = Setup::kNone;
-    // Register 0x20 takes the page's checked copy of the Group Number, which
-    // leaving the field sets: looked at once the field is left.
-    bool leftOnly = false;
   };
-  const Case cases[] = {
-      {0, pg::kGroupNumber, "05", 0x20, {0x04}, 0xFF, Setup::kNone, true},
-      {0, pg::kGroupNumber, "+3", 0x20, {0x02}, 0xFF, Setup::kNone, true},
+  // Register 0x20 takes the page's checked copy of the Group Number, which the
+  // field's own check sets: the keyboard stays in the field, so each command
+  // runs that check first.
+  const Taken cases[] = {
+      {0, pg::kGroupNumber, "05", 0x20, {0x04}},
+      {0, pg::kGroupNumber, "+3", 0x20, {0x02}},
       {0, pg::kHoppingNumber, "+1", 0x1B, {0x00}, 0x1C},
       {0, pg::kHoppingNumber, " 8", 0x1B, {0x1C}, 0x1C},
       {0, pg::kPacketNumber, " 1 ", 0x28, {0x00}},
@@ -365,10 +557,10 @@ TEST_P(PageFieldTypos, TakenTextsGoOutAsTheNumberShown) {
       {4, pg::kKeyCodeEdit[0], "1 ", 0x30, {0x01}, 0xFF, Setup::kTypedKeys},
       {4, pg::kKeyCodeEdit[0], "0XfF", 0x30, {0xFF}, 0xFF, Setup::kTypedKeys},
   };
-  for (const Case& c : cases) {
+  for (const Taken& c : cases) {
     SCOPED_TRACE(std::string("page ") + std::to_string(c.page) + " field " + std::to_string(c.field) + " \"" +
                  c.text + "\"");
-    platform::Dialog* page = TypeInto(c.page, c.field, c.text, c.setup);
+    platform::Dialog* page = TypeInFreshPages(Case{c.page, c.field, c.text, "", c.setup}, true);
     ASSERT_NE(page, nullptr);
     for (const bool left : {false, true}) {
       SCOPED_TRACE(left ? "left" : "not left");
@@ -384,7 +576,7 @@ TEST_P(PageFieldTypos, TakenTextsGoOutAsTheNumberShown) {
       driver.AnswerFile(exportPath.string());
       ASSERT_TRUE(driver.MenuCommand(*dlg, logic::id::kMenuExport));
       EXPECT_TRUE(driver.Boxes().empty());
-      for (std::size_t k = 0; k < c.bytes.size() && (left || !c.leftOnly); ++k) {
+      for (std::size_t k = 0; k < c.bytes.size(); ++k) {
         const int address = c.address + static_cast<int>(k);
         EXPECT_EQ(sent[static_cast<std::size_t>(address)] & c.mask, c.bytes[k]) << address;
         // The header's row carries what the board got (a model may leave the row out).

@@ -29,6 +29,8 @@
 #include "modeltool/ui/customburn/CustomBurn.h"
 #include "modeltool/ui/customburn/CustomBurnCommand.h"
 #include "modeltool/ui/customburn/CustomBurnTemplate.h"
+#include "modeltool/logic/pages/PageIds.h"
+#include "modeltool/ui/pages/CDIALOGTAB.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 #include "tests/connect/ConnectFixture.h"
@@ -239,6 +241,49 @@ TEST_F(KeyboardAfterOperation, RegisterView) {
   std::vector<std::string> others = log.Others(*view, {&read, &set});
   EXPECT_LE(others.size(), 1u);
   SaveScreen("keyboard-after-view-set.png");
+}
+
+// SET clicked right after a value its field refuses was typed: the press
+// leaves the field, whose check shows its box (a real one, closed by Enter)
+// and takes the release. Nothing is sent, SET is not left pressed, and the
+// next click on it sends.
+TEST_F(KeyboardAfterOperation, SetClickedFromARefusedValue) {
+  namespace pg = logic::pages::id;
+  ConnectByMouse();
+  platform::Dialog& basic = *dlg->packetPages()->pages[0];
+  QWidget& code = *basic.Control(pg::kCode0);
+  dlg->ScrollIntoView(&code);
+  ClickOn(code);
+  ASSERT_TRUE(Until([&] { return code.hasFocus(); }));
+  Key("ctrl+a");
+  Shell("xdotool type --delay 30 1F");  // Code Length "4 ": at most 0F
+  ASSERT_TRUE(Until([&] { return basic.Text(pg::kCode0) == "1F"; }));
+  auto& set = *qobject_cast<QAbstractButton*>(dlg->Control(logic::id::kSet));
+  dlg->ScrollIntoView(&set);
+  TestDriver::Pump();
+  std::vector<std::string> shown;
+  platform::SetMessageBoxAnswerer(nullptr);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QMessageBox* box : ExposedWindows<QMessageBox>()) {
+      if (shown.empty()) shown.push_back(box->text().toStdString());
+      if (box->isActiveWindow()) Key("Return");
+    }
+  });
+  poll.start(50);
+  const std::size_t sent = sim.Requests().size();
+  ClickOn(set);
+  ASSERT_TRUE(Until([&] { return !shown.empty() && ExposedWindows<QMessageBox>().empty() && dlg->isActiveWindow(); }));
+  poll.stop();
+  SaveScreen("set-after-a-refused-code.png");
+  EXPECT_EQ(shown, std::vector<std::string>{"Code out of range!"});
+  EXPECT_EQ(basic.Text(pg::kCode0), "00");
+  EXPECT_FALSE(set.isDown());
+  EXPECT_FALSE(dlg->connection().operationRunning());
+  EXPECT_EQ(sim.Requests().size(), sent);
+  ClickOn(set);
+  ASSERT_TRUE(Ended([&] { return !dlg->connection().operationRunning(); }, sent));
+  EXPECT_EQ(Summary(sim.Requests().back()), "02 0004=01");
 }
 
 // BURN of Upload by mouse; its "Download Success!" box, a real one, closed by Enter.

@@ -4,10 +4,12 @@
 // window manager is told, the frame it puts around the dialog and real wheel
 // events. Skipped elsewhere.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -16,15 +18,21 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "models/Looks.h"
 #include "models/Profiles.h"
+#include "modeltool/core/Crc16.h"
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/logic/MainDialogIds.h"
 #include "modeltool/ui/ModelMainDialog.h"
@@ -107,6 +115,68 @@ class DisplayTest : public ::testing::Test {
     SyncWithServer();
   }
 
+  // Puts the keyboard in a field and types `text` in place of its text by
+  // the X server's keys; the field keeps the keyboard.
+  void TypeByKeys(platform::Dialog& page, int id, const std::string& text) {
+    ASSERT_TRUE(driver->Focus(page, id));
+    ASSERT_TRUE(Until([&] { return page.Control(id)->hasFocus() && dlg->isActiveWindow(); }));
+    SyncWithServer();
+    Shell("xdotool key ctrl+a");
+    Shell("xdotool type --delay 30 " + text);
+    ASSERT_TRUE(Until([&] { return page.Text(id) == text; }));
+  }
+
+  std::string TempPath(const std::string& name) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kv-display-" + std::to_string(::getpid()) + "-" + name)).string();
+    std::filesystem::remove(path);
+    return path;
+  }
+
+  // Export from the menu by keys (F10, on to "Operation", its first item),
+  // with real boxes (each answered once it holds the keyboard) and the real
+  // chooser (given `path` once it holds the keyboard). Done when the header
+  // is written, or when a box has come and gone and the main dialog has the
+  // keyboard back.
+  struct Exported {
+    std::vector<std::string> boxes;
+    int choosers = 0;
+  };
+  Exported ExportByKeys(const std::string& path) {
+    Exported seen;
+    std::set<QWidget*> met;
+    std::set<QWidget*> answered;
+    platform::SetMessageBoxAnswerer(nullptr);
+    platform::SetFileDialogAnswerer(nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QMessageBox* box : ExposedWindows<QMessageBox>()) {
+        if (met.insert(box).second) seen.boxes.push_back(box->text().toStdString());
+        if (box->isActiveWindow()) box->buttons().front()->click();
+      }
+      for (QFileDialog* chooser : ExposedWindows<QFileDialog>()) {
+        if (met.insert(chooser).second) ++seen.choosers;
+        if (!chooser->isActiveWindow() || answered.count(chooser) > 0) continue;
+        // Given outside this poll, which goes on answering any box it raises.
+        answered.insert(chooser);
+        QTimer::singleShot(0, chooser, [chooser, path] {
+          // Into its name field, which holds the keyboard (and so takes no selectFile).
+          if (auto* name = chooser->findChild<QLineEdit*>("fileNameEdit")) name->setText(QString::fromStdString(path));
+          static_cast<QDialog*>(chooser)->accept();
+        });
+      }
+    });
+    poll.start(50);
+    Shell("xdotool key --delay 40 F10 Right Return");
+    Until([&] {
+      return std::filesystem::exists(path) ||
+             (!seen.boxes.empty() && ExposedWindows<QMessageBox>().empty() && dlg->isActiveWindow());
+    });
+    SyncWithServer();
+    poll.stop();
+    return seen;
+  }
+
   core::ModelContext context{models::Kv431Profile()};
   serial::CSerialLink link;
   std::unique_ptr<TestDriver> driver;
@@ -148,28 +218,24 @@ TEST_F(DisplayTest, OneRealBoxPerRefusedEntry) {
 }
 
 // A typo refused by Export from the menu while the keyboard is still in its
-// field: one "Warning", the text kept for the engineer to mend, the keyboard
-// back in the field. The box taking the keyboard is no leaving of the field,
-// whose own check would stack a second box and reset the text.
+// field (one with no leaving check of its own): one "Warning", the text kept
+// for the engineer to mend, the keyboard back in the field. The box taking
+// the keyboard is no leaving of the field.
 TEST_F(DisplayTest, ATypoRefusedWithTheKeyboardInItsFieldIsKept) {
-  namespace pg = logic::pages::id;
-  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
-  QWidget* field = basic.Control(pg::kPacketNumber);
-  TypeWithoutLeaving(basic, pg::kPacketNumber, "ZZ");
+  QWidget* field = dlg->Control(logic::id::kFrequency);
+  TypeWithoutLeaving(*dlg, logic::id::kFrequency, "abc");
   const auto shown = RunWithRealBoxes([&] { ASSERT_TRUE(driver->MenuCommand(*dlg, logic::id::kMenuExport)); });
-  EXPECT_EQ(shown, std::vector<std::string>{"Packet Number must be a whole number from 1 to 256!"});
-  EXPECT_EQ(basic.Text(pg::kPacketNumber), "ZZ");
+  EXPECT_EQ(shown, std::vector<std::string>{"Frequency must be a number from 200 to 960 MHz!"});
+  EXPECT_EQ(dlg->Text(logic::id::kFrequency), "abc");
   EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == field; }));
 }
 
 // A file chooser takes the keyboard from a field only for a moment: the
-// field's own check stays quiet (its box would open over the chooser), and
+// field reports no leaving (a check's box would open over the chooser), and
 // the text is there when the chooser closes.
 TEST_F(DisplayTest, AFileChooserOverATypedFieldLeavesItsCheckQuiet) {
-  namespace pg = logic::pages::id;
-  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
-  QWidget* field = basic.Control(pg::kPacketNumber);
-  TypeWithoutLeaving(basic, pg::kPacketNumber, "ZZ");
+  QWidget* field = dlg->Control(logic::id::kFrequency);
+  TypeWithoutLeaving(*dlg, logic::id::kFrequency, "abc");
   platform::SetFileDialogAnswerer(nullptr);
   bool chooserHadTheKeyboard = false;
   QTimer poll;
@@ -185,8 +251,66 @@ TEST_F(DisplayTest, AFileChooserOverATypedFieldLeavesItsCheckQuiet) {
   poll.stop();
   EXPECT_TRUE(chooserHadTheKeyboard);
   EXPECT_EQ(shown, std::vector<std::string>{});
-  EXPECT_EQ(basic.Text(pg::kPacketNumber), "ZZ");
+  EXPECT_EQ(dlg->Text(logic::id::kFrequency), "abc");
   EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == field; }));
+}
+
+// Export from the menu by keys while the keyboard is still in a field typed
+// by keys: the field's own check runs first, as leaving it would. Group
+// Number 5 sets the Hopping Number to 1 without a word, and the real chooser
+// then writes a header whose summary and rows both carry it.
+TEST_F(DisplayTest, ExportLeavesTheFieldBeingTypedInFirst) {
+  namespace pg = logic::pages::id;
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  const std::string path = TempPath("group-five.h");
+  TypeByKeys(basic, pg::kGroupNumber, "5");
+  const Exported exported = ExportByKeys(path);
+  EXPECT_EQ(exported.boxes, std::vector<std::string>{});
+  EXPECT_EQ(exported.choosers, 1);
+  EXPECT_EQ(basic.Text(pg::kHoppingNumber), "1");
+  std::ifstream in(path, std::ios::binary);
+  const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  // The value of a summary line: " * Key", blanks, a tab, "= ", the value.
+  const auto value = [&](const std::string& key) -> std::string {
+    const std::size_t line = header.find(" * " + key + " ");
+    if (line == std::string::npos) return "(none)";
+    const std::size_t from = header.find("\t= ", line) + 3;
+    return header.substr(from, header.find("\r\n", from) - from);
+  };
+  EXPECT_EQ(value("Group Number"), "5");
+  EXPECT_EQ(value("Hopping Number"), "1");
+  EXPECT_NE(header.find("  {0x20,0x04},\r\n"), std::string::npos) << header;
+  EXPECT_NE(header.find("  {0x1B,0x40},\r\n"), std::string::npos) << header;
+  // The CRC line is the CRC of the rows.
+  std::array<std::uint8_t, core::kRegisterCount> rows{};
+  for (std::size_t at = header.find("  {0x"); at != std::string::npos; at = header.find("  {0x", at + 1)) {
+    rows.at(std::stoul(header.substr(at + 5, 2), nullptr, 16)) =
+        static_cast<std::uint8_t>(std::stoul(header.substr(at + 10, 2), nullptr, 16));
+  }
+  char crc[16];
+  std::snprintf(crc, sizeof crc, "0x%04X", core::Crc16Registers(rows));
+  EXPECT_EQ(value("CRC Value"), crc);
+  EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == basic.Control(pg::kGroupNumber); }));
+}
+
+// A field whose own check shows a box stops Export there: that one box, no
+// chooser, nothing written, the check's correction in the field and the
+// keyboard back in it.
+TEST_F(DisplayTest, AFieldsOwnBoxStopsExportWithNothingWritten) {
+  namespace pg = logic::pages::id;
+  pages::PageWindow& basic = *dlg->packetPages()->pages[0];
+  const std::string path = TempPath("hopping-eight.h");
+  ASSERT_TRUE(driver->Select(basic, pg::kAutoFreqHop, "Enable "));
+  TypeByKeys(basic, pg::kGroupNumber, "3");
+  TypeByKeys(basic, pg::kHoppingNumber, "8");  // leaves Group Number 3
+  const Exported exported = ExportByKeys(path);
+  EXPECT_EQ(exported.boxes, std::vector<std::string>{"Hopping Number should be less than Group Number!"});
+  EXPECT_EQ(exported.choosers, 0);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(basic.Text(pg::kGroupNumber), "3");
+  EXPECT_EQ(basic.Text(pg::kHoppingNumber), "1");
+  EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == basic.Control(pg::kHoppingNumber); }));
 }
 
 // A code refused on its way out of Code0 keeps its check and its message,

@@ -83,10 +83,6 @@ class ConnectionController {
   OperationTimings& timings() { return session_.timings; }
   // Where the ports are looked for, and how often. The main dialog's list at
   // start, its refreshes and the register views' lists all read these.
-  // What the register views ask before they send an image computed from the settings.
-  void SetSettingsRefusal(std::function<std::optional<std::string>()> refusal) {
-    session_.settingsRefusal = std::move(refusal);
-  }
   void SetPortSources(const serial::PortListSources& sources) { session_.portSources = sources; }
   const serial::PortListSources& portSources() const { return session_.portSources; }
   void SetPortPollInterval(int ms) { portWatch_.SetInterval(ms); }

@@ -4,8 +4,6 @@
 // the fixed waits of the operations.
 #include <chrono>
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "modeltool/core/ModelContext.h"
 #include "modeltool/protocol/OperationContext.h"
@@ -33,9 +31,6 @@ struct ToolSession {
   std::function<void()> workerEnded;
   OperationTimings timings{};
   serial::PortListSources portSources{};
-  // The message of a settings field whose text may not leave the tool (the
-  // image computed from the settings carries a guess at it), or none.
-  std::function<std::optional<std::string>()> settingsRefusal{};
 };
 
 }  // namespace kv::ui

@@ -33,6 +33,8 @@ void CustomBurnCommand::Attach() {
 }
 
 void CustomBurnCommand::OnMenuCustomBurn() {
+  // The field being typed in is left first, with its own check.
+  if (!dlg_.FocusedFieldChecked()) return;
   if (!dialog_) {
     dialog_ = std::make_unique<CustomBurn>(dlg_, dlg_.context().profile(), dlg_.context().store(),
                                            [this] { return LinkReady(); });

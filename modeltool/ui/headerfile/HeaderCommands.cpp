@@ -64,6 +64,8 @@ void HeaderCommands::OnMenuExport() {
 }
 
 kv::files::S_FileResult HeaderCommands::ExportToChosenFile() {
+  // The field being typed in is left first: its rules are part of what is written.
+  if (!dlg_.FocusedFieldChecked()) return {true, {}};
   // A header carries the image to a product's firmware: the same checks as a
   // board operation, before a file is even chosen.
   if (!dlg_.SettingsReadyToSend()) return {true, {}};
@@ -90,6 +92,8 @@ kv::files::S_FileResult HeaderCommands::ExportToChosenFile() {
 }
 
 void HeaderCommands::OnMenuImport() {
+  // The field being typed in is left first, with its own check.
+  if (!dlg_.FocusedFieldChecked()) return;
   // An import rewrites the settings an operation is sending.
   if (dlg_.connection().operationRunning()) {
     ShowWarningBox(customburn::kOperationRunningText, "Warning");

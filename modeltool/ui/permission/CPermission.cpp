@@ -18,7 +18,6 @@
 #include "platform/MessageBox.h"
 #include "platform/ModalLoop.h"
 #include "platform/ReportListControl.h"
-#include "toolui/TypoWarning.h"
 
 namespace kv::ui {
 
@@ -108,7 +107,6 @@ void CPermission::SetUpTable() {
   }
   for (int r = 0; r < kRows; ++r) table->InsertItem(r, "");
   const auto& texts = session_.context.store().hexText;
-  settingsRefusal_ = session_.settingsRefusal ? session_.settingsRefusal() : std::nullopt;
   for (std::size_t a = 0; a < kAddresses; ++a) {
     const int row = static_cast<int>(a / 5);
     const int column = static_cast<int>(a % 5) * 2;
@@ -149,10 +147,6 @@ void CPermission::ReadListBack() {
 }
 
 void CPermission::SetRegisterCell(int row, int column, const std::string& text) {
-  const int address = row * 5 + (column - 1) / 2;
-  if (workerRunning_ && column % 2 == 1 && address >= 0 && address < static_cast<int>(kAddresses)) {
-    cellsFilled_.set(static_cast<std::size_t>(address));
-  }
   ControlAs<platform::ReportListControl>(pid::kTable)->SetItemText(row, column, text);
 }
 
@@ -308,14 +302,6 @@ void CPermission::OnDeviceChange() {
 void CPermission::OnOperationButton(int button) {
   const OperationRow* row = FindRow(RegisterViewRows(), button);
   if (row == nullptr || workerRunning_) return;
-  // The values the table took from the settings carry a guess at a typo:
-  // nothing of them goes out until the table is read from the chip.
-  const bool sendsValues = row->kind == OperationKind::kSet || row->kind == OperationKind::kBurnOtp ||
-                           row->kind == OperationKind::kDownloadView;
-  if (sendsValues && settingsRefusal_) {
-    toolui::WarnTypedText(*this, *settingsRefusal_);
-    return;
-  }
   if (row->kind == OperationKind::kSet) Redraw();
   if (row->kind == OperationKind::kBurnOtp) {
     platform::MessageBoxRequest question;
@@ -332,7 +318,6 @@ void CPermission::StartWorker(const OperationRow& row) {
   // Locked here, before the worker exists, so that a second press cannot
   // slip in before the worker has started.
   workerRunning_ = true;
-  cellsFilled_.reset();
   ++busy;
   operationFocus_.Started(Control(row.button));
   for (int lock : row.locks) Enable(lock, false);
@@ -363,8 +348,6 @@ void CPermission::StartWorker(const OperationRow& row) {
 void CPermission::EndWorker(const OperationRow& row) {
   workerRunning_ = false;
   --busy;
-  const bool read = row.kind == OperationKind::kRead || row.kind == OperationKind::kReadOtp;
-  if (read && session_.context.store().opOk.load() == 1 && cellsFilled_.all()) settingsRefusal_.reset();
   SetText(row.button, row.idleText);
   // The buttons come back as the connection now is: a port lost during the
   // operation leaves them disabled.

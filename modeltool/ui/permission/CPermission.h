@@ -4,8 +4,6 @@
 // COM group and operation buttons. The main dialog keeps a hidden one for its
 // operations and shows one on Ctrl+Shift+F8.
 #include <array>
-#include <bitset>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,12 +66,6 @@ class CPermission : public platform::Dialog {
   std::array<std::uint8_t, core::kRegisterCount> crcBytes_{};
   std::string crcText_;
   std::int32_t burnFlag_ = 0;
-  // Set while the table holds the image computed from settings of which a
-  // field may not leave the tool: its message. A read that fills the whole
-  // table from the chip clears it.
-  std::optional<std::string> settingsRefusal_;
-  // The cells an operation's replies have filled since it started.
-  std::bitset<core::kRegisterCount> cellsFilled_;
   int editRow_ = -1;
   int editColumn_ = -1;
   bool workerRunning_ = false;
